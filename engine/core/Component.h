@@ -1,0 +1,87 @@
+#pragma once
+#include <string>
+
+#include "engine/core/Message.h"
+#include "engine/core/Object.h"
+
+namespace engine {
+
+class GameObject;
+class Transform;
+class Collider;
+class World;
+struct Collision;
+class Routine;
+struct RoutineId {
+    uint64_t value = 0;
+    explicit operator bool() const { return value != 0; }
+    friend bool operator==(RoutineId, RoutineId) = default;
+};
+
+// A behaviour attached to a GameObject. Hooks follow the usual engine order:
+// Awake and OnEnable when the object first becomes active, Start before the
+// first Update (after everything its creator did that frame), then the per-frame
+// and per-step hooks, OnDisable/OnDestroy on the way out.
+class Component : public Object {
+public:
+    ~Component() override;
+
+    GameObject* gameObject() const { return gameObject_; }
+    Transform* transform() const;
+    World& world() const;
+    const std::string& name() const;
+    const std::string& tag() const;
+    bool CompareTag(const std::string& t) const;
+
+    bool IsEnabled() const { return enabled_; }
+    void SetEnabled(bool on);
+    // Enabled and on an object active in the hierarchy.
+    bool IsActiveAndEnabled() const;
+
+    virtual void Awake() {}
+    virtual void OnEnable() {}
+    virtual void Start() {}
+    virtual void Update() {}
+    virtual void FixedUpdate() {}
+    virtual void LateUpdate() {}
+    virtual void OnDisable() {}
+    virtual void OnDestroy() {}
+    virtual void OnTriggerEnter(Collider*) {}
+    virtual void OnTriggerStay(Collider*) {}
+    virtual void OnTriggerExit(Collider*) {}
+    virtual void OnCollisionEnter(const Collision&) {}
+    virtual void OnApplicationPause(bool) {}
+    virtual void OnApplicationQuit() {}
+
+    // Routines run synchronously up to their first suspension, then once per
+    // frame in start order; they stop with this component or its object's deactivation.
+    RoutineId StartRoutine(Routine routine);
+    // By registered method name (a Routine-returning method), with an optional argument.
+    RoutineId StartRoutine(const std::string& methodName, const MessageArg& arg = {});
+    void StopRoutine(RoutineId id);
+    void StopRoutine(const std::string& methodName);
+    void StopAllRoutines();
+
+    // Calls by name on this component's object.
+    bool SendMessage(const std::string& method, const MessageArg& arg = {}) const;
+    // Schedules a no-argument method after `seconds` of scaled time.
+    void Invoke(const std::string& method, float seconds);
+    void CancelInvoke();
+    void CancelInvoke(const std::string& method);
+
+    // Stable name of the concrete type as registered (empty if unregistered).
+    const std::string& TypeName() const;
+
+private:
+    friend class GameObject;
+    friend class World;
+    GameObject* gameObject_ = nullptr;
+    bool enabled_ = true;
+    bool awoken_ = false;
+    bool started_ = false;
+    bool enabledCalled_ = false;  // OnEnable delivered and not yet balanced by OnDisable
+    bool destroyed_ = false;
+    size_t updateSlot_ = SIZE_MAX;
+};
+
+}  // namespace engine

@@ -1,0 +1,152 @@
+#pragma once
+#include <memory>
+#include <string>
+#include <type_traits>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Object.h"
+
+namespace engine {
+
+class Transform;
+class World;
+
+class GameObject : public Object {
+public:
+    GameObject(World& world, std::string name);
+    ~GameObject() override;
+
+    const std::string& name() const { return name_; }
+    void SetName(const std::string& name);
+    const std::string& tag() const { return tag_; }
+    void SetTag(const std::string& tag);
+    bool CompareTag(const std::string& t) const { return tag_ == t; }
+    int layer() const { return layer_; }
+    void SetLayer(int layer);  // 0..31, clamped with a warning
+
+    bool activeSelf() const { return activeSelf_; }
+    bool activeInHierarchy() const { return activeInHierarchy_; }
+    void SetActive(bool on);
+
+    Transform* transform() const { return transform_; }
+    World& world() const { return *world_; }
+
+    // Adds a component; Awake/OnEnable run at once if the object is active (and not
+    // being built from a template), Start before its first Update. Adding a Transform
+    // subtype replaces the object's transform and keeps its place in the hierarchy.
+    template <typename T, typename... Args>
+    T* AddComponent(Args&&... args) {
+        static_assert(std::is_base_of_v<Component, T>);
+        auto owned = std::make_unique<T>(std::forward<Args>(args)...);
+        T* raw = owned.get();
+        if constexpr (std::is_base_of_v<Transform, T>) {
+            AttachTransform(std::move(owned));
+        } else {
+            Attach(std::move(owned));
+        }
+        return raw;
+    }
+    // Adds by registered type name; null (and a log line) if the name is unknown.
+    Component* AddComponent(const std::string& typeName);
+
+    template <typename T>
+    T* GetComponent() const {
+        for (const auto& c : components_)
+            if (!c->destroyed_)
+                if (auto* p = dynamic_cast<T*>(c.get())) return p;
+        return nullptr;
+    }
+    template <typename T>
+    std::vector<T*> GetComponents() const {
+        std::vector<T*> out;
+        for (const auto& c : components_)
+            if (!c->destroyed_)
+                if (auto* p = dynamic_cast<T*>(c.get())) out.push_back(p);
+        return out;
+    }
+    // Self first, then children depth-first in sibling order.
+    template <typename T>
+    T* GetComponentInChildren(bool includeInactive = false) const;
+    template <typename T>
+    std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
+    // Self first, then up the parents.
+    template <typename T>
+    T* GetComponentInParent() const;
+
+    const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+
+    // Calls `method` on every component of this object that registered it.
+    bool SendMessage(const std::string& method, const MessageArg& arg = {}) const;
+    // Like SendMessage, then the same on every parent.
+    bool SendMessageUpwards(const std::string& method, const MessageArg& arg = {}) const;
+    void BroadcastMessage(const std::string& method, const MessageArg& arg = {}) const;
+
+    // Templates build objects without waking them, then wake the whole tree at once.
+    void SetConstructing(bool on) { constructing_ = on; }
+    bool IsConstructing() const { return constructing_; }
+
+private:
+    friend class World;
+    friend class Transform;
+    friend class Component;
+    void Attach(std::unique_ptr<Component> c);
+    void AttachTransform(std::unique_ptr<Component> t);
+    void ComponentAdded(Component* c);
+    void UpdateActiveInHierarchy(bool parentActive);
+    void Wake(Component* c);
+
+    World* world_;
+    std::string name_;
+    std::string tag_ = "Untagged";
+    int layer_ = 0;
+    bool activeSelf_ = true;
+    bool activeInHierarchy_ = true;
+    bool constructing_ = false;
+    bool destroyed_ = false;
+    Transform* transform_ = nullptr;
+    std::vector<std::unique_ptr<Component>> components_;
+};
+
+}  // namespace engine
+
+#include "engine/core/Transform.h"
+
+namespace engine {
+
+template <typename T>
+T* GameObject::GetComponentInChildren(bool includeInactive) const {
+    if (includeInactive || activeInHierarchy_)
+        if (T* p = GetComponent<T>()) return p;
+    for (size_t i = 0; i < transform_->ChildCount(); ++i) {
+        GameObject* child = transform_->GetChild(i)->gameObject();
+        if (!includeInactive && !child->activeInHierarchy()) continue;
+        if (T* p = child->GetComponentInChildren<T>(includeInactive)) return p;
+    }
+    return nullptr;
+}
+
+template <typename T>
+std::vector<T*> GameObject::GetComponentsInChildren(bool includeInactive) const {
+    std::vector<T*> out;
+    if (includeInactive || activeInHierarchy_) {
+        auto mine = GetComponents<T>();
+        out.insert(out.end(), mine.begin(), mine.end());
+    }
+    for (size_t i = 0; i < transform_->ChildCount(); ++i) {
+        GameObject* child = transform_->GetChild(i)->gameObject();
+        if (!includeInactive && !child->activeInHierarchy()) continue;
+        auto sub = child->GetComponentsInChildren<T>(includeInactive);
+        out.insert(out.end(), sub.begin(), sub.end());
+    }
+    return out;
+}
+
+template <typename T>
+T* GameObject::GetComponentInParent() const {
+    for (const GameObject* o = this; o; o = o->transform_->Parent() ? o->transform_->Parent()->gameObject() : nullptr)
+        if (T* p = o->GetComponent<T>()) return p;
+    return nullptr;
+}
+
+}  // namespace engine

@@ -1,0 +1,211 @@
+#include "engine/core/Transform.h"
+
+#include <algorithm>
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "engine/core/GameObject.h"
+
+namespace engine {
+
+namespace {
+uint64_t g_transformClock = 1;
+}
+
+Transform::~Transform() = default;
+
+void Transform::Touch() {
+    version_ = ++g_transformClock;
+    OnTransformChanged();
+    for (Transform* c : children_) c->Touch();
+}
+
+uint64_t Transform::Version() const { return version_; }
+
+void Transform::CopyFrom(const Transform& o) {
+    localPosition_ = o.localPosition_;
+    localRotation_ = o.localRotation_;
+    localScale_ = o.localScale_;
+    parent_ = o.parent_;
+    children_ = o.children_;
+    version_ = ++g_transformClock;
+}
+
+void Transform::SetLocalPosition(Vector3 p) {
+    localPosition_ = p;
+    Touch();
+}
+void Transform::SetLocalRotation(Quaternion q) {
+    localRotation_ = glm::normalize(q);
+    Touch();
+}
+void Transform::SetLocalScale(Vector3 s) {
+    localScale_ = s;
+    Touch();
+}
+Vector3 Transform::LocalEulerAngles() const { return math::EulerAngles(localRotation_); }
+void Transform::SetLocalEulerAngles(Vector3 d) { SetLocalRotation(math::Euler(d)); }
+
+Matrix4 Transform::LocalToWorldMatrix() const {
+    Matrix4 local = glm::translate(Matrix4(1.0f), localPosition_) * glm::mat4_cast(localRotation_) *
+                    glm::scale(Matrix4(1.0f), localScale_);
+    return parent_ ? parent_->LocalToWorldMatrix() * local : local;
+}
+Matrix4 Transform::WorldToLocalMatrix() const { return glm::inverse(LocalToWorldMatrix()); }
+
+Vector3 Transform::Position() const {
+    if (!parent_) return localPosition_;
+    return parent_->TransformPoint(localPosition_);
+}
+
+void Transform::SetPosition(Vector3 p) {
+    localPosition_ = parent_ ? parent_->InverseTransformPoint(p) : p;
+    Touch();
+}
+
+Quaternion Transform::Rotation() const { return parent_ ? parent_->Rotation() * localRotation_ : localRotation_; }
+
+void Transform::SetRotation(Quaternion q) {
+    q = glm::normalize(q);
+    localRotation_ = parent_ ? glm::normalize(glm::inverse(parent_->Rotation()) * q) : q;
+    Touch();
+}
+
+Vector3 Transform::EulerAngles() const { return math::EulerAngles(Rotation()); }
+void Transform::SetEulerAngles(Vector3 d) { SetRotation(math::Euler(d)); }
+
+Vector3 Transform::LossyScale() const {
+    Vector3 s = localScale_;
+    for (const Transform* p = parent_; p; p = p->parent_) s *= p->localScale_;
+    return s;
+}
+
+void Transform::SetPositionAndRotation(Vector3 p, Quaternion q) {
+    localPosition_ = parent_ ? parent_->InverseTransformPoint(p) : p;
+    q = glm::normalize(q);
+    localRotation_ = parent_ ? glm::normalize(glm::inverse(parent_->Rotation()) * q) : q;
+    Touch();
+}
+
+Vector3 Transform::Forward() const { return Rotation() * Vector3{0, 0, 1}; }
+Vector3 Transform::Right() const { return Rotation() * Vector3{1, 0, 0}; }
+Vector3 Transform::Up() const { return Rotation() * Vector3{0, 1, 0}; }
+void Transform::SetForward(Vector3 f) { SetRotation(math::LookRotation(f)); }
+
+Vector3 Transform::TransformPoint(Vector3 p) const {
+    const Vector3 local = localRotation_ * (localScale_ * p) + localPosition_;
+    return parent_ ? parent_->TransformPoint(local) : local;
+}
+
+Vector3 Transform::InverseTransformPoint(Vector3 p) const {
+    const Vector3 inParent = parent_ ? parent_->InverseTransformPoint(p) : p;
+    const Vector3 unrotated = glm::inverse(localRotation_) * (inParent - localPosition_);
+    auto safeDiv = [](float a, float b) { return b == 0.0f ? 0.0f : a / b; };
+    return {safeDiv(unrotated.x, localScale_.x), safeDiv(unrotated.y, localScale_.y), safeDiv(unrotated.z, localScale_.z)};
+}
+
+Vector3 Transform::TransformDirection(Vector3 d) const { return Rotation() * d; }
+Vector3 Transform::InverseTransformDirection(Vector3 d) const { return glm::inverse(Rotation()) * d; }
+
+void Transform::Translate(Vector3 delta, bool worldSpace) {
+    SetPosition(Position() + (worldSpace ? delta : TransformDirection(delta)));
+}
+
+void Transform::Rotate(Vector3 euler, bool worldSpace) {
+    const Quaternion q = math::Euler(euler);
+    if (worldSpace)
+        SetRotation(q * Rotation());
+    else
+        SetLocalRotation(localRotation_ * q);
+}
+
+void Transform::RotateAround(Vector3 point, Vector3 axis, float degrees) {
+    const Quaternion q = math::AngleAxis(degrees, axis);
+    const Vector3 p = Position();
+    SetPositionAndRotation(point + q * (p - point), q * Rotation());
+}
+
+void Transform::LookAt(Vector3 target, Vector3 up) {
+    const Vector3 d = target - Position();
+    if (glm::length(d) < 1e-6f) return;
+    SetRotation(math::LookRotation(d, up));
+}
+
+void Transform::SetParent(Transform* parent, bool worldPositionStays) {
+    if (parent == parent_) return;
+    if (parent == this || (parent && parent->IsChildOf(this))) return;  // no cycles
+    const Vector3 wp = Position();
+    const Quaternion wr = Rotation();
+    const Vector3 ws = LossyScale();
+    if (parent_) parent_->RemoveChild(this);
+    parent_ = parent;
+    if (parent_) parent_->children_.push_back(this);
+    if (worldPositionStays) {
+        localPosition_ = parent_ ? parent_->InverseTransformPoint(wp) : wp;
+        localRotation_ = parent_ ? glm::normalize(glm::inverse(parent_->Rotation()) * wr) : wr;
+        const Vector3 ps = parent_ ? parent_->LossyScale() : Vector3{1, 1, 1};
+        auto safeDiv = [](float a, float b) { return b == 0.0f ? a : a / b; };
+        localScale_ = {safeDiv(ws.x, ps.x), safeDiv(ws.y, ps.y), safeDiv(ws.z, ps.z)};
+    }
+    Touch();
+    GameObject* go = gameObject();
+    go->UpdateActiveInHierarchy(parent_ ? parent_->gameObject()->activeInHierarchy() : true);
+}
+
+void Transform::RemoveChild(Transform* child) {
+    auto it = std::find(children_.begin(), children_.end(), child);
+    if (it != children_.end()) children_.erase(it);
+}
+
+Transform* Transform::Root() {
+    Transform* t = this;
+    while (t->parent_) t = t->parent_;
+    return t;
+}
+
+int Transform::GetSiblingIndex() const {
+    if (!parent_) return 0;
+    auto it = std::find(parent_->children_.begin(), parent_->children_.end(), this);
+    return static_cast<int>(it - parent_->children_.begin());
+}
+
+void Transform::SetSiblingIndex(int index) {
+    if (!parent_) return;
+    auto& v = parent_->children_;
+    v.erase(std::find(v.begin(), v.end(), this));
+    index = std::clamp(index, 0, static_cast<int>(v.size()));
+    v.insert(v.begin() + index, this);
+    parent_->Touch();
+}
+
+void Transform::SetAsLastSibling() {
+    if (parent_) SetSiblingIndex(static_cast<int>(parent_->children_.size()));
+}
+
+bool Transform::IsChildOf(const Transform* other) const {
+    for (const Transform* t = this; t; t = t->parent_)
+        if (t == other) return true;
+    return false;
+}
+
+void Transform::DetachChildren() {
+    while (!children_.empty()) children_.back()->SetParent(nullptr);
+}
+
+Transform* Transform::Find(const std::string& childName, bool includeInactive) const {
+    const auto slash = childName.find('/');
+    if (slash != std::string::npos) {
+        const std::string head = childName.substr(0, slash);
+        for (Transform* c : children_)
+            if (c->gameObject()->name() == head && (includeInactive || c->gameObject()->activeInHierarchy()))
+                if (Transform* r = c->Find(childName.substr(slash + 1), includeInactive)) return r;
+        return nullptr;
+    }
+    for (Transform* c : children_) {
+        if (!includeInactive && !c->gameObject()->activeInHierarchy()) continue;
+        if (c->gameObject()->name() == childName) return c;
+        if (Transform* r = c->Find(childName, includeInactive)) return r;
+    }
+    return nullptr;
+}
+
+}  // namespace engine

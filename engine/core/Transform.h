@@ -1,0 +1,94 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Math.h"
+
+namespace engine {
+
+// Position, rotation and scale relative to the parent, and the ordered children.
+// Sibling order matters: UI draws in it and Find searches in it.
+class Transform : public Component {
+public:
+    Transform() = default;
+    ~Transform() override;
+
+    Vector3 LocalPosition() const { return localPosition_; }
+    void SetLocalPosition(Vector3 p);
+    Quaternion LocalRotation() const { return localRotation_; }
+    void SetLocalRotation(Quaternion q);
+    Vector3 LocalScale() const { return localScale_; }
+    void SetLocalScale(Vector3 s);
+    Vector3 LocalEulerAngles() const;
+    void SetLocalEulerAngles(Vector3 degrees);
+
+    Vector3 Position() const;
+    void SetPosition(Vector3 p);
+    Quaternion Rotation() const;
+    void SetRotation(Quaternion q);
+    Vector3 EulerAngles() const;
+    void SetEulerAngles(Vector3 degrees);
+    Vector3 LossyScale() const;
+    void SetPositionAndRotation(Vector3 p, Quaternion q);
+
+    Vector3 Forward() const;
+    Vector3 Right() const;
+    Vector3 Up() const;
+    void SetForward(Vector3 f);
+
+    Matrix4 LocalToWorldMatrix() const;
+    Matrix4 WorldToLocalMatrix() const;
+    Vector3 TransformPoint(Vector3 p) const;
+    Vector3 InverseTransformPoint(Vector3 p) const;
+    Vector3 TransformDirection(Vector3 d) const;
+    Vector3 InverseTransformDirection(Vector3 d) const;
+
+    void Translate(Vector3 delta, bool worldSpace = false);
+    void Rotate(Vector3 eulerDegrees, bool worldSpace = false);
+    void RotateAround(Vector3 point, Vector3 axis, float degrees);
+    void LookAt(Vector3 target, Vector3 up = {0, 1, 0});
+    void LookAt(const Transform* target) { if (target) LookAt(target->Position()); }
+
+    Transform* Parent() const { return parent_; }
+    // worldPositionStays keeps the world pose (the default); false keeps the local values.
+    void SetParent(Transform* parent, bool worldPositionStays = true);
+    Transform* Root();
+    size_t ChildCount() const { return children_.size(); }
+    Transform* GetChild(size_t i) const { return i < children_.size() ? children_[i] : nullptr; }
+    const std::vector<Transform*>& Children() const { return children_; }
+    int GetSiblingIndex() const;
+    void SetSiblingIndex(int index);
+    void SetAsFirstSibling() { SetSiblingIndex(0); }
+    void SetAsLastSibling();
+    bool IsChildOf(const Transform* other) const;
+    void DetachChildren();
+
+    // Depth-first search of all descendants in sibling order. A name with '/'
+    // is a path of direct children ("Body/Hand").
+    Transform* Find(const std::string& childName, bool includeInactive = true) const;
+
+    // Bumped on every change of this transform or of any ancestor's; lets physics
+    // and renderers notice moves without callbacks.
+    uint64_t Version() const;
+
+protected:
+    // A replacement transform (e.g. a rect transform) takes over pose and hierarchy.
+    void CopyFrom(const Transform& other);
+    virtual void OnTransformChanged() {}
+
+private:
+    friend class GameObject;
+    friend class World;
+    void Touch();
+    void RemoveChild(Transform* child);
+
+    Vector3 localPosition_{0, 0, 0};
+    Quaternion localRotation_{1, 0, 0, 0};
+    Vector3 localScale_{1, 1, 1};
+    Transform* parent_ = nullptr;
+    std::vector<Transform*> children_;
+    uint64_t version_ = 1;
+};
+
+}  // namespace engine

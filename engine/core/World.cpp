@@ -1,0 +1,344 @@
+#include "engine/core/World.h"
+
+#include <algorithm>
+
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+
+namespace engine {
+
+namespace {
+bool IsTransform(const Component* c) { return dynamic_cast<const Transform*>(c) != nullptr; }
+
+void EraseOne(std::vector<GameObject*>& v, GameObject* o) {
+    auto it = std::find(v.begin(), v.end(), o);
+    if (it != v.end()) v.erase(it);
+}
+}  // namespace
+
+World::World() = default;
+
+World::~World() { Clear(false); }
+
+GameObject* World::CreateGameObject(const std::string& name, Transform* parent) {
+    objects_.push_back(std::make_unique<GameObject>(*this, name));
+    GameObject* o = objects_.back().get();
+    IndexName(o);
+    IndexTag(o);
+    if (parent) {
+        o->transform_->parent_ = parent;
+        parent->children_.push_back(o->transform_);
+        o->activeInHierarchy_ = parent->gameObject()->activeInHierarchy();
+    }
+    return o;
+}
+
+void World::IndexName(GameObject* o) { byName_[o->name_].push_back(o); }
+void World::UnindexName(GameObject* o, const std::string& oldName) {
+    auto it = byName_.find(oldName);
+    if (it == byName_.end()) return;
+    EraseOne(it->second, o);
+    if (it->second.empty()) byName_.erase(it);
+}
+void World::IndexTag(GameObject* o) { byTag_[o->tag_].push_back(o); }
+void World::UnindexTag(GameObject* o, const std::string& oldTag) {
+    auto it = byTag_.find(oldTag);
+    if (it == byTag_.end()) return;
+    EraseOne(it->second, o);
+    if (it->second.empty()) byTag_.erase(it);
+}
+
+GameObject* World::Find(const std::string& name) const {
+    auto it = byName_.find(name);
+    if (it == byName_.end()) return nullptr;
+    for (GameObject* o : it->second)
+        if (!o->destroyed_ && o->activeInHierarchy()) return o;
+    return nullptr;
+}
+
+GameObject* World::FindIncludingInactive(const std::string& name) const {
+    auto it = byName_.find(name);
+    if (it == byName_.end()) return nullptr;
+    for (GameObject* o : it->second)
+        if (!o->destroyed_) return o;
+    return nullptr;
+}
+
+GameObject* World::FindWithTag(const std::string& tag) const {
+    auto it = byTag_.find(tag);
+    if (it == byTag_.end()) return nullptr;
+    for (GameObject* o : it->second)
+        if (!o->destroyed_ && o->activeInHierarchy()) return o;
+    return nullptr;
+}
+
+std::vector<GameObject*> World::FindGameObjectsWithTag(const std::string& tag) const {
+    std::vector<GameObject*> out;
+    auto it = byTag_.find(tag);
+    if (it == byTag_.end()) return out;
+    for (GameObject* o : it->second)
+        if (!o->destroyed_ && o->activeInHierarchy()) out.push_back(o);
+    return out;
+}
+
+void World::WakeTree(GameObject* root) {
+    if (!root || root->destroyed_ || !root->activeInHierarchy_) return;
+    for (size_t i = 0; i < root->components_.size(); ++i) root->Wake(root->components_[i].get());
+    for (size_t i = 0; i < root->transform_->ChildCount(); ++i) WakeTree(root->transform_->GetChild(i)->gameObject());
+}
+
+void World::QueueStart(Component* c) {
+    if (c->started_ || IsTransform(c)) return;
+    if (std::find(pendingStart_.begin(), pendingStart_.end(), c) == pendingStart_.end()) pendingStart_.push_back(c);
+}
+
+void World::RunStarts() {
+    // Starts can create components that must also start before this frame's Update.
+    for (int round = 0; round < 16 && !pendingStart_.empty(); ++round) {
+        std::vector<Component*> batch;
+        batch.swap(pendingStart_);
+        for (Component* c : batch) {
+            if (c->destroyed_ || c->started_ || !c->IsActiveAndEnabled()) continue;
+            c->started_ = true;
+            c->updateSlot_ = updateList_.size();
+            updateList_.push_back(c);
+            c->Start();
+        }
+    }
+}
+
+void World::RunUpdate() {
+    const size_t n = updateList_.size();
+    for (size_t i = 0; i < n; ++i) {
+        Component* c = updateList_[i];
+        if (c && c->enabled_ && c->gameObject_->activeInHierarchy_ && !c->destroyed_) c->Update();
+    }
+}
+
+void World::RunFixedUpdate() {
+    const size_t n = updateList_.size();
+    for (size_t i = 0; i < n; ++i) {
+        Component* c = updateList_[i];
+        if (c && c->enabled_ && c->gameObject_->activeInHierarchy_ && !c->destroyed_) c->FixedUpdate();
+    }
+}
+
+void World::RunLateUpdate() {
+    const size_t n = updateList_.size();
+    for (size_t i = 0; i < n; ++i) {
+        Component* c = updateList_[i];
+        if (c && c->enabled_ && c->gameObject_->activeInHierarchy_ && !c->destroyed_) c->LateUpdate();
+    }
+}
+
+void World::Destroy(GameObject* obj, float delay) {
+    if (!obj || obj->destroyed_ || obj->IsDestroyRequested()) return;
+    obj->MarkDestroyRequested();
+    const double now = Engine::HasCurrent() ? Engine::Current().clock().time : 0.0;
+    destroyQueue_.push_back({obj->Handle(), now + std::max(0.0f, delay), false});
+}
+
+void World::Destroy(Component* c, float delay) {
+    if (!c || c->destroyed_ || c->IsDestroyRequested()) return;
+    if (IsTransform(c)) {
+        Log::Warning("a transform cannot be destroyed on its own ('", c->name(), "')");
+        return;
+    }
+    c->MarkDestroyRequested();
+    const double now = Engine::HasCurrent() ? Engine::Current().clock().time : 0.0;
+    destroyQueue_.push_back({c->Handle(), now + std::max(0.0f, delay), true});
+}
+
+void World::ProcessDestroys(double now) {
+    if (destroyQueue_.empty()) {
+        if (holes_ > 64 && holes_ * 2 > updateList_.size()) CompactUpdateList();
+        return;
+    }
+    std::vector<PendingDestroy> due;
+    auto it = std::stable_partition(destroyQueue_.begin(), destroyQueue_.end(),
+                                    [now](const PendingDestroy& p) { return p.at > now + 1e-9; });
+    due.assign(std::make_move_iterator(it), std::make_move_iterator(destroyQueue_.end()));
+    destroyQueue_.erase(it, destroyQueue_.end());
+    for (const PendingDestroy& p : due) {
+        if (!p.target->object) continue;
+        if (p.component)
+            DestroyComponentNow(static_cast<Component*>(p.target->object));
+        else
+            DestroyNow(static_cast<GameObject*>(p.target->object));
+    }
+    if (holes_ > 64 && holes_ * 2 > updateList_.size()) CompactUpdateList();
+}
+
+void World::DestroyImmediate(GameObject* obj) {
+    if (obj && !obj->destroyed_) DestroyNow(obj);
+}
+
+void World::DestroyComponentNow(Component* c) {
+    if (c->destroyed_) return;
+    if (c->enabledCalled_) {
+        c->enabledCalled_ = false;
+        c->OnDisable();
+    }
+    if (c->awoken_) c->OnDestroy();
+    c->destroyed_ = true;
+    if (Engine::HasCurrent()) Engine::Current().routines().StopAll(c);
+    if (c->updateSlot_ < updateList_.size() && updateList_[c->updateSlot_] == c) {
+        updateList_[c->updateSlot_] = nullptr;
+        ++holes_;
+    }
+    auto pit = std::find(pendingStart_.begin(), pendingStart_.end(), c);
+    if (pit != pendingStart_.end()) pendingStart_.erase(pit);
+    GameObject* o = c->gameObject_;
+    auto& comps = o->components_;
+    for (size_t i = 0; i < comps.size(); ++i)
+        if (comps[i].get() == c) {
+            comps.erase(comps.begin() + static_cast<std::ptrdiff_t>(i));
+            break;
+        }
+}
+
+void World::DestroyNow(GameObject* obj) {
+    // Children go first, so a parent's OnDestroy still sees itself whole.
+    while (obj->transform_->ChildCount() > 0) {
+        Transform* child = obj->transform_->children_.back();
+        DestroyNow(child->gameObject());
+    }
+    auto& comps = obj->components_;
+    for (size_t i = 0; i < comps.size(); ++i) {
+        Component* c = comps[i].get();
+        if (c->enabledCalled_) {
+            c->enabledCalled_ = false;
+            c->OnDisable();
+        }
+    }
+    for (size_t i = 0; i < comps.size(); ++i) {
+        Component* c = comps[i].get();
+        if (c->awoken_ && !c->destroyed_) c->OnDestroy();
+        c->destroyed_ = true;
+    }
+    obj->destroyed_ = true;
+    for (size_t i = 0; i < comps.size(); ++i) {
+        Component* c = comps[i].get();
+        if (Engine::HasCurrent()) Engine::Current().routines().StopAll(c);
+        if (c->updateSlot_ < updateList_.size() && updateList_[c->updateSlot_] == c) {
+            updateList_[c->updateSlot_] = nullptr;
+            ++holes_;
+        }
+    }
+    if (!pendingStart_.empty())
+        pendingStart_.erase(std::remove_if(pendingStart_.begin(), pendingStart_.end(),
+                                           [obj](Component* c) { return c->gameObject_ == obj; }),
+                            pendingStart_.end());
+    // Children may have been created during OnDestroy; orphan them at the root.
+    for (Transform* ch : obj->transform_->children_) ch->parent_ = nullptr;
+    obj->transform_->children_.clear();
+    if (Transform* p = obj->transform_->parent_) p->RemoveChild(obj->transform_);
+    obj->transform_->parent_ = nullptr;
+    UnindexName(obj, obj->name_);
+    UnindexTag(obj, obj->tag_);
+    persistent_.erase(std::remove_if(persistent_.begin(), persistent_.end(),
+                                     [obj](const std::shared_ptr<detail::Handle>& h) { return h->object == obj || !h->object; }),
+                      persistent_.end());
+    for (size_t i = objects_.size(); i-- > 0;) {
+        if (objects_[i].get() == obj) {
+            std::unique_ptr<GameObject> doomed = std::move(objects_[i]);
+            objects_.erase(objects_.begin() + static_cast<std::ptrdiff_t>(i));
+            break;
+        }
+    }
+}
+
+void World::CompactUpdateList() {
+    size_t w = 0;
+    for (size_t r = 0; r < updateList_.size(); ++r) {
+        Component* c = updateList_[r];
+        if (!c) continue;
+        c->updateSlot_ = w;
+        updateList_[w++] = c;
+    }
+    updateList_.resize(w);
+    holes_ = 0;
+}
+
+void World::DontDestroyOnLoad(GameObject* obj) {
+    if (!obj) return;
+    GameObject* root = obj->transform()->Root()->gameObject();
+    if (!IsPersistent(root)) persistent_.push_back(root->Handle());
+}
+
+bool World::IsPersistent(const GameObject* obj) const {
+    const GameObject* root = const_cast<GameObject*>(obj)->transform()->Root()->gameObject();
+    for (const auto& h : persistent_)
+        if (h->object == root) return true;
+    return false;
+}
+
+void World::BroadcastApplicationPause(bool paused) {
+    for (size_t i = 0; i < objects_.size(); ++i)
+        for (const auto& c : objects_[i]->components_)
+            if (!c->destroyed_ && c->awoken_) c->OnApplicationPause(paused);
+}
+
+void World::BroadcastApplicationQuit() {
+    for (size_t i = 0; i < objects_.size(); ++i)
+        for (const auto& c : objects_[i]->components_)
+            if (!c->destroyed_ && c->awoken_) c->OnApplicationQuit();
+}
+
+void World::Clear(bool keepPersistent) {
+    std::vector<GameObject*> doomed;
+    for (const auto& o : objects_)
+        if (!o->destroyed_ && !(keepPersistent && IsPersistent(o.get()))) doomed.push_back(o.get());
+    // Everything is told before anything is freed, so OnDestroy may still look at its neighbours.
+    for (GameObject* o : doomed)
+        for (const auto& c : o->components_)
+            if (c->enabledCalled_) {
+                c->enabledCalled_ = false;
+                c->OnDisable();
+            }
+    for (GameObject* o : doomed)
+        for (size_t i = 0; i < o->components_.size(); ++i) {
+            Component* c = o->components_[i].get();
+            if (c->awoken_ && !c->destroyed_) c->OnDestroy();
+            c->destroyed_ = true;
+        }
+    for (GameObject* o : doomed) {
+        o->destroyed_ = true;
+        for (const auto& c : o->components_)
+            if (Engine::HasCurrent()) Engine::Current().routines().StopAll(c.get());
+    }
+    std::vector<std::unique_ptr<GameObject>> freed;
+    std::vector<std::unique_ptr<GameObject>> kept;
+    for (auto& o : objects_) (o->destroyed_ ? freed : kept).push_back(std::move(o));
+    objects_ = std::move(kept);
+    // Kept roots lose links into the freed part of the tree.
+    for (auto& o : objects_) {
+        Transform* t = o->transform_;
+        if (t->parent_ && t->parent_->gameObject()->destroyed_) t->parent_ = nullptr;
+        t->children_.erase(std::remove_if(t->children_.begin(), t->children_.end(),
+                                          [](Transform* ch) { return ch->gameObject()->destroyed_; }),
+                           t->children_.end());
+    }
+    byName_.clear();
+    byTag_.clear();
+    for (auto& o : objects_) {
+        IndexName(o.get());
+        IndexTag(o.get());
+    }
+    updateList_.erase(std::remove_if(updateList_.begin(), updateList_.end(),
+                                     [](Component* c) { return !c || c->destroyed_; }),
+                      updateList_.end());
+    for (size_t i = 0; i < updateList_.size(); ++i) updateList_[i]->updateSlot_ = i;
+    holes_ = 0;
+    pendingStart_.erase(std::remove_if(pendingStart_.begin(), pendingStart_.end(),
+                                       [](Component* c) { return c->destroyed_; }),
+                        pendingStart_.end());
+    // Freed objects: detach transforms first so destructors never walk into freed memory.
+    for (auto& o : freed) {
+        o->transform_->parent_ = nullptr;
+        o->transform_->children_.clear();
+    }
+    freed.clear();
+}
+
+}  // namespace engine

@@ -1,0 +1,104 @@
+#pragma once
+#include <functional>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Math.h"
+
+namespace engine {
+
+class Template;
+
+// The loaded scene's objects, their lifecycle queues and the name/tag indexes.
+class World {
+public:
+    World();
+    ~World();
+    World(const World&) = delete;
+    World& operator=(const World&) = delete;
+
+    GameObject* CreateGameObject(const std::string& name = "GameObject", Transform* parent = nullptr);
+
+    // First active object with this name, in creation order.
+    GameObject* Find(const std::string& name) const;
+    // First object with this name, active or not.
+    GameObject* FindIncludingInactive(const std::string& name) const;
+    GameObject* FindWithTag(const std::string& tag) const;
+    std::vector<GameObject*> FindGameObjectsWithTag(const std::string& tag) const;
+    template <typename T>
+    T* FindObjectOfType(bool includeInactive = false) const {
+        for (const auto& o : objects_) {
+            if (o->destroyed_ || (!includeInactive && !o->activeInHierarchy())) continue;
+            if (T* c = o->GetComponent<T>()) return c;
+        }
+        return nullptr;
+    }
+    template <typename T>
+    std::vector<T*> FindObjectsOfType(bool includeInactive = false) const {
+        std::vector<T*> out;
+        for (const auto& o : objects_) {
+            if (o->destroyed_ || (!includeInactive && !o->activeInHierarchy())) continue;
+            for (T* c : o->GetComponents<T>()) out.push_back(c);
+        }
+        return out;
+    }
+    const std::vector<std::unique_ptr<GameObject>>& Objects() const { return objects_; }
+    size_t ObjectCount() const { return objects_.size(); }
+
+    // Destroys at the end of the frame once `delay` seconds of scaled time have
+    // passed. The first request for an object wins; later ones are ignored.
+    void Destroy(GameObject* obj, float delay = 0.0f);
+    void Destroy(Component* c, float delay = 0.0f);
+    void DestroyImmediate(GameObject* obj);
+    // Survives scene loads (the object must be a root).
+    void DontDestroyOnLoad(GameObject* obj);
+    bool IsPersistent(const GameObject* obj) const;
+
+    // Wakes a tree built with SetConstructing (templates): Awake/OnEnable, parents first.
+    void WakeTree(GameObject* root);
+
+    // Frame phases, driven by Engine::Step.
+    void RunStarts();
+    void RunUpdate();
+    void RunFixedUpdate();
+    void RunLateUpdate();
+    void ProcessDestroys(double now);
+    void BroadcastApplicationPause(bool paused);
+    void BroadcastApplicationQuit();
+    // Destroys every object not marked persistent (scene change).
+    void Clear(bool keepPersistent);
+
+private:
+    friend class GameObject;
+    friend class Component;
+    friend class Transform;
+
+    void IndexName(GameObject* o);
+    void UnindexName(GameObject* o, const std::string& oldName);
+    void IndexTag(GameObject* o);
+    void UnindexTag(GameObject* o, const std::string& oldTag);
+    void RegisterComponent(Component* c);
+    void QueueStart(Component* c);
+    void DestroyNow(GameObject* obj);
+    void DestroyComponentNow(Component* c);
+    void CompactUpdateList();
+
+    std::vector<std::unique_ptr<GameObject>> objects_;
+    std::unordered_map<std::string, std::vector<GameObject*>> byName_;
+    std::unordered_map<std::string, std::vector<GameObject*>> byTag_;
+    std::vector<Component*> updateList_;  // started components, in start order
+    std::vector<Component*> pendingStart_;
+    size_t holes_ = 0;
+    struct PendingDestroy {
+        std::shared_ptr<detail::Handle> target;
+        double at;
+        bool component;
+    };
+    std::vector<PendingDestroy> destroyQueue_;
+    std::vector<std::shared_ptr<detail::Handle>> persistent_;
+};
+
+}  // namespace engine
