@@ -1,1 +1,119 @@
-int main() { return 0; }
+// vornhollow: the game window when a display is present, otherwise (or with
+// --headless) a headless run; with no options that run is a demonstration.
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <system_error>
+#include <vector>
+
+#include "app/CommandLine.h"
+#include "engine/backend/headless/HeadlessBackend.h"
+#include "engine/backend/sdl/SdlBackend.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/core/ProgramOptions.h"
+#include "engine/core/Random.h"
+#include "engine/resources/Resources.h"
+
+namespace {
+
+constexpr const char* kFirstScene = "Scene/OpeningScene";
+// A headless run with no bound ends here even if the game never asks to quit.
+constexpr int64_t kHeadlessFrameCap = 60 * 60 * 10;
+
+bool HasDisplay() {
+    const char* x = std::getenv("DISPLAY");
+    const char* w = std::getenv("WAYLAND_DISPLAY");
+    return (x && *x) || (w && *w);
+}
+
+std::string MakeTempSaveDir() {
+    std::error_code ec;
+    std::filesystem::path base = std::filesystem::temp_directory_path(ec);
+    if (ec) base = "/tmp";
+    std::string pattern = (base / "vornhollow-demo-XXXXXX").string();
+    std::vector<char> buf(pattern.begin(), pattern.end());
+    buf.push_back('\0');
+    if (!mkdtemp(buf.data())) return {};
+    return buf.data();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    engine::ProgramOptions& opt = engine::ProgramOptions::Get();
+    std::string error;
+    const CommandLineResult parsed = ParseCommandLine(argc, argv, opt, error);
+    if (parsed == CommandLineResult::Help) {
+        std::fputs(kUsage, stdout);
+        return 0;
+    }
+    if (parsed == CommandLineResult::Error) {
+        std::fprintf(stderr, "vornhollow: %s\n%s", error.c_str(), kUsage);
+        return 2;
+    }
+    engine::Log::SetEnabled(opt.log);
+    engine::Random::Seed(opt.seed);
+    if (!opt.assetsDir.empty()) engine::Resources::Get().SetRoot(opt.assetsDir);
+
+    std::unique_ptr<engine::Backend> backend;
+    if (!opt.headless) {
+        if (!HasDisplay()) {
+            std::puts("no display found: running headless");
+        } else {
+            backend = engine::CreateSdlBackend();
+            if (!backend) std::puts("the window could not be opened: running headless");
+        }
+        if (!backend) opt.headless = true;
+    }
+    if (!backend) backend = std::make_unique<engine::HeadlessBackend>();
+    if (opt.headless && opt.demo) {
+        opt.autoplay = true;
+        if (opt.saveDir.empty()) opt.saveDir = MakeTempSaveDir();
+    }
+
+    engine::Engine engine;
+    if (!backend->Init(engine)) {
+        std::fprintf(stderr, "vornhollow: the %s backend failed to start\n", backend->Name());
+        return 1;
+    }
+    engine.scenes().onSceneLoaded.push_back(
+        [](const std::string& name) { engine::EventLog::Emit("scene loaded " + name); });
+    if (!engine.scenes().LoadSceneImmediate(engine.world(), kFirstScene)) {
+        std::fprintf(stderr, "vornhollow: the scene %s is missing\n", kFirstScene);
+        backend->Shutdown(engine);
+        return 1;
+    }
+
+    int64_t frameLimit = opt.frames;
+    if (opt.seconds >= 0) {
+        const int64_t bySeconds = static_cast<int64_t>(opt.seconds * 60.0 + 0.5);
+        frameLimit = frameLimit < 0 ? bySeconds : std::min(frameLimit, bySeconds);
+    }
+    if (frameLimit < 0 && backend->IsHeadless()) frameLimit = kHeadlessFrameCap;
+
+    int64_t frames = 0;
+    while (!engine.QuitRequested() && (frameLimit < 0 || frames < frameLimit)) {
+        if (!backend->PumpEvents(engine)) {
+            engine.Quit();
+            break;
+        }
+        engine.Step(backend->FrameDelta(engine));
+        backend->Present(engine);
+        ++frames;
+    }
+    if (!engine.QuitRequested()) engine.Quit();
+    int code = 0;
+    if (!opt.screenshot.empty()) {
+        if (backend->Screenshot(engine, opt.screenshot))
+            engine::EventLog::Emit("screenshot written " + opt.screenshot);
+        else
+            code = 1;
+    }
+    engine::EventLog::Emit("exit after " + std::to_string(frames) + " frames");
+    backend->Shutdown(engine);
+    return code;
+}

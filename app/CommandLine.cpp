@@ -1,0 +1,95 @@
+#include "app/CommandLine.h"
+
+#include <charconv>
+#include <cstdint>
+#include <string_view>
+
+namespace {
+template <typename T>
+bool ParseNumber(std::string_view s, T& out) {
+    if (s.empty()) return false;
+    const auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
+    return ec == std::errc() && p == s.data() + s.size();
+}
+}  // namespace
+
+CommandLineResult ParseCommandLine(int argc, char** argv, engine::ProgramOptions& o, std::string& error) {
+    int optionCount = 0;
+    bool headlessFlag = false;
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view a = argv[i];
+        auto value = [&](std::string_view& out) {
+            if (i + 1 >= argc) {
+                error = std::string(a) + " needs a value";
+                return false;
+            }
+            out = argv[++i];
+            return true;
+        };
+        std::string_view v;
+        if (a == "--help" || a == "-h") return CommandLineResult::Help;
+        if (a == "--headless") {
+            headlessFlag = true;
+            o.headless = true;
+            continue;
+        }
+        ++optionCount;
+        if (a == "--autoplay") {
+            o.autoplay = true;
+        } else if (a == "--log") {
+            o.log = true;
+        } else if (a == "--frames") {
+            if (!value(v)) return CommandLineResult::Error;
+            if (!ParseNumber(v, o.frames) || o.frames < 0) {
+                error = "--frames takes a whole number, not '" + std::string(v) + "'";
+                return CommandLineResult::Error;
+            }
+        } else if (a == "--seconds") {
+            if (!value(v)) return CommandLineResult::Error;
+            if (!ParseNumber(v, o.seconds) || o.seconds < 0) {
+                error = "--seconds takes a number, not '" + std::string(v) + "'";
+                return CommandLineResult::Error;
+            }
+        } else if (a == "--seed") {
+            if (!value(v)) return CommandLineResult::Error;
+            if (!ParseNumber(v, o.seed)) {
+                error = "--seed takes a whole number, not '" + std::string(v) + "'";
+                return CommandLineResult::Error;
+            }
+        } else if (a == "--save-dir") {
+            if (!value(v)) return CommandLineResult::Error;
+            o.saveDir = v;
+        } else if (a == "--assets") {
+            if (!value(v)) return CommandLineResult::Error;
+            o.assetsDir = v;
+        } else if (a == "--lang") {
+            if (!value(v)) return CommandLineResult::Error;
+            if (v != "EN" && v != "JP" && v != "KOR" && v != "CHN" && v != "CHNH") {
+                error = "--lang takes EN, JP, KOR, CHN or CHNH, not '" + std::string(v) + "'";
+                return CommandLineResult::Error;
+            }
+            o.lang = v;
+        } else if (a == "--screenshot") {
+            if (!value(v)) return CommandLineResult::Error;
+            o.screenshot = v;
+        } else if (a == "--screen") {
+            if (!value(v)) return CommandLineResult::Error;
+            const auto x = v.find('x');
+            int w = 0, h = 0;
+            if (x == std::string_view::npos || !ParseNumber(v.substr(0, x), w) || !ParseNumber(v.substr(x + 1), h) ||
+                w < 16 || h < 16 || w > 16384 || h > 16384) {
+                error = "--screen takes WIDTHxHEIGHT, not '" + std::string(v) + "'";
+                return CommandLineResult::Error;
+            }
+            o.screenWidth = w;
+            o.screenHeight = h;
+        } else {
+            error = "unknown option '" + std::string(a) + "'";
+            return CommandLineResult::Error;
+        }
+    }
+    // No options at all (or --headless alone): the demonstration.
+    o.demo = optionCount == 0;
+    (void)headlessFlag;
+    return CommandLineResult::Ok;
+}

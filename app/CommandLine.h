@@ -1,0 +1,26 @@
+#pragma once
+#include <string>
+
+#include "engine/core/ProgramOptions.h"
+
+enum class CommandLineResult { Ok, Help, Error };
+
+inline constexpr const char* kUsage =
+    "usage: vornhollow [options]\n"
+    "  --headless          run without a window (the default when no display is found)\n"
+    "  --autoplay          the heroine fights and walks on her own\n"
+    "  --frames N          stop after N frames\n"
+    "  --seconds S         stop after S seconds of play time (60 frames a second)\n"
+    "  --seed N            seed of the random source (default 1)\n"
+    "  --save-dir DIR      folder of the save file (default: the user's data folder)\n"
+    "  --lang LANG         EN, JP, KOR, CHN or CHNH instead of the system language\n"
+    "  --screen WxH        screen size of a headless run (default 1280x720)\n"
+    "  --screenshot FILE   write the last frame to a PNG file\n"
+    "  --assets DIR        folder of the game's resources\n"
+    "  --log               print diagnostic messages\n"
+    "  --help              this text\n"
+    "With no display, or --headless and no other option, a demonstration runs:\n"
+    "a new game in a temporary save folder, played by auto play.\n";
+
+// Fills `options`; `error` names the offending argument.
+CommandLineResult ParseCommandLine(int argc, char** argv, engine::ProgramOptions& options, std::string& error);

@@ -1,0 +1,22 @@
+#pragma once
+#include "engine/core/Backend.h"
+
+namespace engine {
+
+// No window, no device: every frame is exactly 1/60 s, input comes from a script
+// (or nowhere), audio and rendering keep state only. Tests, benchmarks, CI and the demo run on it.
+class HeadlessBackend : public Backend {
+public:
+    const char* Name() const override { return "headless"; }
+    bool IsHeadless() const override { return true; }
+    bool Init(Engine& engine) override;
+    bool PumpEvents(Engine& engine) override;
+    float FrameDelta(Engine& engine) override;
+    void Present(Engine& engine) override;
+    bool Screenshot(Engine& engine, const std::string& path) override;
+    void Shutdown(Engine& engine) override;
+
+    static constexpr float kFrameDelta = 1.0f / 60.0f;
+};
+
+}  // namespace engine

@@ -1,0 +1,105 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/Engine.h"
+#include "engine/core/TypeRegistry.h"
+#include "engine/resources/Resources.h"
+#include "engine/resources/Template.h"
+
+using namespace engine;
+
+namespace {
+struct Spinner : Component {
+    float speed = 0;
+    Vector3 axis{0, 1, 0};
+    std::string label;
+    std::vector<int> steps;
+    bool awokeWithFields = false;
+    void Awake() override { awokeWithFields = speed != 0; }
+};
+ENGINE_REGISTER(Spinner) {
+    r.Field("speed", &Spinner::speed);
+    r.Field("axis", &Spinner::axis);
+    r.Field("label", &Spinner::label);
+    r.Field("steps", &Spinner::steps);
+}
+
+struct TemplateTest : ::testing::Test {
+    Engine engine;
+    void SetUp() override {
+        Template::ClearCache();
+        Resources::Get().ClearMemory();
+    }
+    void TearDown() override {
+        Resources::Get().ClearMemory();
+        Template::ClearCache();
+    }
+    void Add(const std::string& path, const std::string& json) {
+        Resources::Get().AddMemory(path, Resources::Kind::Template, json);
+    }
+};
+}  // namespace
+
+TEST_F(TemplateTest, BuildsTreeWithFieldsBeforeAwakeAndNamesTheCopy) {
+    Add("Prefab/Test/Gem", R"({"name": "Gem", "tag": "Item", "layer": 3,
+        "components": [{"type": "Spinner", "speed": 90, "axis": [0, 0, 1], "label": "rune", "steps": [1, 2]}]})");
+    Add("Prefab/Test/Chest", R"({"name": "Chest", "transform": {"position": [1, 2, 3], "scale": [2, 2, 2]},
+        "children": [{"name": "Lid", "active": false, "transform": {"position": [0, 1, 0]}},
+                     {"template": "Prefab/Test/Gem", "name": "Inside"}]})");
+    GameObject* chest = Instantiate("Prefab/Test/Chest", Vector3{10, 0, 0}, math::Identity());
+    ASSERT_NE(chest, nullptr);
+    EXPECT_EQ(chest->name(), "Chest(Clone)");
+    EXPECT_EQ(chest->transform()->Position(), (Vector3{10, 0, 0}));
+    EXPECT_EQ(chest->transform()->LocalScale(), (Vector3{2, 2, 2}));
+    Transform* lid = chest->transform()->Find("Lid");
+    ASSERT_NE(lid, nullptr);
+    EXPECT_FALSE(lid->gameObject()->activeSelf());
+    Transform* inside = chest->transform()->Find("Inside");
+    ASSERT_NE(inside, nullptr);
+    auto* s = inside->gameObject()->GetComponent<Spinner>();
+    ASSERT_NE(s, nullptr);
+    EXPECT_TRUE(s->awokeWithFields);
+    EXPECT_EQ(s->axis, (Vector3{0, 0, 1}));
+    EXPECT_EQ(s->label, "rune");
+    EXPECT_EQ(s->steps, (std::vector<int>{1, 2}));
+    EXPECT_EQ(inside->gameObject()->tag(), "Item");
+    EXPECT_EQ(inside->gameObject()->layer(), 3);
+    // Parented copies keep the template's local pose.
+    GameObject* gem = Instantiate("Prefab/Test/Gem", chest->transform());
+    EXPECT_EQ(gem->transform()->Parent(), chest->transform());
+}
+
+TEST_F(TemplateTest, ErrorsNameTheFileAndJsonPath) {
+    struct Case {
+        const char* json;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {R"({"components": [{"type": "Nope"}]})", "Prefab/Bad: /components/0/type: unknown component type 'Nope'"},
+        {R"({"components": [{"type": "Spinner", "sped": 1}]})", "Prefab/Bad: /components/0/sped: unknown field of Spinner"},
+        {R"({"children": [{"name": "x", "colour": 1}]})", "Prefab/Bad: /children/0/colour: unknown key"},
+        {R"({"children": [{"template": "Prefab/Missing"}]})", "Prefab/Bad: /children/0/template: cannot load template"},
+        {R"({"name": )", "Prefab/Bad: not valid JSON"},
+    };
+    for (const Case& c : cases) {
+        std::string error;
+        EXPECT_EQ(Template::Parse("Prefab/Bad", c.json, error), nullptr) << c.json;
+        EXPECT_EQ(error.rfind(c.expected, 0), 0u) << error;
+    }
+}
+
+TEST_F(TemplateTest, BadValueKeepsDefaultAndReportsPath) {
+    Add("Prefab/Test/Odd", R"({"components": [{"type": "Spinner", "speed": "fast", "label": "ok"}]})");
+    auto t = Template::Load("Prefab/Test/Odd");
+    ASSERT_NE(t, nullptr);
+    std::vector<std::string> errors;
+    GameObject* o = t->Instantiate(engine.world(), nullptr, &errors);
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_EQ(errors[0], "Prefab/Test/Odd: /components/0/speed: expected a number");
+    EXPECT_EQ(o->GetComponent<Spinner>()->speed, 0);
+    EXPECT_EQ(o->GetComponent<Spinner>()->label, "ok");
+}
+
+TEST_F(TemplateTest, SelfReferenceFailsInsteadOfRecursing) {
+    Add("Prefab/Loop", R"({"children": [{"template": "Prefab/Loop"}]})");
+    EXPECT_EQ(Template::Load("Prefab/Loop"), nullptr);
+}
