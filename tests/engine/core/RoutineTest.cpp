@@ -42,6 +42,7 @@ struct Sequencer : Component {
         co_await NextFrame();
         log.push_back("named-again");
     }
+    void Mark() { log.push_back("mark"); }
     Routine Tick(std::string label) {
         for (;;) {
             log.push_back(label);
@@ -49,7 +50,10 @@ struct Sequencer : Component {
         }
     }
 };
-ENGINE_REGISTER(Sequencer) { r.Method("Named", &Sequencer::Named); }
+ENGINE_REGISTER(Sequencer) {
+    r.Method("Named", &Sequencer::Named);
+    r.Method("Mark", &Sequencer::Mark);
+}
 
 struct RoutineTest : ::testing::Test {
     Engine engine;
@@ -123,8 +127,15 @@ TEST_F(RoutineTest, StartByNameWithArgumentAndStopByName) {
     EXPECT_EQ(seq->log.size(), 1u);
 }
 
-TEST_F(RoutineTest, InvokeCallsAfterScaledDelay) {
+TEST_F(RoutineTest, InvokeCallsAfterScaledDelayAndCancels) {
+    seq->Invoke("Mark", 0.1f);
     seq->Invoke("Named", 0.05f);  // wrong kind (needs a string): logged, never runs
-    Frame(10);
+    Frame(5);
     EXPECT_TRUE(seq->log.empty());
+    Frame(2);
+    EXPECT_EQ(seq->log, (std::vector<std::string>{"mark"}));
+    seq->Invoke("Mark", 0.1f);
+    seq->CancelInvoke();
+    Frame(20);
+    EXPECT_EQ(seq->log.size(), 1u);
 }
