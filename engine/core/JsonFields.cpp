@@ -3,6 +3,8 @@
 #include <cmath>
 #include <limits>
 
+#include "engine/resources/TextUtil.h"
+
 namespace engine {
 
 using nlohmann::json;
@@ -118,23 +120,11 @@ bool FromJson(const json& j, Quaternion& v, std::string& err) {
     return true;
 }
 
-static int Hex(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    return -1;
-}
-
 bool ParseHexColor(const std::string& s, Color& out) {
-    if (s.size() != 7 && s.size() != 9) return false;
-    if (s[0] != '#') return false;
-    float ch[4] = {1, 1, 1, 1};
-    for (size_t i = 0; i + 1 < s.size(); i += 2) {
-        const int hi = Hex(s[i + 1]), lo = Hex(s[i + 2]);
-        if (hi < 0 || lo < 0) return false;
-        ch[i / 2] = static_cast<float>(hi * 16 + lo) / 255.0f;
-    }
-    out = {ch[0], ch[1], ch[2], ch[3]};
+    if (s.empty() || s[0] != '#') return false;
+    auto c = TextUtil::ParseHtmlColor(s);
+    if (!c) return false;
+    out = *c;
     return true;
 }
 
