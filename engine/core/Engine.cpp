@@ -19,6 +19,7 @@ Engine::~Engine() {
     routines_.Clear();
     world_.reset();
     for (auto it = ordered_.rbegin(); it != ordered_.rend(); ++it) {
+        if (!*it) continue;
         for (auto& [type, sys] : systems_)
             if (sys.get() == *it) {
                 sys.reset();
@@ -44,14 +45,23 @@ void Engine::AddSystem(std::type_index t, std::unique_ptr<EngineSystem> s) {
     EngineSystem* raw = s.get();
     systems_[t] = std::move(s);
     ordered_.push_back(raw);
+    orderDirty_ = true;
+    if (phaseDepth_ == 0) SortSystems();
+}
+
+void Engine::SortSystems() {
+    ordered_.erase(std::remove(ordered_.begin(), ordered_.end(), nullptr), ordered_.end());
     std::stable_sort(ordered_.begin(), ordered_.end(),
                      [](const EngineSystem* a, const EngineSystem* b) { return a->Order() < b->Order(); });
+    orderDirty_ = false;
 }
 
 void Engine::RemoveSystem(std::type_index t) {
     auto it = systems_.find(t);
     if (it == systems_.end()) return;
-    ordered_.erase(std::remove(ordered_.begin(), ordered_.end(), it->second.get()), ordered_.end());
+    std::replace(ordered_.begin(), ordered_.end(), it->second.get(), static_cast<EngineSystem*>(nullptr));
+    orderDirty_ = true;
+    if (phaseDepth_ == 0) SortSystems();
     systems_.erase(it);
 }
 

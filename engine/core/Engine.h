@@ -77,10 +77,16 @@ public:
 private:
     void AddSystem(std::type_index t, std::unique_ptr<EngineSystem> s);
     void RemoveSystem(std::type_index t);
+    // Systems may be created (first use) or replaced inside a phase; the walk is
+    // by index, new ones join at the end and the order is restored afterwards.
     template <typename F>
     void ForSystems(F f) {
-        for (EngineSystem* s : ordered_) f(*s);
+        ++phaseDepth_;
+        for (size_t i = 0; i < ordered_.size(); ++i)
+            if (ordered_[i]) f(*ordered_[i]);
+        if (--phaseDepth_ == 0 && orderDirty_) SortSystems();
     }
+    void SortSystems();
 
     Engine* previous_ = nullptr;
     Clock clock_;
@@ -89,6 +95,8 @@ private:
     SceneManager scenes_;
     std::unordered_map<std::type_index, std::unique_ptr<EngineSystem>> systems_;
     std::vector<EngineSystem*> ordered_;
+    int phaseDepth_ = 0;
+    bool orderDirty_ = false;
     bool quitRequested_ = false;
 };
 

@@ -3,6 +3,7 @@
 // save folder, the options the language override, auto play its switch).
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace engine {
 
@@ -20,6 +21,17 @@ struct ProgramOptions {
     int screenWidth = 1280;
     int screenHeight = 720;
     bool log = false;
+
+    // Hidden options of the windowed test: a template shown in an empty scene
+    // instead of the opening scene, and mouse clicks the window backend pushes
+    // through its own event queue (window pixels from the top left, at a frame).
+    struct TestClick {
+        int x = 0;
+        int y = 0;
+        int64_t frame = 0;
+    };
+    std::string testScene;
+    std::vector<TestClick> testClicks;
 
     static ProgramOptions& Get() {
         static ProgramOptions options;

@@ -1,18 +1,19 @@
 #include "engine/backend/headless/HeadlessBackend.h"
 
 #include "engine/core/Engine.h"
-#include "engine/core/Log.h"
+#include "engine/services/ScreenCapture.h"
+#include "engine/services/Services.h"
 
 namespace engine {
 
-bool HeadlessBackend::Init(Engine&) { return true; }
+bool HeadlessBackend::Init(Engine& engine) {
+    Services::InstallHeadless(engine);
+    return true;
+}
 bool HeadlessBackend::PumpEvents(Engine& engine) { return !engine.QuitRequested(); }
 float HeadlessBackend::FrameDelta(Engine&) { return kFrameDelta; }
 void HeadlessBackend::Present(Engine&) {}
-bool HeadlessBackend::Screenshot(Engine&, const std::string& path) {
-    Log::Warning("headless screenshot not available: ", path);
-    return false;
-}
+bool HeadlessBackend::Screenshot(Engine&, const std::string& path) { return ScreenCapture::Get().CaptureNow(path); }
 void HeadlessBackend::Shutdown(Engine&) {}
 
 }  // namespace engine

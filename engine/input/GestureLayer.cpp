@@ -1,0 +1,71 @@
+#include "engine/input/GestureLayer.h"
+
+#include <algorithm>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/TypeRegistry.h"
+#include "engine/input/EnumJson.h"
+#include "engine/input/InputRaycaster.h"
+
+namespace engine {
+
+namespace {
+std::vector<GestureLayer*>& Registry() {
+    static std::vector<GestureLayer*> layers;
+    return layers;
+}
+uint64_t g_serial = 0;
+}  // namespace
+
+GestureLayer::~GestureLayer() { Unlist(); }
+
+void GestureLayer::Unlist() {
+    auto& r = Registry();
+    r.erase(std::remove(r.begin(), r.end(), this), r.end());
+}
+
+void GestureLayer::OnEnable() {
+    Unlist();
+    enableSerial_ = ++g_serial;
+    Registry().push_back(this);
+}
+
+void GestureLayer::OnDisable() { Unlist(); }
+
+GameObject* GestureLayer::Hit(Vector2 screenPoint) const {
+    if (kind == Kind::FullScreen) return gameObject();
+    GameObject* cam = cameraObject ? cameraObject.Get() : gameObject();
+    auto hit = InputRaycaster::Raycast(cam, screenPoint, layerMask, maxDistance);
+    return hit ? hit->object : nullptr;
+}
+
+std::vector<GestureLayer*> GestureLayer::EnabledLayers(const World& world) {
+    std::vector<GestureLayer*> out;
+    for (GestureLayer* l : Registry())
+        if (&l->world() == &world && l->IsActiveAndEnabled()) out.push_back(l);
+    std::stable_sort(out.begin(), out.end(), [](const GestureLayer* a, const GestureLayer* b) {
+        if (a->priority != b->priority) return a->priority < b->priority;
+        if (a->kind != b->kind) return a->kind == Kind::CameraObjects;
+        return a->enableSerial_ < b->enableSerial_;
+    });
+    return out;
+}
+
+bool FromJson(const nlohmann::json& j, GestureLayer::Kind& v, std::string& err) {
+    return ReadEnumJson(j, v, err,
+                        {{"FullScreen", GestureLayer::Kind::FullScreen}, {"CameraObjects", GestureLayer::Kind::CameraObjects}});
+}
+
+ENGINE_REGISTER(GestureLayer) {
+    r.Field("kind", &GestureLayer::kind);
+    r.Field("priority", &GestureLayer::priority);
+    r.CustomField("layerMask", [](GestureLayer& g, const nlohmann::json& j, std::string& err) {
+        int64_t v = 0;
+        if (!FromJson(j, v, err)) return false;
+        g.layerMask = static_cast<uint32_t>(v);
+        return true;
+    });
+    r.Field("maxDistance", &GestureLayer::maxDistance);
+}
+
+}  // namespace engine

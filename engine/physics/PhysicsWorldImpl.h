@@ -1,0 +1,231 @@
+#pragma once
+// Inside of PhysicsWorld: the Bullet objects behind our components. Only the
+// physics sources include this header; nothing else sees Bullet types.
+#include <btBulletDynamicsCommon.h>
+
+#include <array>
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <utility>
+#include <vector>
+
+#include "engine/core/Object.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Collision.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/Rigidbody.h"
+
+namespace engine::detail {
+
+struct BodyNode;
+
+// What a btCollisionObject's user index says its user pointer is.
+enum ObjectKind : int { kColliderObject = 1, kBodyObject = 2 };
+
+// One collider in the world. A static collider and a trigger on a body each own
+// a collision object; a solid collider on a body is a child of the body's
+// compound shape instead.
+struct ColliderNode {
+    PhysicsWorld::Impl* owner = nullptr;
+    Collider* collider = nullptr;
+    uint64_t id = 0;  // order of joining the world; orders pairs and results
+    BodyNode* body = nullptr;
+    bool rehome = true;      // the body it moves with must be worked out again
+    bool needsPlace = true;  // its Bullet presence must be (re)made
+    bool built = false;
+
+    // What the Bullet shape and placement were made from.
+    ColliderShape shape;
+    Vector3 scale{1, 1, 1};
+    Vector3 center{0, 0, 0};
+    bool trigger = false;
+    int layer = 0;
+    float friction = 0.6f;
+    float bounciness = 0.0f;
+
+    std::unique_ptr<btCollisionShape> btShape;
+    std::unique_ptr<btCollisionObject> object;  // static collider or a body's trigger
+    bool objectInWorld = false;
+    int childIndex = -1;  // place in the body's compound
+    btTransform local = btTransform::getIdentity();  // collider frame in the body frame
+    btTransform world = btTransform::getIdentity();  // collider frame in the world
+    uint64_t version = 0;  // transform version last seen
+};
+
+struct BodyNode {
+    PhysicsWorld::Impl* owner = nullptr;
+    Rigidbody* rb = nullptr;
+    uint64_t id = 0;
+    btEmptyShape emptyShape;  // a body without solid colliders still falls
+    std::unique_ptr<btCompoundShape> compound;
+    std::unique_ptr<btRigidBody> body;
+    std::vector<ColliderNode*> colliders;  // attached, in id order
+    std::vector<ColliderNode*> solids;     // compound children, in child order
+    bool inWorld = false;
+    bool dirty = true;  // compound, mass or filtering must be rebuilt
+    bool aabbDirty = false;
+    bool direct = false;  // one solid collider at the body's origin: its shape is the body's shape
+
+    // What the Bullet body was built from.
+    bool kinematic = false;
+    float mass = 1.0f;
+    RigidbodyConstraints constraints = RigidbodyConstraints::None;
+    bool detect = true;
+    uint32_t layers = 0;  // layers of the solid colliders
+
+    uint64_t version = 0;
+    btVector3 preVelocity{0, 0, 0};  // velocity going into the step, for impact speeds
+    btTransform prePose = btTransform::getIdentity();
+    bool writeTransform = false;  // a kinematic MovePosition to write back after the step
+};
+
+using PairKey = std::pair<uint64_t, uint64_t>;  // lower id first
+
+inline PairKey MakeKey(uint64_t a, uint64_t b) { return a < b ? PairKey{a, b} : PairKey{b, a}; }
+
+inline btQuaternion ToBtRotation(Quaternion q) { return btQuaternion(q.x, q.y, q.z, q.w); }
+btTransform ToBt(Vector3 p, Quaternion q);
+inline btVector3 ToBt(Vector3 v) { return btVector3(v.x, v.y, v.z); }
+inline Vector3 FromBt(const btVector3& v) {
+    return Vector3{static_cast<float>(v.x()), static_cast<float>(v.y()), static_cast<float>(v.z())};
+}
+Quaternion FromBt(const btQuaternion& q);
+
+}  // namespace engine::detail
+
+namespace engine {
+
+struct PhysicsWorld::Impl {
+    using ColliderNode = detail::ColliderNode;
+    using BodyNode = detail::BodyNode;
+    using PairKey = detail::PairKey;
+
+    // Only solid pairs reach Bullet's narrow phase; triggers are tested by us.
+    struct Dispatcher : btCollisionDispatcher {
+        Impl* impl;
+        Dispatcher(Impl* i, btCollisionConfiguration* c) : btCollisionDispatcher(c), impl(i) {}
+        bool needsCollision(const btCollisionObject* a, const btCollisionObject* b) override;
+    };
+    struct PairFilter : btOverlapFilterCallback {
+        Impl* impl = nullptr;
+        bool needBroadphaseCollision(btBroadphaseProxy* a, btBroadphaseProxy* b) const override;
+    };
+    // The summary of one collision object that pair filtering needs.
+    struct ObjectView {
+        ColliderNode* collider = nullptr;  // static collider or body trigger
+        BodyNode* body = nullptr;          // the body it moves with
+        bool bodyObject = false;           // the body's own object (its solid colliders)
+        bool trigger = false;
+        uint32_t layers = 0;
+    };
+    struct TriggerPair {
+        Ref<Collider> low, high;  // by node id
+        bool lowEntered = false, highEntered = false;
+    };
+    struct CollisionPair {
+        ColliderNode* low = nullptr;  // pairs go before their nodes do
+        ColliderNode* high = nullptr;
+    };
+
+    // Scan records, kept between steps so their storage is reused.
+    struct TriggerHit {
+        PairKey key;
+        ColliderNode* low;
+        ColliderNode* high;
+    };
+    struct RawPoint {
+        btVector3 onLow, onHigh, normalToLow;
+        btScalar distance;
+    };
+    struct ContactHit {
+        PairKey key;
+        size_t order;  // keeps Bullet's point order within a pair
+        ColliderNode* low;
+        ColliderNode* high;
+        RawPoint point;
+    };
+    struct TriggerEvent {
+        int hook;
+        PairKey key;
+        Ref<Collider> low, high;
+        bool lowEntered, highEntered;  // exits: which sides had heard the enter
+    };
+    struct CollisionEvent {
+        PairKey key;
+        Ref<Collider> low, high;
+        btVector3 lowVelocity, highVelocity;
+        std::vector<RawPoint> points;
+    };
+
+    explicit Impl(PhysicsWorld* owner);
+    ~Impl();
+
+    // Registration.
+    void AddCollider(Collider* c);
+    void RemoveCollider(Collider* c, bool notify);
+    void AddBody(Rigidbody* rb);
+    void RemoveBody(Rigidbody* rb);
+
+    // Sync and step. A light sync (for queries) looks only at transforms.
+    void Sync(bool light = false);
+    void Step(float dt);
+    BodyNode* FindBody(Collider* c) const;
+    void Unplace(ColliderNode* n);
+    void Place(ColliderNode* n);
+    void DetachFromBody(ColliderNode* n);
+    void RebuildBody(BodyNode* b);
+    void PlaceBodyPose(BodyNode* b, const btTransform& pose);
+    void IntegrateVelocities(float dt);
+    void WriteBack();
+
+    // Filtering.
+    ObjectView View(const btCollisionObject* o) const;
+    bool LayersMeet(uint32_t a, uint32_t b) const;
+    bool PairAllowed(const btCollisionObject* a, const btCollisionObject* b) const;
+    bool SolidPairAllowed(const btCollisionObject* a, const btCollisionObject* b) const;
+
+    // Contacts.
+    void ScanContacts(float dt);
+    bool Overlaps(const ColliderNode* a, const ColliderNode* b) const;
+    bool StillNear(const ColliderNode* a, const ColliderNode* b);
+    btCollisionObject* ObjectOf(const ColliderNode* n) const;
+    ColliderNode* ChildNode(const ObjectView& v, int index) const;
+    btVector3 OwnerVelocity(const ColliderNode* n) const;
+    static GameObject* BodyObjectOf(Collider* c);
+    void DeliverTrigger(int hook, Collider* receiver, Collider* other);
+    void DeliverCollision(Collider* receiver, const Collision& c);
+    static bool StillInWorld(const Ref<Collider>& c, uint64_t id);
+
+    // Queries.
+    void NodesOf(const btCollisionObject* o, std::vector<ColliderNode*>& out) const;
+    bool QueryRay(Vector3 origin, Vector3 direction, float maxDistance, int layerMask, bool hitTriggers, bool all,
+                  std::vector<RaycastHit>& hits);
+    RaycastHit MakeHit(const ColliderNode* n, float t, Vector3 point, Vector3 normal) const;
+
+    PhysicsWorld* owner;
+    btDefaultCollisionConfiguration config;
+    Dispatcher dispatcher;
+    btDbvtBroadphase broadphase;
+    btSequentialImpulseConstraintSolver solver;
+    btDiscreteDynamicsWorld dynamics;
+    PairFilter filter;
+
+    Vector3 gravity{0.0f, -9.81f, 0.0f};
+    std::array<uint32_t, 32> collideMask{};  // bit b of [a]: layers a and b interact
+    bool refilterAll = false;
+    uint64_t nextId = 1;
+    std::vector<std::unique_ptr<ColliderNode>> colliders;  // id order
+    std::vector<std::unique_ptr<BodyNode>> bodies;         // id order
+    std::map<PairKey, TriggerPair> triggerPairs;
+    std::map<PairKey, CollisionPair> collisionPairs;
+    std::vector<const btCollisionObject*> scratchObjects;
+    std::vector<ColliderNode*> scratchNodes;
+    std::vector<ColliderNode*> scanSideA, scanSideB;
+    std::vector<TriggerHit> scanTriggers;
+    std::vector<ContactHit> scanContacts;
+    std::vector<TriggerEvent> scanTriggerEvents;
+    std::vector<CollisionEvent> scanCollisionEvents;
+};
+
+}  // namespace engine

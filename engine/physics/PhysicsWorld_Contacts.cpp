@@ -1,0 +1,435 @@
+// Trigger overlaps and collision contacts after each step, and the messages
+// they send. Callbacks may create, disable or destroy anything, so every event
+// is checked against the live pair tables and handles just before it is sent.
+#include <BulletCollision/NarrowPhaseCollision/btGjkEpa2.h>
+
+#include <algorithm>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/PhysicsWorldImpl.h"
+
+namespace engine {
+
+using detail::BodyNode;
+using detail::ColliderNode;
+using detail::PairKey;
+
+namespace {
+
+enum Hook { kEnter = 0, kStay = 1, kExit = 2 };
+
+// Solid pairs count as touching from this gap on: Bullet's solver stops bodies
+// a hair apart.
+constexpr btScalar kContactSlop = 0.01f;
+// A touching pair lasts until the two are this far apart (bounds to bounds).
+// Bullet drops a resting contact whenever a body hovers a hair above the other,
+// so the manifold alone would make a resting body enter again and again.
+constexpr btScalar kContactKeep = 0.05f;
+
+Collision MakeCollision(Collider* self, Collider* other, const std::vector<PhysicsWorld::Impl::RawPoint>& points, bool selfIsLow,
+                        const btVector3& selfVelocity, const btVector3& otherVelocity) {
+    Collision c;
+    c.collider = other;
+    c.gameObject = other->gameObject();
+    c.rigidbody = other->attachedRigidbody();
+    c.transform = other->transform();
+    c.relativeVelocity = detail::FromBt(otherVelocity - selfVelocity);
+    btVector3 sum(0, 0, 0);
+    for (const PhysicsWorld::Impl::RawPoint& p : points) {
+        if (p.distance >= kContactSlop) continue;
+        ContactPoint cp;
+        cp.point = detail::FromBt((p.onLow + p.onHigh) * btScalar(0.5));
+        const btVector3 n = selfIsLow ? p.normalToLow : -p.normalToLow;
+        cp.normal = detail::FromBt(n);
+        cp.separation = static_cast<float>(p.distance);
+        cp.thisCollider = self;
+        cp.otherCollider = other;
+        sum += n;
+        c.contacts.push_back(cp);
+    }
+    if (sum.length2() > 0) c.normal = detail::FromBt(sum.normalized());
+    return c;
+}
+
+}  // namespace
+
+PhysicsWorld::Impl::ColliderNode* PhysicsWorld::Impl::ChildNode(const ObjectView& v, int index) const {
+    if (!v.bodyObject) return v.collider;
+    const auto& solids = v.body->solids;
+    if (solids.empty()) return nullptr;
+    if (index >= 0 && index < static_cast<int>(solids.size())) return solids[static_cast<size_t>(index)];
+    return solids.front();
+}
+
+btVector3 PhysicsWorld::Impl::OwnerVelocity(const ColliderNode* n) const {
+    return n->body ? n->body->preVelocity : btVector3(0, 0, 0);
+}
+
+namespace {
+
+// Against an unrotated box (room triggers, wall chips) the other's bounds often
+// settle it: wholly inside overlaps, wholly outside does not. 1 and 0 are the
+// answer, -1 means ask GJK.
+int BoxBoundsTest(const ColliderNode* box, const btVector3& otherMin, const btVector3& otherMax) {
+    if (box->shape.type != ColliderType::Box || box->world.getBasis() != btMatrix3x3::getIdentity()) return -1;
+    const btVector3 h = detail::ToBt(box->shape.halfExtents);
+    const btVector3 lo = box->world.getOrigin() - h, hi = box->world.getOrigin() + h;
+    if (!TestAabbAgainstAabb2(lo, hi, otherMin, otherMax)) return 0;
+    const bool inside = lo.x() <= otherMin.x() && lo.y() <= otherMin.y() && lo.z() <= otherMin.z() &&
+                        otherMax.x() <= hi.x() && otherMax.y() <= hi.y() && otherMax.z() <= hi.z();
+    return inside ? 1 : -1;
+}
+
+// Squared distance from the segment p0-p1 to the box |x_i| <= h_i. Along the
+// segment the distance is a convex piecewise quadratic whose pieces end where a
+// coordinate crosses a face plane; each piece is minimised exactly.
+btScalar SegmentBoxDistance2(const btVector3& p0, const btVector3& p1, const btVector3& h) {
+    const btVector3 d = p1 - p0;
+    btScalar ts[8] = {0, 1};
+    int n = 2;
+    for (int i = 0; i < 3; ++i) {
+        if (d[i] == 0) continue;
+        for (btScalar bound : {-h[i], h[i]}) {
+            const btScalar t = (bound - p0[i]) / d[i];
+            if (t > 0 && t < 1) ts[n++] = t;
+        }
+    }
+    for (int i = 1; i < n; ++i)  // at most eight: insertion sort
+        for (int j = i; j > 0 && ts[j] < ts[j - 1]; --j) std::swap(ts[j], ts[j - 1]);
+    btScalar best = BT_LARGE_FLOAT;
+    for (int k = 0; k + 1 < n; ++k) {
+        const btScalar ta = ts[k], tb = ts[k + 1];
+        const btVector3 mid = p0 + d * ((ta + tb) * btScalar(0.5));
+        btScalar bound[3] = {0, 0, 0};
+        bool out[3] = {false, false, false};
+        btScalar num = 0, den = 0;
+        for (int i = 0; i < 3; ++i) {
+            if (mid[i] > h[i]) bound[i] = h[i], out[i] = true;
+            else if (mid[i] < -h[i]) bound[i] = -h[i], out[i] = true;
+            if (!out[i]) continue;
+            num += d[i] * (bound[i] - p0[i]);
+            den += d[i] * d[i];
+        }
+        const btScalar t = den > 0 ? btClamped(num / den, ta, tb) : ta;
+        btScalar f = 0;
+        for (int i = 0; i < 3; ++i)
+            if (out[i]) {
+                const btScalar e = p0[i] + d[i] * t - bound[i];
+                f += e * e;
+            }
+        best = std::min(best, f);
+    }
+    return best;
+}
+
+// Squared distance between the segments p0-p1 and q0-q1 (closest points of two
+// segments, clamped in turn).
+btScalar SegmentSegmentDistance2(const btVector3& p0, const btVector3& p1, const btVector3& q0, const btVector3& q1) {
+    const btVector3 d1 = p1 - p0, d2 = q1 - q0, r = p0 - q0;
+    const btScalar a = d1.length2(), e = d2.length2(), f = d2.dot(r);
+    btScalar s = 0, t = 0;
+    const btScalar eps = btScalar(1e-12);
+    if (a <= eps && e <= eps) return r.length2();
+    if (a <= eps) {
+        t = btClamped(f / e, btScalar(0), btScalar(1));
+    } else {
+        const btScalar c = d1.dot(r);
+        if (e <= eps) {
+            s = btClamped(-c / a, btScalar(0), btScalar(1));
+        } else {
+            const btScalar b = d1.dot(d2);
+            const btScalar denom = a * e - b * b;
+            s = denom > eps ? btClamped((b * f - c * e) / denom, btScalar(0), btScalar(1)) : 0;
+            t = (b * s + f) / e;
+            if (t < 0) {
+                t = 0;
+                s = btClamped(-c / a, btScalar(0), btScalar(1));
+            } else if (t > 1) {
+                t = 1;
+                s = btClamped((b - c) / a, btScalar(0), btScalar(1));
+            }
+        }
+    }
+    return ((p0 + d1 * s) - (q0 + d2 * t)).length2();
+}
+
+// A sphere is a capsule with no segment: both reduce to a segment and a radius.
+void CoreSegment(const ColliderNode* n, btVector3& p0, btVector3& p1, btScalar& r) {
+    const btVector3 c = n->world.getOrigin();
+    r = n->shape.radius;
+    if (n->shape.type == ColliderType::Capsule) {
+        const btVector3 axis = n->world.getBasis().getColumn(n->shape.axis) * n->shape.halfSegment;
+        p0 = c - axis;
+        p1 = c + axis;
+    } else {
+        p0 = p1 = c;
+    }
+}
+
+}  // namespace
+
+bool PhysicsWorld::Impl::Overlaps(const ColliderNode* a, const ColliderNode* b) const {
+    // Spheres, capsules and boxes against each other exactly; only box against
+    // box goes to GJK.
+    const bool roundA = a->shape.type != ColliderType::Box, roundB = b->shape.type != ColliderType::Box;
+    if (roundA || roundB) {
+        const ColliderNode* round = roundA ? a : b;
+        const ColliderNode* other = roundA ? b : a;
+        btVector3 p0, p1;
+        btScalar r;
+        CoreSegment(round, p0, p1, r);
+        if (other->shape.type == ColliderType::Box) {
+            const btTransform inv = other->world.inverse();
+            const btScalar d2 = SegmentBoxDistance2(inv * p0, inv * p1, detail::ToBt(other->shape.halfExtents));
+            return d2 <= r * r;
+        }
+        btVector3 q0, q1;
+        btScalar rq;
+        CoreSegment(other, q0, q1, rq);
+        return SegmentSegmentDistance2(p0, p1, q0, q1) <= (r + rq) * (r + rq);
+    }
+    btVector3 minA, maxA, minB, maxB;
+    a->btShape->getAabb(a->world, minA, maxA);
+    b->btShape->getAabb(b->world, minB, maxB);
+    if (!TestAabbAgainstAabb2(minA, maxA, minB, maxB)) return false;
+    int quick = BoxBoundsTest(a, minB, maxB);
+    if (quick < 0) quick = BoxBoundsTest(b, minA, maxA);
+    if (quick >= 0) return quick == 1;
+    const auto* sa = static_cast<const btConvexShape*>(a->btShape.get());
+    const auto* sb = static_cast<const btConvexShape*>(b->btShape.get());
+    btVector3 guess = b->world.getOrigin() - a->world.getOrigin();
+    if (guess.length2() < btScalar(1e-12)) guess.setValue(1, 0, 0);
+    btGjkEpaSolver2::sResults r;
+    // Distance works on the shapes without their margins; a failure means the cores meet.
+    if (!btGjkEpaSolver2::Distance(sa, a->world, sb, b->world, guess, r)) return true;
+    return r.distance <= sa->getMargin() + sb->getMargin();
+}
+
+btCollisionObject* PhysicsWorld::Impl::ObjectOf(const ColliderNode* n) const {
+    if (n->object && n->objectInWorld) return n->object.get();
+    if (n->body && n->childIndex >= 0 && n->body->inWorld) return n->body->body.get();
+    return nullptr;
+}
+
+// Whether a touching pair may still count as touching: both in the world, the
+// filter still lets them meet, and their bounds are within kContactKeep.
+bool PhysicsWorld::Impl::StillNear(const ColliderNode* a, const ColliderNode* b) {
+    const btCollisionObject* oa = ObjectOf(a);
+    const btCollisionObject* ob = ObjectOf(b);
+    if (!oa || !ob || !SolidPairAllowed(oa, ob)) return false;
+    if (!LayersMeet(1u << a->layer, 1u << b->layer)) return false;
+    btVector3 minA, maxA, minB, maxB;
+    a->btShape->getAabb(a->world, minA, maxA);
+    b->btShape->getAabb(b->world, minB, maxB);
+    const btVector3 keep(kContactKeep, kContactKeep, kContactKeep);
+    return TestAabbAgainstAabb2(minA - keep, maxA + keep, minB, maxB);
+}
+
+void PhysicsWorld::Impl::ScanContacts(float) {
+    // Triggers: every broad-phase pair with a trigger side, tested collider by collider.
+    std::vector<TriggerHit>& hits = scanTriggers;
+    hits.clear();
+    btBroadphasePairArray& pairs = dynamics.getPairCache()->getOverlappingPairArray();
+    for (int i = 0; i < pairs.size(); ++i) {
+        const auto* oa = static_cast<const btCollisionObject*>(pairs[i].m_pProxy0->m_clientObject);
+        const auto* ob = static_cast<const btCollisionObject*>(pairs[i].m_pProxy1->m_clientObject);
+        const ObjectView a = View(oa), b = View(ob);
+        if (!a.trigger && !b.trigger) continue;
+        if (!PairAllowed(oa, ob)) continue;
+        scanSideA.clear();
+        scanSideB.clear();
+        NodesOf(oa, scanSideA);
+        NodesOf(ob, scanSideB);
+        for (ColliderNode* na : scanSideA)
+            for (ColliderNode* nb : scanSideB) {
+                if (!LayersMeet(1u << na->layer, 1u << nb->layer)) continue;
+                if (!Overlaps(na, nb)) continue;
+                if (na->id < nb->id)
+                    hits.push_back({detail::MakeKey(na->id, nb->id), na, nb});
+                else
+                    hits.push_back({detail::MakeKey(na->id, nb->id), nb, na});
+            }
+    }
+    std::sort(hits.begin(), hits.end(), [](const TriggerHit& x, const TriggerHit& y) { return x.key < y.key; });
+    hits.erase(std::unique(hits.begin(), hits.end(), [](const TriggerHit& x, const TriggerHit& y) { return x.key == y.key; }),
+               hits.end());
+
+    // Walk the sorted overlaps and the sorted pair table side by side.
+    std::vector<TriggerEvent>& triggerEvents = scanTriggerEvents;
+    triggerEvents.clear();
+    {
+        auto it = triggerPairs.begin();
+        size_t i = 0;
+        while (i < hits.size() || it != triggerPairs.end()) {
+            if (it == triggerPairs.end() || (i < hits.size() && hits[i].key < it->first)) {
+                TriggerPair p;
+                p.low = hits[i].low->collider;
+                p.high = hits[i].high->collider;
+                triggerEvents.push_back({kEnter, hits[i].key, p.low, p.high, false, false});
+                triggerPairs.emplace_hint(it, hits[i].key, std::move(p));
+                ++i;
+            } else if (i >= hits.size() || it->first < hits[i].key) {
+                triggerEvents.push_back({kExit, it->first, it->second.low, it->second.high, it->second.lowEntered,
+                                         it->second.highEntered});
+                it = triggerPairs.erase(it);
+            } else {
+                triggerEvents.push_back({kStay, it->first, it->second.low, it->second.high, false, false});
+                ++it;
+                ++i;
+            }
+        }
+    }
+
+    // Collisions: Bullet's contact manifolds, split per collider by compound child index.
+    std::vector<ContactHit>& contacts = scanContacts;
+    contacts.clear();
+    const int manifolds = dispatcher.getNumManifolds();
+    for (int i = 0; i < manifolds; ++i) {
+        const btPersistentManifold* m = dispatcher.getManifoldByIndexInternal(i);
+        if (m->getNumContacts() == 0) continue;
+        if (!SolidPairAllowed(m->getBody0(), m->getBody1())) continue;
+        const ObjectView a = View(m->getBody0()), b = View(m->getBody1());
+        for (int j = 0; j < m->getNumContacts(); ++j) {
+            const btManifoldPoint& pt = m->getContactPoint(j);
+            ColliderNode* na = ChildNode(a, pt.m_index0);
+            ColliderNode* nb = ChildNode(b, pt.m_index1);
+            if (!na || !nb || na == nb) continue;
+            const bool aLow = na->id < nb->id;
+            ContactHit h;
+            h.key = detail::MakeKey(na->id, nb->id);
+            h.order = contacts.size();
+            h.low = aLow ? na : nb;
+            h.high = aLow ? nb : na;
+            h.point.onLow = aLow ? pt.getPositionWorldOnA() : pt.getPositionWorldOnB();
+            h.point.onHigh = aLow ? pt.getPositionWorldOnB() : pt.getPositionWorldOnA();
+            h.point.normalToLow = aLow ? pt.m_normalWorldOnB : -pt.m_normalWorldOnB;
+            h.point.distance = pt.getDistance();
+            contacts.push_back(h);
+        }
+    }
+    std::sort(contacts.begin(), contacts.end(), [](const ContactHit& x, const ContactHit& y) {
+        return x.key != y.key ? x.key < y.key : x.order < y.order;
+    });
+
+    std::vector<CollisionEvent>& collisionEvents = scanCollisionEvents;
+    collisionEvents.clear();
+    {
+        auto it = collisionPairs.begin();
+        size_t i = 0;
+        while (i < contacts.size() || it != collisionPairs.end()) {
+            if (i < contacts.size() && (it == collisionPairs.end() || !(it->first < contacts[i].key))) {
+                // One collider pair's points: contacts[i, j).
+                size_t j = i;
+                bool touches = false;
+                while (j < contacts.size() && contacts[j].key == contacts[i].key) {
+                    touches = touches || contacts[j].point.distance < kContactSlop;
+                    ++j;
+                }
+                const bool known = it != collisionPairs.end() && it->first == contacts[i].key;
+                if (known) {
+                    ++it;
+                } else if (touches) {
+                    CollisionEvent e;
+                    e.key = contacts[i].key;
+                    e.low = contacts[i].low->collider;
+                    e.high = contacts[i].high->collider;
+                    e.lowVelocity = OwnerVelocity(contacts[i].low);
+                    e.highVelocity = OwnerVelocity(contacts[i].high);
+                    for (size_t k = i; k < j; ++k) e.points.push_back(contacts[k].point);
+                    collisionEvents.push_back(std::move(e));
+                    collisionPairs.emplace_hint(it, contacts[i].key, CollisionPair{contacts[i].low, contacts[i].high});
+                }
+                i = j;
+            } else {
+                // Known pair with no points this step: it lasts while the two stay close.
+                it = StillNear(it->second.low, it->second.high) ? std::next(it) : collisionPairs.erase(it);
+            }
+        }
+    }
+
+    // Messages, after all bookkeeping: exits, enters and stays in pair order, then collisions.
+    for (const TriggerEvent& e : triggerEvents) {
+        if (e.hook == kExit) {
+            if (e.lowEntered && e.low && e.high) DeliverTrigger(kExit, e.low.Get(), e.high.Get());
+            if (e.highEntered && e.low && e.high) DeliverTrigger(kExit, e.high.Get(), e.low.Get());
+            continue;
+        }
+        auto it = triggerPairs.find(e.key);
+        if (it == triggerPairs.end() || !e.low || !e.high) continue;
+        if (e.hook == kEnter) it->second.lowEntered = true;
+        if (it->second.lowEntered) DeliverTrigger(e.hook, e.low.Get(), e.high.Get());
+        it = triggerPairs.find(e.key);
+        if (it == triggerPairs.end() || !e.low || !e.high) continue;
+        if (e.hook == kEnter) it->second.highEntered = true;
+        if (it->second.highEntered) DeliverTrigger(e.hook, e.high.Get(), e.low.Get());
+    }
+    for (const CollisionEvent& e : collisionEvents) {
+        if (!collisionPairs.count(e.key) || !e.low || !e.high) continue;
+        DeliverCollision(e.low.Get(),
+                         MakeCollision(e.low.Get(), e.high.Get(), e.points, true, e.lowVelocity, e.highVelocity));
+        if (!collisionPairs.count(e.key) || !e.low || !e.high) continue;
+        DeliverCollision(e.high.Get(),
+                         MakeCollision(e.high.Get(), e.low.Get(), e.points, false, e.highVelocity, e.lowVelocity));
+    }
+    triggerEvents.clear();
+    collisionEvents.clear();
+}
+
+namespace {
+
+// The components of one receiving object, taken before the first call. Within a
+// fixed step components are freed only with their whole object (DestroyImmediate;
+// Destroy waits for the end of the frame), so the object's handle guards them.
+// The transform (always first) has no contact hooks and is left out: it is the
+// one component that can be swapped out in place.
+struct Receivers {
+    Ref<GameObject> object;
+    std::vector<Component*> components;
+    explicit Receivers(GameObject* o) : object(o) {
+        if (!o) return;
+        const auto& cs = o->components();
+        components.reserve(cs.size());
+        for (size_t i = 1; i < cs.size(); ++i)
+            if (cs[i]->gameObject() == o) components.push_back(cs[i].get());
+    }
+};
+
+// The collider's object and, when different, its body's object.
+template <typename Call>
+void ForEachReceiver(GameObject* own, GameObject* bodyObject, const Ref<Collider>& other, Call call) {
+    if (!own) return;
+    Receivers first(own);
+    Receivers second(bodyObject != own ? bodyObject : nullptr);
+    for (Receivers* r : {&first, &second})
+        for (Component* c : r->components) {
+            if (!r->object || !other) return;
+            call(c, other.Get());
+        }
+}
+
+}  // namespace
+
+GameObject* PhysicsWorld::Impl::BodyObjectOf(Collider* c) {
+    Rigidbody* rb = c->node_ && c->node_->body ? c->node_->body->rb : c->attachedRigidbody();
+    return rb ? rb->gameObject() : nullptr;
+}
+
+void PhysicsWorld::Impl::DeliverTrigger(int hook, Collider* receiver, Collider* other) {
+    ForEachReceiver(receiver->gameObject(), BodyObjectOf(receiver), Ref<Collider>(other), [hook](Component* c, Collider* o) {
+        if (hook == kEnter)
+            c->OnTriggerEnter(o);
+        else if (hook == kStay)
+            c->OnTriggerStay(o);
+        else
+            c->OnTriggerExit(o);
+    });
+}
+
+void PhysicsWorld::Impl::DeliverCollision(Collider* receiver, const Collision& collision) {
+    ForEachReceiver(receiver->gameObject(), BodyObjectOf(receiver), Ref<Collider>(collision.collider),
+                    [&collision](Component* c, Collider*) { c->OnCollisionEnter(collision); });
+}
+
+}  // namespace engine

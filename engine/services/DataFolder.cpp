@@ -1,0 +1,25 @@
+#include "engine/services/DataFolder.h"
+
+#include <filesystem>
+
+#include "engine/save/SaveStore.h"
+
+namespace engine {
+
+namespace {
+std::string& Override() {
+    static std::string path;
+    return path;
+}
+}  // namespace
+
+std::string DataFolder::Path() { return Override().empty() ? SaveStore::DefaultDirectory() : Override(); }
+void DataFolder::SetPath(const std::string& path) { Override() = path; }
+
+std::string DataFolder::Resolve(const std::string& fileName) {
+    const std::filesystem::path p(fileName);
+    if (p.is_absolute()) return fileName;
+    return (std::filesystem::path(Path()) / p).string();
+}
+
+}  // namespace engine

@@ -1,0 +1,17 @@
+#pragma once
+// The application's data folder: where the save, screen captures and shares
+// live. --save-dir overrides it; otherwise the save store's default
+// ($XDG_DATA_HOME/vornhollow, else ~/.local/share/vornhollow).
+#include <string>
+
+namespace engine {
+
+class DataFolder {
+public:
+    static std::string Path();
+    static void SetPath(const std::string& path);  // empty: back to the default
+    // `fileName` inside the data folder; an absolute path stays as it is.
+    static std::string Resolve(const std::string& fileName);
+};
+
+}  // namespace engine

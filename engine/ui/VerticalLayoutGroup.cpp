@@ -1,0 +1,9 @@
+#include "engine/ui/VerticalLayoutGroup.h"
+
+#include "engine/core/TypeRegistry.h"
+
+namespace engine {
+
+ENGINE_REGISTER(VerticalLayoutGroup) { r.Base<HorizontalOrVerticalLayoutGroup>(); }
+
+}  // namespace engine
