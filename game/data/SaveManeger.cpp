@@ -1,0 +1,184 @@
+// Creation, start-up, the version check and the call-by-name table of the save manager.
+#include "game/data/SaveManeger.h"
+
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/core/ProgramOptions.h"
+#include "engine/core/TypeRegistry.h"
+#include "engine/ui/Image.h"
+#include "game/data/EquipOptionManeger.h"
+#include "game/data/ItemManeger.h"
+#include "game/data/LevelManeger.h"
+#include "game/data/TranslattionManeger.h"
+#include "game/flow/BlackBoard.h"
+#include "game/flow/GameMaster.h"
+#include "game/fx/AudioManeger.h"
+#include "game/ui/UIManeger.h"
+
+using engine::Log;
+
+ENGINE_REGISTER(SaveManeger) {
+    r.Method("StartWait", &SaveManeger::StartWait);
+    r.Method("StartInit", &SaveManeger::StartInit);
+    r.Method("DataFileCheck", &SaveManeger::DataFileCheck);
+    r.Method("SaveDataRead", &SaveManeger::SaveDataRead);
+    r.Method("SaveDataInit", &SaveManeger::SaveDataInit);
+    r.Method("SaveDataWrite", &SaveManeger::SaveDataWrite);
+    r.Method("AllStageDataUpdate", &SaveManeger::AllStageDataUpdate);
+    r.Method("AllStageDataInit", &SaveManeger::AllStageDataInit);
+    r.Method("StageClearInformationInit", &SaveManeger::StageClearInformationInit);
+    r.Method("BoostChanceInformationSave", &SaveManeger::BoostChanceInformationSave);
+    r.Method("SaveTotalPlayCount", &SaveManeger::SaveTotalPlayCount);
+    r.Method("GameInitFileLoad", &SaveManeger::GameInitFileLoad);
+    r.Method("TowerSelectNumberBakLoad", &SaveManeger::TowerSelectNumberBakLoad);
+    r.Method("TowerSelectNumberBakSave", &SaveManeger::TowerSelectNumberBakSave);
+    r.Method("ArenaSelectNumberBakSave", &SaveManeger::ArenaSelectNumberBakSave);
+    r.Method("ArenaSelectNumberBakLoad", &SaveManeger::ArenaSelectNumberBakLoad);
+    r.Method("AllWorldConditionDataSet", &SaveManeger::AllWorldConditionDataSet);
+    r.Method("NowWorldEquipGradeMaxGet", &SaveManeger::NowWorldEquipGradeMaxGet);
+    r.Method("WorldInitDataGet", &SaveManeger::WorldInitDataGet);
+    r.Method("worldNameGet", &SaveManeger::worldNameGet);
+    r.Method("WorldInitLevelGet", &SaveManeger::WorldInitLevelGet);
+    r.Method("worldBGMNameGet", &SaveManeger::worldBGMNameGet);
+    r.Method("WorldConditionDataGet", &SaveManeger::WorldConditionDataGet);
+    r.Method("WorldConditionLevelDataGet", &SaveManeger::WorldConditionLevelDataGet);
+    r.Method("WorldNameToWorldIDget", &SaveManeger::WorldNameToWorldIDget);
+    r.Method("ArenaBattleModeGet", &SaveManeger::ArenaBattleModeGet);
+    r.Method("ArenaBattleModeBGMGet", &SaveManeger::ArenaBattleModeBGMGet);
+    r.Method("ArenaBattleStageNameGet", &SaveManeger::ArenaBattleStageNameGet);
+    r.Method("ArenaUniqueNameGet", &SaveManeger::ArenaUniqueNameGet);
+    r.Method("OptionSettingValueRead", &SaveManeger::OptionSettingValueRead);
+    r.Method("GetInitCountry", &SaveManeger::GetInitCountry);
+    r.Method("EffectInitialize", &SaveManeger::EffectInitialize);
+    r.Method("ShadowSet", &SaveManeger::ShadowSet);
+    r.Method("BloomEffectSet", &SaveManeger::BloomEffectSet);
+    r.Method("AntialiatingEffectSet", &SaveManeger::AntialiatingEffectSet);
+    r.Method("MotionBlurEffectSet", &SaveManeger::MotionBlurEffectSet);
+    r.Method("PostProcessingSet", &SaveManeger::PostProcessingSet);
+    r.Method("settingParaExchange", &SaveManeger::settingParaExchange);
+    r.Method("SaveWeaponEquipListMake", &SaveManeger::SaveWeaponEquipListMake);
+    r.Method("SaveArmorEquipListMake", &SaveManeger::SaveArmorEquipListMake);
+    r.Method("LoadWeaponEquipListMake", &SaveManeger::LoadWeaponEquipListMake);
+    r.Method("LoadArmorEquipListMake", &SaveManeger::LoadArmorEquipListMake);
+    r.Method("SaveWeaponEquipListPartMake", &SaveManeger::SaveWeaponEquipListPartMake);
+    r.Method("SaveArmorEquipListPartMake", &SaveManeger::SaveArmorEquipListPartMake);
+    r.Method("GetEquipWeaponDataSet", &SaveManeger::GetEquipWeaponDataSet);
+    r.Method("GetEquipArmorDataSet", &SaveManeger::GetEquipArmorDataSet);
+}
+
+void SaveManeger::Awake() {
+    CreationReset();
+    // Opened at creation so that every other manager's start can already read it.
+    OpenSaveStore();
+}
+
+void SaveManeger::CreationReset() {
+    saveFileInitOK = false;
+    initFileOK = false;
+    versionTime = kVersionTime;
+    saveDataCompleteFlag = true;
+    loadCompleteFlag = false;
+    nowBossKill.clear();
+    gearEquipNumber.assign(kGearSlotCount, 0);
+}
+
+void SaveManeger::OpenSaveStore() {
+    const std::string& wanted = engine::ProgramOptions::Get().saveDir;
+    const std::string dir = wanted.empty() ? engine::SaveStore::DefaultDirectory() : wanted;
+    using R = engine::SaveStore::OpenResult;
+    switch (saveStore.Open(dir)) {
+        case R::ResetAfterCorruption:
+            // The store moved the damaged file aside; with no version key the
+            // version check starts a new game.
+            Log::Error("SaveManeger: the save file was damaged and has been set aside; a new game starts (",
+                       saveStore.OpenMessage(), ")");
+            break;
+        case R::RecoveredFromBackup:
+            Log::Warning("SaveManeger: the save file was damaged; continuing from its backup (",
+                         saveStore.OpenMessage(), ")");
+            break;
+        case R::Failed:
+            Log::Error("SaveManeger: no save file can be used; this run keeps its progress in memory only (",
+                       saveStore.OpenMessage(), ")");
+            break;
+        default:
+            break;
+    }
+}
+
+void SaveManeger::OnDestroy() {
+    // Whatever a sequence left pending reaches the disk before the store closes.
+    if (saveStore.IsOpen() && saveStore.PendingCount() > 0) saveStore.Flush();
+    saveStore.Close();
+}
+
+template <typename T>
+static T* FindOn(const char* objectName) {
+    engine::GameObject* o = engine::Find(objectName);
+    T* c = o ? o->GetComponent<T>() : nullptr;
+    if (!c) Log::Error("SaveManeger: no object \"", objectName, "\" with its manager found at start");
+    return c;
+}
+
+void SaveManeger::FindManagers() {
+    gameMasterScript = FindOn<GameMaster>("GameMaster");
+    gameMasterBaclCoardScript = FindOn<BlackBoard>("GameMaster");
+    ItemManegerScript = FindOn<ItemManeger>("ItemManeger");
+    levelManegerScript = FindOn<LevelManeger>("LevelManeger");
+    uiManegerScript = FindOn<UIManeger>("UIManeger");
+    // `miniMapManegerScript` is taken here once the mini map manager exists.
+    translattionManeger = FindOn<TranslattionManeger>("TranslattionManeger");
+    audioManegerScript = FindOn<AudioManeger>("AudioManeger");
+    mainCameraObj = engine::Find("Main Camera");
+    directionalLightObj = engine::Find("Directional Light");
+    equipOptionManegerScript = gameObject()->GetComponent<EquipOptionManeger>();
+    if (!equipOptionManegerScript)
+        Log::Error("SaveManeger: no EquipOptionManeger beside the save manager; the save does not wait for the option sheet");
+}
+
+void SaveManeger::Start() {
+    FindManagers();
+    if (GameMaster* gm = gameMasterScript.Get())
+        if (gm->gameOverFadeBackImage)
+            if (auto* image = gm->gameOverFadeBackImage->GetComponent<engine::Image>()) image->SetColor(engine::Color::Black());
+    GameInitFileLoad();
+    TowerSelectNumberBakLoad();
+    StartRoutine(StartWait());
+}
+
+void SaveManeger::StartInit() { StartRoutine(StartWait()); }
+
+engine::Routine SaveManeger::StartWait() {
+    while (!initFileOK) co_await engine::NextFrame();
+    AllWorldThumbnailImageBufferGet();
+    AllStageAreaInitDataRead();
+    DataFileCheck();
+    while (!(saveFileInitOK && loadCompleteFlag)) co_await engine::NextFrame();
+    if (GameMaster* gm = gameMasterScript.Get()) gm->HeroineMenuBackObjInstant();
+    if (UIManeger* ui = uiManegerScript.Get()) ui->UIManegerInit();
+}
+
+void SaveManeger::DataFileCheck() {
+    const bool exists = saveStore.Exists("SaveFileVersion");
+    if (exists && saveStore.Load<std::string>("SaveFileVersion") == versionTime) {
+        SaveDataRead();
+        AllStageDataUpdate();
+    } else {
+        if (exists) {
+            Log::Info("データファイルが更新されたので新規にデータを書き換えます!");
+        } else {
+            Log::Info("ファイルがないよー!");
+            Log::Info("新規作成するよー");
+        }
+        std::map<std::string, int> treasure;
+        std::map<std::string, bool> rareTreasure;
+        if (ItemManeger* items = ItemManegerScript.Get()) {
+            items->treasureBoxOpenFlag.clear();
+            items->rareTreasureBoxOpenFlag.clear();
+        }
+        saveStore.Save("TreasureOpenFlag", treasure);
+        saveStore.Save("RareTreasureOpenFlag", rareTreasure);
+        SaveDataInit();
+    }
+    saveFileInitOK = true;
+}

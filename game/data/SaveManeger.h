@@ -1,0 +1,406 @@
+#pragma once
+// The single owner of everything the game remembers between runs, on the object
+// "SaveManeger" (beside `EquipOptionManeger` and `EquipItemControll`). At start
+// it reads the static lists, examines the save store and either loads every
+// save key or writes a new game; afterwards any menu can ask for a full write.
+//
+// The implementation is split by topic:
+//   SaveManeger.cpp           creation, start-up, version check, registration
+//   SaveManeger_SaveKeys.cpp  the save key table with every key's new-game value
+//   SaveManeger_Load.cpp      the load sequence
+//   SaveManeger_NewGame.cpp   the new game, the stage dictionaries, the stage refresh
+//   SaveManeger_Write.cpp     the full write and the boost keys
+//   SaveManeger_Lists.cpp     init file, world list, tower and arena lists, open lists
+//   SaveManeger_Options.cpp   option settings, language, graphics switches
+//   SaveManeger_Equip.cpp     equipment records and the equipment line
+//
+// Complete here: the store, the key table, start-up, version check, load, new
+// game, full write, stage refresh, the static lists with their open lists,
+// getters, per-world records and remembered positions, the options with the
+// language and graphics switches, and the equipment records (sheet, new-game
+// and earned pieces, the equipment line, both lists with their indexes).
+// Fields only, their operations still to come: the progress records and arena
+// bests (stage clears, room and area clears, unlocks, walked maps, help
+// switches), the award records, the gear slots. Not here yet: the equipment
+// accessors and changes, the weapon tint tables, the thumbnail sprites.
+// Hooks still empty: the award sheet reader `AllAwardDataFileRead` and the
+// gear sheet reader at the end of `ALlEquipItemInitialDataRead`.
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Object.h"
+#include "engine/resources/TextReader.h"
+#include "engine/save/SaveStore.h"
+#include "engine/time/Routine.h"
+#include "game/data/StageRow.h"
+#include "game/data/WorldInitData.h"
+
+class AudioManeger;
+class BlackBoard;
+class EquipOptionManeger;
+class GameMaster;
+class ItemManeger;
+class LevelManeger;
+class MiniMapManeger;
+class TranslattionManeger;
+class UIManeger;
+
+class SaveManeger : public engine::Component {
+public:
+    static constexpr const char* kVersionTime = "2018/03/18/01:54";
+    static constexpr const char* kInitFilePath = "QRVInitFile";
+    static constexpr const char* kWorldListPath = "AllWorldInitData";
+    static constexpr const char* kArenaListPath = "Text/AllArenaStageInit";
+    static constexpr const char* kEquipSheetPath = "Text/HeroineItemDataSheet - EquipItemInitialDataAll";
+    static constexpr const char* kInitialWeaponName = "ヴォルンホロウ GⅠ";
+    static constexpr const char* kInitialArmorName = "ヴォルンホロウアーマー GⅠ";
+    static constexpr const char* kArenaGradeKey = "ArenaStage";
+    static constexpr int kGearSlotCount = 4;
+
+    // --- The save key table ------------------------------------------------------
+    // How a load treats a key (the table in SaveManeger_SaveKeys.cpp names each):
+    //   Required   read without a test; a damaged store that lacks it gets the
+    //              key's new-game value (logged);
+    //   Defaulted  absent: the default is used and written back;
+    //   Optional   absent: the field keeps its value;
+    //   WriteOnly  never read back.
+    enum class SaveKeyRule { Required, Defaulted, Optional, WriteOnly };
+    struct SaveKeyInfo {
+        const char* key;
+        std::size_t typeIndex;  // index into engine::SaveStore::Value
+        SaveKeyRule rule;
+        // The value a new game writes; empty where it is drawn at random
+        // ("Pet01appearTopCounter") or never written by a new game ("TotalPlayCount").
+        std::function<std::optional<engine::SaveStore::Value>(const SaveManeger&)> newGame;
+    };
+    // Every key of the saved state, in table order (54 keys).
+    static const std::vector<SaveKeyInfo>& SaveKeyTable();
+    static const SaveKeyInfo* FindSaveKey(const std::string& key);
+    // The new-game value of a key for the lists and sheets read so far.
+    std::optional<engine::SaveStore::Value> SaveKeyNewGameValue(const std::string& key) const;
+
+    // --- Equipment records -------------------------------------------------------------
+    struct EquipItemData {
+        int ID = 0;
+        std::string name;
+        int64_t nowLevel = 0;
+        int64_t limitLevel = 0;
+        float attackPower = 0;
+        float bonusPower = 0;
+        int option1ID = 0;
+        int option1Level = 0;
+        int option2ID = 0;
+        int option2Level = 0;
+        int option3ID = 0;
+        int option3Level = 0;
+        int ItemGrade = 0;
+        float SMGspeed = 0;
+        friend bool operator==(const EquipItemData&, const EquipItemData&) = default;
+    };
+    static constexpr std::size_t kEquipLineFields = 14;
+    // The equipment line: the 14 fields in record order joined by ',', decimals
+    // in the "%.7G" form. Parse answers nullopt (and `problem`) for a short or
+    // non-numeric line.
+    static std::string EquipLineMake(const EquipItemData& d);
+    static std::optional<EquipItemData> EquipLineParse(std::string_view line, std::string* problem = nullptr);
+
+    // --- Flags and versions --------------------------------------------------------------
+    std::string versionTime = kVersionTime;
+    bool initFileOK = false;
+    bool saveFileInitOK = false;
+    bool loadCompleteFlag = false;
+    bool saveDataCompleteFlag = true;
+    std::string towerStageVersion;
+    std::string arenaStageVersion;
+    bool AutoPlayFlag = false;
+    bool AutoRecoverFlag = true;
+    bool AutoMoveFlag = false;
+
+    // --- References found at start -------------------------------------------------------
+    engine::Ref<GameMaster> gameMasterScript;
+    engine::Ref<BlackBoard> gameMasterBaclCoardScript;
+    engine::Ref<ItemManeger> ItemManegerScript;
+    engine::Ref<LevelManeger> levelManegerScript;
+    engine::Ref<UIManeger> uiManegerScript;
+    engine::Ref<MiniMapManeger> miniMapManegerScript;
+    engine::Ref<TranslattionManeger> translattionManeger;
+    engine::Ref<AudioManeger> audioManegerScript;
+    engine::Ref<EquipOptionManeger> equipOptionManegerScript;
+    engine::Ref<engine::GameObject> mainCameraObj;
+    engine::Ref<engine::GameObject> directionalLightObj;
+
+    // --- Progress records (their operations come with the progress records) -------------
+    std::map<std::string, int> stageClearDictionary;
+    std::map<std::string, bool> newStageFlagDictionary;
+    std::map<std::string, int> groupNumberDictionary;
+    std::map<std::string, bool> chekcStageFlagDictionary;
+    std::map<std::string, bool> allTowerAreaRoomClearDictionary;
+    std::map<std::string, bool> allAreaClearFlagDictionary;
+    std::map<std::string, bool> allTowerAreaClearDictionary;
+    std::vector<int> towerOpenGroupCounter;  // one per world
+    int arenaOpenGroupCounter = 1;
+    std::map<std::string, float> arenaBestTimeDictionary;
+    std::map<std::string, std::string> arenaBestTimeEquipItemDictionary;
+    std::map<std::string, int64_t> arenaBestBattleScoreDictionary;
+    std::map<std::string, std::string> arenaBestBattleScoreEquipITemDictionary;
+    std::map<std::string, std::string> allWalkMinimapDictionary;
+    std::map<std::string, bool> helpTutorialFlagDictionary;
+    std::vector<std::string> AllRoomNumberList;
+
+    // --- Award records (their operations come with the awards) -----------------------------
+    std::map<std::string, bool> allBossKillFlag;
+    std::map<std::string, bool> awardFlagDictionary;
+    std::map<std::string, bool> awardItemGetFlagDictionary;
+    std::map<std::string, int> awardValueDictionary;
+    std::string nowBossKill;
+
+    // --- Gear slots: -1 for an empty slot ----------------------------------------------------
+    std::vector<int> gearEquipNumber = std::vector<int>(kGearSlotCount, 0);
+
+    // --- Options ---------------------------------------------------------------------------------
+    std::map<std::string, int> optionSettingValueDictionary;
+    // What the graphics options last asked of the light and the camera profile;
+    // pushed to the "Directional Light" and the engine's post-processing settings.
+    struct GraphicsSwitches {
+        bool postProcessing = false;
+        int shadowType = 0;  // 0 none, 1 hard shadows
+        bool bloom = false;
+        bool antialiasing = false;
+        bool motionBlur = false;
+    };
+    GraphicsSwitches graphicsSwitches;
+
+    // --- Static lists ------------------------------------------------------------------------------
+    std::vector<std::string> allWorldInitDataBuffer;
+    int selectWorldMaxCnt = 0;
+    std::vector<std::vector<std::string>> allWorldAllTowerDataBuffer;
+    std::vector<std::string> allArenaStageInitDataBuffer;
+    std::vector<std::string> allStageAreaInitDataBuffer;
+    std::map<std::string, int> towerNumberDictionary;
+    std::map<std::string, int> arenaNumberDictionary;
+    // Sprites are held as texture resource paths ("" when missing) until the
+    // render module has sprites.
+    std::vector<std::string> allWorldThumbnailImageData;
+    std::array<std::string, StageRow::kTowerThumbnailCount> TowerThumnail;
+    std::vector<int> allWorldConditionData;       // one per world: 1 open, 0 sealed
+    std::vector<int> allWorldConditionLevelData;  // one per world
+    std::map<std::string, int> equipGradeNumberWorldDictionary;
+    std::vector<int> towerSelectNumberBak;        // one per world
+    std::vector<std::string> openStageAreaDataBuffer;
+    std::vector<std::string> stageDataR;
+    std::vector<std::string> stageDataR2;
+
+    // --- Equipment ---------------------------------------------------------------------------------
+    std::vector<EquipItemData> weaponEquipList;
+    std::vector<std::string> saveWeaponEquipList;
+    int weaponEquipNumber = 0;
+    std::vector<EquipItemData> armorEquipList;
+    std::vector<std::string> saveArmorEquipList;
+    int armorEquipNumber = 0;
+    std::map<std::string, EquipItemData> equipItemDataDictionary;
+
+    // --- Lifecycle ---------------------------------------------------------------------------------
+    void Awake() override;
+    void Start() override;
+    void OnDestroy() override;
+
+    // The store in ProgramOptions' save folder, else the user's data folder.
+    engine::SaveStore& Store() { return saveStore; }
+    const engine::SaveStore& Store() const { return saveStore; }
+    // How the store opened; a damaged file was moved aside and a new game follows.
+    engine::SaveStore::OpenResult SaveStoreOpenResult() const { return saveStore.LastOpenResult(); }
+    // Counts full writes that reached the disk (tests and the headless demo read it).
+    int saveDataWriteCount = 0;
+
+    // --- Start-up, version check, the three whole-state sequences ----------------------------------
+    engine::Routine StartWait();
+    void StartInit();
+    void DataFileCheck();
+    void SaveDataRead();
+    void SaveDataInit();
+    void SaveDataWrite();
+    void AllStageDataUpdate();
+    void AllStageDataInit();
+    void StageClearInformationInit();
+    void BoostChanceInformationSave();
+    void SaveTotalPlayCount(int cnt);
+    engine::Routine SaveDataReadWait();
+    engine::Routine SaveDataInitWait();
+    engine::Routine SaveDataWriteWait();
+    engine::Routine AllStageDataUpdateWait();
+
+    // --- Init file, world list, tower and arena lists ---------------------------------------------
+    void GameInitFileLoad();
+    void AllWorldInitDataRead();
+    int TowerSelectNumberBakLoad();
+    void AllWorldThumbnailImageBufferGet();
+    void AllStageAreaInitDataRead();
+    void AllTowerStageInitDataRead();
+    void AllAreaInitDataRead();
+    void AllAwardDataFileRead();
+    std::vector<std::string> OpenStageAreaDataMakeInit();
+    std::vector<std::string> OpenStageAreaDataMake(int groupNo);
+    std::vector<std::string> OpenArenaStageDataMakeInit();
+    std::vector<std::string> OpenArenaStageDataMake(int groupNo);
+    void AllWorldConditionDataSet();
+    void TowerSelectNumberBakSave(int selectNo);
+    void ArenaSelectNumberBakSave(int selectNo);
+    int ArenaSelectNumberBakLoad();
+    void WorldConditionLevelValueDataSet(int worldNumber, int upLevel);
+    void WorldConditionLevelDataSet(int worldNumber, int upLevel);
+    int NowWorldEquipGradeMaxGet(std::string worldName);
+
+    std::string WorldInitDataGet(int worldNo);
+    std::vector<std::string> WorldToRowerDataGet(int worldNo);
+    std::string worldNameGet(int worldNo);
+    int WorldInitLevelGet(int worldNumber);
+    std::string worldBGMNameGet(int worldNo);
+    std::string WorldThumbnailImageGet(int worldNumber);
+    int WorldConditionDataGet(int worldNumber);
+    int WorldConditionLevelDataGet(int worldNumber);
+    int WorldNameToWorldIDget(std::string worldName);
+    // `num` is a row of the open arena list last built (`GameMaster.nowArenaStageNumber`).
+    int ArenaBattleModeGet(int num);
+    std::string ArenaBattleModeBGMGet(int num);
+    std::string ArenaBattleStageNameGet(int num);
+    std::string ArenaUniqueNameGet(int num);
+    // The arena list row behind row `num` of the open arena list; -1 when none.
+    int ArenaRowFromOpenIndex(int num);
+
+    // --- Options ------------------------------------------------------------------------------------------
+    struct OptionDefault {
+        const char* key;
+        int newGame;                 // for "Country" the device language is used instead
+        std::optional<int> loadAbsent;  // added at load when absent; nullopt: not added
+        bool soundStep;              // 0..10, anything else loads as 7
+    };
+    static constexpr int kSoundStepDefault = 7;
+    static constexpr int kSoundStepMax = 10;
+    static constexpr int kLanguageCount = 5;  // EN, JP, KOR, CHN, CHNH
+    static const std::vector<OptionDefault>& OptionDefaults();
+    void OptionSettingValueSet(std::string key, int val);
+    int OptionSettingValueRead(std::string key);
+    int GetInitCountry();
+    void EffectInitialize();
+    void ShadowSet(int val);
+    void BloomEffectSet(int val);
+    void AntialiatingEffectSet(int val);
+    void MotionBlurEffectSet(int val);
+    void PostProcessingSet(int val);
+    bool settingParaExchange(int val);
+    // The new-game option dictionary (language from the device).
+    std::map<std::string, int> OptionSettingNewGameValue() const;
+    // Load's completion of a stored dictionary (sound steps, language, map scale).
+    void OptionSettingLoadComplete();
+
+    // --- Equipment ------------------------------------------------------------------------------------------
+    void ALlEquipItemInitialDataRead();
+    void EquipItemInitialDataRead(const std::string& path, const std::string& text);
+    EquipItemData EquipWeaponInitData();
+    EquipItemData EquipArmorInitData();
+    EquipItemData OptiondataInit(EquipItemData work);
+    void GetEquipWeaponDataSet(std::string itemName);
+    void GetEquipArmorDataSet(std::string itemName);
+    std::string SaveWeaponEquipListPartMake(int num);
+    std::string SaveArmorEquipListPartMake(int num);
+    void SaveWeaponEquipListMake();
+    void SaveArmorEquipListMake();
+    void LoadWeaponEquipListMake();
+    void LoadArmorEquipListMake();
+    void NowWeaponParameterSet();
+    void NowArmorParameterSet();
+
+private:
+    // Typed key helpers (SaveManeger_SaveKeys.cpp).
+    template <class T> T LoadRequired(const char* key);
+    template <class T> T LoadDefaulted(const char* key, const T& defaultValue);
+    template <class T> void LoadOptional(const char* key, T& field);
+
+    // The world the player plays in (`GameMaster.playWorldNumber`, 0 without a hub).
+    int PlayWorldNumber() const;
+    void SetPlayWorldNumber(int world);
+    bool ValidWorld(int world) const { return world >= 0 && world < selectWorldMaxCnt; }
+    // Per-world lists read from a save made with another world count get one entry per world.
+    void FitPerWorldLists();
+    void EnsureStageRowsRead();
+    // Parsed rows of one world's tower list (or of the arena list), every line but the last.
+    struct ListRow {
+        int line;  // 0-based position in its list
+        StageRow row;
+    };
+    std::vector<ListRow> TowerRows(int world) const;
+    std::vector<ListRow> ArenaRows() const;
+    std::vector<ListRow> ListRows(const engine::TextReader& reader, const std::vector<std::string>& lines,
+                                  StageRow::Kind kind) const;
+    // What a new game builds from the lists: the four stage dictionaries and the
+    // four per-world records. Shared by the new game, the stage refresh and the
+    // key table's new-game values.
+    struct StageDictionaries {
+        std::map<std::string, bool> newFlag;
+        std::map<std::string, int> group;
+        std::map<std::string, bool> check;
+        std::map<std::string, bool> allClear;
+    };
+    StageDictionaries NewGameStageDictionaries() const;
+    struct WorldRecords {
+        std::vector<int> condition;
+        std::vector<int> level;
+        std::map<std::string, int> incarnation;
+        std::map<std::string, int> grade;
+    };
+    WorldRecords NewGameWorldRecords() const;
+    std::map<std::string, int> NewGameInventory() const;
+    // The language number for the device's language (no log).
+    static int CountryFromSystemLanguage();
+    void WriteWorldRecords();
+    std::optional<WorldInitData> WorldLine(int world) const;
+    void LoadEquipList(bool weapon);
+    void SaveEquipList(bool weapon);
+    static std::string JoinInts(const std::vector<int>& values);
+    void ApplyGraphicsSwitches();
+    void FindManagers();
+    void OpenSaveStore();
+    void CreationReset();
+
+    engine::SaveStore saveStore;
+    // The readers keep each list's resource path for `path:line:` messages.
+    engine::TextReader worldListReader;
+    std::vector<engine::TextReader> towerListReaders;
+    engine::TextReader arenaListReader;
+    bool stageRowsRead = false;
+    // Arena list rows of the open arena list last built, in its order.
+    std::vector<int> openArenaRows;
+    bool openArenaRowsBuilt = false;
+};
+
+// --- Typed key helpers --------------------------------------------------------------
+// A required key missing from a damaged store (or holding another type) must not
+// stop the game: it is logged and answered with the key's new-game value.
+template <class T> T SaveManeger::LoadRequired(const char* key) {
+    T fallback{};
+    if (auto v = SaveKeyNewGameValue(key); v && std::holds_alternative<T>(*v)) fallback = std::get<T>(*v);
+    if (!saveStore.Exists(key)) {
+        engine::Log::Error("save key \"", key, "\" is missing from the save; using its new-game value");
+        return fallback;
+    }
+    return saveStore.Load<T>(key, fallback);
+}
+
+template <class T> T SaveManeger::LoadDefaulted(const char* key, const T& defaultValue) {
+    if (saveStore.Exists(key)) return saveStore.Load<T>(key, defaultValue);
+    saveStore.Save<T>(key, defaultValue);
+    return defaultValue;
+}
+
+template <class T> void SaveManeger::LoadOptional(const char* key, T& field) {
+    if (saveStore.Exists(key)) field = saveStore.Load<T>(key, field);
+}

@@ -1,0 +1,322 @@
+#pragma once
+// The hub of the main scene, on the object "GameMaster" beside `BlackBoard` and
+// `StageResultManeger`. It finds the managers once at start, holds the heroine of
+// the current play and the play state every subsystem consults, and owns nothing
+// that is saved: all of it is rebuilt at start or at the next mode start.
+//
+// The implementation is split by topic:
+//   GameMaster.cpp            creation, start-up, return to the top, small services
+//   GameMaster_Wave.cpp       the per-frame wave gate
+//   GameMaster_EnemyData.cpp  the enemy tables
+//   GameMaster_Screen.cpp     screen orientation and resolution
+//   GameMaster_MenuBack.cpp   the menu backdrop
+//
+// Complete here: the fields and their creation values, `DoorCondition`, the
+// start-up (`Start`, `ParameterCanvasInit`, `GameMasterInit`, `InitOKCheck`), the
+// return to the top (`GameTopMenuInit`), the wave gate, the survival board
+// switches, `TopSettingButtonImageSet`, the heroine getter, the screen set-up and
+// the menu-backdrop creation. Hooks that their own files fill: `EnemyActionDataLoad`
+// (the enemy tables, whose fields come with that file) and `WaveCommandRun` (the
+// wave runner).
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Math.h"
+#include "engine/core/Object.h"
+#include "engine/resources/Template.h"
+#include "engine/time/Routine.h"
+
+namespace engine {
+class Camera;
+class CanvasGroup;
+}
+class AudioManeger;
+class AutoPlayControll;
+class AutoRecoverHp;
+class BlackBoard;
+class EffectManeger;
+class EquipItemControll;
+class EquipOptionManeger;
+class GameMessageBackBoardManeger;
+class ItemListSelectMenu;
+class ItemManeger;
+class LevelManeger;
+class MiniMapManeger;
+class NavigationGridManeger;
+class PauseMenuManeger;
+class PlayMessage;
+class RandomDungeonMaker;
+class SaveManeger;
+class StageMakeManeger;
+class StageResultManeger;
+class TapControll;
+class TranslattionManeger;
+class UIManeger;
+class controller;
+
+class GameMaster : public engine::Component {
+public:
+    using ObjectRef = engine::Ref<engine::GameObject>;
+    using TemplateRef = std::shared_ptr<const engine::Template>;
+
+    // One area section's doors, built from the wave script. Every record owns its
+    // arrays, so a caller may reuse its own for the next record.
+    struct DoorCondition {
+        std::string areaName;
+        bool clearFlag = false;
+        std::array<bool, 4> openFlag{};
+        std::array<std::string, 4> condition;
+
+        DoorCondition() = default;
+        DoorCondition(std::string area, bool clear, const bool* open, const std::string* conditions);
+    };
+
+    // --- Manager and scene references ---------------------------------------
+    engine::Ref<GameMessageBackBoardManeger> gameMessageBackBoardManeger;
+    ObjectRef survivalModeStartBoard;  // scene
+    engine::Ref<AudioManeger> audioManegerScript;
+    ObjectRef parameterCanvas;
+    ObjectRef MenuCanvasObj;
+    // The pause button's image object (its touch target follows the HUD).
+    ObjectRef TopSettingButtonImage;
+    ObjectRef mainCameraObj;  // scene
+    engine::Ref<engine::Camera> m_camera;  // the camera of `mainCameraObj`
+    engine::Ref<EffectManeger> effectManegerScript;
+    engine::Ref<UIManeger> uiManegerScript;
+    engine::Ref<ItemManeger> ItemManegerScript;
+    engine::Ref<StageMakeManeger> stageMakeManegerScript;  // scene
+    engine::Ref<MiniMapManeger> miniMapManeger;            // scene
+    engine::Ref<NavigationGridManeger> navigationGridManeger;
+    engine::Ref<TranslattionManeger> translattionManeger;  // scene
+    engine::Ref<PauseMenuManeger> pauseMenuManegerScript;
+    engine::Ref<LevelManeger> levelManegerScript;
+    engine::Ref<SaveManeger> saveManegerScript;
+    ObjectRef playMessageObj;
+    engine::Ref<PlayMessage> playMessageScript;
+    engine::Ref<EquipItemControll> equipItemControllScript;
+    engine::Ref<EquipOptionManeger> EquipOptionManegerScript;
+    engine::Ref<StageResultManeger> StageResultManegerScript;
+    engine::Ref<BlackBoard> gameMasterBaclCoardScript;
+    engine::Ref<RandomDungeonMaker> RandomDungeonMakerScript;
+
+    // --- Current heroine ----------------------------------------------------
+    TemplateRef playerObjectPrefab;
+    ObjectRef playerObjectNow;
+    engine::Ref<controller> playerObjectNowScript;
+    engine::Ref<AutoPlayControll> autoPlayControllScript;
+    engine::Ref<AutoRecoverHp> autoRecoverControllScript;
+    std::array<ObjectRef, 3> chageStockMeter;
+    engine::Ref<TapControll> tapControllScript;
+    int64_t playerHitDamageNow = 0;
+    int64_t playerMaxHp = 0;
+    double recoverHP = 1.0;
+    ObjectRef WeaponParticleObjLv;
+    int WeaponSubLevel = 0;
+    float totalSPpoint = 0;
+    std::array<int, 5> WeaponSubLevelEffCnt{0, 3, 100, 300, 1000};
+    bool SpecialMoveReadyFlag = true;
+    ObjectRef specialMoveNameText;
+    ObjectRef specialMoveNameRect;
+    int specialMoveLv = 0;
+    int controllerMode = 0;
+    engine::Vector3 playerCheckPosition{0, 0, 0};
+
+    // --- Play state ---------------------------------------------------------
+    bool isGamePlay = false;
+    bool battleFlag = false;
+    int gameMode = 0;      // 0 menus, 2 a stage has been opened
+    int gameModeNuber = 0; // 0 tower, 1 arena
+    int waveModeFlag = 0;
+    bool resultChk = false;
+    bool pauseFlag = false;
+    bool pauseOKFlag = true;
+    bool pauseImagePushFlag = false;
+    int country = 0;  // 0 EN, 1 JP, 2 KOR, 3 CHN, 4 CHNH
+
+    // --- Stage of the current play --------------------------------------------
+    ObjectRef areaCenterObject;
+    float roomSizeX = 0;
+    float roomSizeY = 0;
+    std::string nowPLayDungeonName;
+    std::string nowPlayAreaName;
+    int playWorldNumber = 0;
+    float selectWorldValue = 0;
+    int nowWorldEquipGradeMax = 0;
+    int nowWorldIncarnationCount = 0;
+    std::string nowBossName;
+    TemplateRef nowBossUIobj;
+    std::array<int, 5> bossDropItemTable{};
+    int nowArenaStageNumber = 0;
+    int ArenaStageNumberMax = 2;
+    std::string BGMname;
+    std::string playSceneName;
+
+    // --- Levels ---------------------------------------------------------------
+    int64_t towerAreaLevel = 0;
+    int64_t startTowerAreaLevel = 0;
+    int64_t playerAvaregeLevel = 0;
+    int64_t enemyHPbaseLevel = 0;
+    int64_t enemyATKbaseLevel = 0;
+    int64_t nowWeaponLevel = 0;
+
+    // --- Wave runner ----------------------------------------------------------
+    std::vector<std::string> dungeonWaveWork;
+    std::vector<std::string> workString = std::vector<std::string>(80);
+    std::vector<std::string> survivalWaveDataWork;
+    int survivalWaveIndex = 0;
+    float nextWaveTime = 0;
+    float continueNextWaveTime = 0;
+    int continueWaveCommandMode = 0;
+    int waveCommandMode = 0;
+    int nowWave = 0;
+    std::array<ObjectRef, 40> survivalWaveEnemyObject;
+    std::array<std::string, 40> EnemyPopUpName;
+    int Tutorial50RestartIndex = 0;
+    std::vector<DoorCondition> DoorConditionBuffer;
+    ObjectRef nowWaveObj;
+    ObjectRef nowWaveRect;
+    ObjectRef WaveNumBonusBoardObj;
+    TemplateRef ArenaTreasureBoxObj;
+
+    // --- Enemy counters and targeting --------------------------------------------
+    int appearEnemyCnt = 0;
+    int deathEnemyCnt = 0;
+    int64_t totalEnemyDeathHP = 0;
+    int64_t totalEnemyDamageHP = 0;
+    ObjectRef NearEnemyObj;
+    float enemyPlayerDistance = 0;
+    float enemyPlayerMaximumDistance = 0;
+    float nearDistanceEnemy = 0;
+    float disF = 0;
+    engine::Vector3 offsetPos{0, 0, 0};
+    engine::Vector3 offsetPosWork{0, 0, 0};
+
+    // --- Arena conditions -------------------------------------------------------
+    ObjectRef timeCounterBoardObj;
+    bool arenaBattleTimeLimitFlag = false;
+    float arenaBattleTimeLimit = 0;
+    bool recoverItemUse = false;
+    bool abilityItemUse = false;
+    int otherConditionFlag = 0;
+    std::string otherCondition;
+
+    // --- Item-menu selection state -------------------------------------------------
+    int itemPreviewNumberNow = 0;
+    int useItemNumber = 0;
+    int itemMainCategory = 0;
+    int itemSubCategory = 0;
+    int setCounter = 0;
+    bool equippedFlag = false;
+    ObjectRef pushButtonObj;
+    ObjectRef equippedButtonObj;
+    int itemMenuSelectTag = 0;
+    int itemTagPushNumber = 0;
+    int weaponTagPushNumber = 0;
+    int armorTagPushNumber = 0;
+    bool DiscardButtonFlag = false;
+    engine::Ref<ItemListSelectMenu> itemListSelectMenuScript;
+    int detailButtonFlag = 0;
+    int detailButtonFlagBak = 0;
+    int addStatusButtonFlag = 0;
+    engine::Vector3 itemPreviewObjectPos{0, 0, 0};
+
+    // --- Menu backdrop --------------------------------------------------------------
+    ObjectRef HeroineMenuBackObj;
+    // The weapon in the menu heroine's hand; its appearance ends the start-up wait.
+    ObjectRef HeroineMenuBackSytheObj;
+    // Her animator; the object until animators exist.
+    ObjectRef animHeroineBack;
+    TemplateRef sacredGroundObj;     // scene
+    ObjectRef directionLightColor;   // scene: the directional light's object
+    engine::Color color;
+
+    // --- HUD and effect objects -------------------------------------------------------
+    TemplateRef MultipleDigitsObj;
+    ObjectRef MultipleDigitsInstantObj;
+    TemplateRef ComboGageObj;  // scene
+    TemplateRef heailngRitualObj;
+    ObjectRef gameOverFadeBackImage;       // scene
+    ObjectRef gameOverFadeBackImageBoard;  // scene
+
+    // --- Path-finding work of the enemies ------------------------------------------------
+    TemplateRef enemyNavObstacleObj;  // scene
+    std::array<ObjectRef, 60> enemyNavObstacleObjPool;
+    std::array<ObjectRef, 60> fieldObjectPool;
+    std::array<ObjectRef, 60> fieldObjectObstaclePool;
+    std::array<ObjectRef, 60> fieldObjectAgentPool;
+    int objectPoolCounter = 1;
+
+    // --- Work values ------------------------------------------------------------------------
+    engine::Vector3 workV3{0, 0, 0};
+    engine::Vector3 workV4{0, 0, 0};
+    engine::Vector3 scaleOne{1, 1, 1};
+    engine::Vector3 scaleZero{0, 0, 0};
+
+    static inline int screenInitCnt = 0;
+    static inline int enemyActionRtnBlock = 0;
+
+    // --- Lifecycle -----------------------------------------------------------------------------
+    void Awake() override;
+    void Start() override;
+    void Update() override;
+
+    // --- Start-up and the top menu -----------------------------------------------------------
+    void ParameterCanvasInit();
+    void GameMasterInit();
+    engine::Routine InitOKCheck();
+    void GameTopMenuInit();
+
+    void TopSettingButtonImageSet();
+    void survivalModeStartBoardOn();
+    void survivalModeStartBoardOff();
+    bool survivalModeStartBoardFlagGet();
+    void survivalModeStartBoardFlagSet(bool flag);
+    // Parses an HTML colour ("#RRGGBBAA") into `color` and hands it to the camera.
+    void MainCameraBackGroundColorSet(std::string col);
+    // The heroine of the current play (both enemy controllers take her from here).
+    engine::GameObject* PlayerObjectNowGet();
+
+    // The HUD canvas and the pause button stop / start answering touches.
+    void ParameterCanvasIntractiveOFF();
+    void ParameterCanvasIntractiveON();
+
+    // --- Screen orientation and resolution -------------------------------------------------
+    // Applies the option "ScreenRotation" (0 free, 1 portrait, 2 landscape); the
+    // first call of a program run also records the screen and caps its height.
+    void CanvasRotationInit();
+    void ScreenRotationFree();
+    void screenRotationPortrait();
+    void screenRotationLandscape();
+    engine::Routine PortraitResolutionSetWait();
+    engine::Routine LandscapeRsolutionSetWait();
+    void PortraitResolutionSet();
+    void LandscapeRsolutionSet();
+    void TestScreenChange();
+
+    // --- Wave gate ----------------------------------------------------------------------------
+    // A stage is playing, a stage is open, no special move or banner holds the
+    // battle, time runs at exactly 1.0 and a room has started its battle.
+    bool WaveGateOpen() const;
+    void WaveCommandRun();
+
+    // --- Enemy tables ----------------------------------------------------------------------------
+    void EnemyActionDataLoad();
+
+    // --- Menu backdrop ------------------------------------------------------------------------------
+    void HeroineMenuBackObjInstant();
+    engine::Routine HeroineMenuBackObjInstantWait();
+
+private:
+    void CreationReset();
+    engine::CanvasGroup* HudGroup();
+    // The component T on the object `objectName`; logs an error naming the object
+    // (or the component) and answers null when either is missing.
+    template <typename T>
+    T* FindManager(const std::string& objectName, const char* typeName);
+    ObjectRef InstantiateOrStandIn(const std::string& templatePath, TemplateRef* keep);
+};

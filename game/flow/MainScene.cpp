@@ -1,0 +1,107 @@
+// "Scene/MainScene": one object per manager, named as every component looks them
+// up, with the components each carries, plus the few scene objects the managers
+// reach by name (camera, light, the two canvases, the cover images).
+#include <initializer_list>
+#include <string>
+
+#include "engine/audio/AudioListener.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Scene.h"
+#include "engine/core/TypeRegistry.h"
+#include "engine/core/World.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Light.h"
+#include "game/data/TranslattionManeger.h"
+#include "game/enemy/NavigationGridManeger.h"
+#include "game/flow/BlackBoard.h"
+#include "game/flow/GameMaster.h"
+#include "game/flow/StageResultManeger.h"
+#include "game/fx/AudioManeger.h"
+#include "game/fx/EffectManeger.h"
+#include "game/player/AutoNavigationManeger.h"
+#include "game/player/ThirdPersonCamera.h"
+#include "game/ui/EquipItemControll.h"
+#include "game/ui/GameMessageBackBoardManeger.h"
+#include "game/ui/PauseMenuManeger.h"
+#include "game/ui/SystemMessageManeger.h"
+#include "game/ui/UIManeger.h"
+
+namespace {
+
+// Components of other subsystems are added by their registered names, so the
+// scene takes each one in as soon as its subsystem registers it.
+void AddByName(engine::GameObject* o, std::initializer_list<const char*> typeNames) {
+    for (const char* typeName : typeNames)
+        if (!o->AddComponent(typeName))
+            engine::Log::Error("MainScene: the component ", typeName, " for \"", o->name(), "\" is not built in");
+}
+
+void BuildMainScene(engine::World& w) {
+    // Scene objects the managers find by name.
+    engine::GameObject* camera = w.CreateGameObject("Main Camera");
+    camera->SetTag("MainCamera");
+    camera->AddComponent<ThirdPersonCamera>();
+    camera->AddComponent<engine::AudioListener>();
+    camera->AddComponent<engine::Camera>();
+    engine::GameObject* light = w.CreateGameObject("Directional Light");
+    light->AddComponent<engine::Light>();
+    w.CreateGameObject("ParameterCanvas");
+    engine::GameObject* menuCanvas = w.CreateGameObject("MenuCanvas");
+    engine::GameObject* startBoard = w.CreateGameObject("SurvivalModeStartBoard", menuCanvas->transform());
+    engine::GameObject* fadeImage = w.CreateGameObject("GameOverFadeBackImage", menuCanvas->transform());
+    engine::GameObject* fadeBoard = w.CreateGameObject("GameOverFadeBackImageBoard", menuCanvas->transform());
+    fadeBoard->SetActive(false);
+
+    // The hub first: the other managers find it while they wake.
+    engine::GameObject* hubObj = w.CreateGameObject("GameMaster");
+    auto* hub = hubObj->AddComponent<GameMaster>();
+    hubObj->AddComponent<BlackBoard>();
+    hubObj->AddComponent<StageResultManeger>();
+
+    engine::GameObject* save = w.CreateGameObject("SaveManeger");
+    AddByName(save, {"SaveManeger", "EquipOptionManeger"});
+    save->AddComponent<EquipItemControll>();
+
+    AddByName(w.CreateGameObject("ItemManeger"), {"ItemManeger"});
+    AddByName(w.CreateGameObject("LevelManeger"), {"LevelManeger"});
+    auto* translation = w.CreateGameObject("TranslattionManeger")->AddComponent<TranslattionManeger>();
+
+    engine::GameObject* ui = w.CreateGameObject("UIManeger");
+    auto* uiManeger = ui->AddComponent<UIManeger>();
+    ui->AddComponent<SystemMessageManeger>();
+    AddByName(ui, {"ShareManager"});
+
+    w.CreateGameObject("AudioManeger")->AddComponent<AudioManeger>();
+    w.CreateGameObject("EffectManeger")->AddComponent<EffectManeger>();
+
+    engine::GameObject* nav = w.CreateGameObject("NavigationGridManeger");
+    nav->AddComponent<NavigationGridManeger>();
+    AddByName(nav, {"StageMapCullingManeger"});
+
+    engine::GameObject* stage = w.CreateGameObject("StageMakeManeger");
+    AddByName(stage, {"StageMakeManeger", "RandomDungeonMaker"});
+    stage->AddComponent<AutoNavigationManeger>();
+
+    engine::GameObject* miniMap = w.CreateGameObject("MiniMapManeger");
+    AddByName(miniMap, {"MiniMapManeger"});
+    w.CreateGameObject("PauseMenuManeger")->AddComponent<PauseMenuManeger>();
+    AddByName(w.CreateGameObject("MenuManeger"), {"MenuManeger"});
+    w.CreateGameObject("GameMessageBackBoardManeger")->AddComponent<GameMessageBackBoardManeger>();
+
+    // The hub's scene references.
+    hub->mainCameraObj = camera;
+    hub->directionLightColor = light;
+    hub->survivalModeStartBoard = startBoard;
+    hub->gameOverFadeBackImage = fadeImage;
+    hub->gameOverFadeBackImageBoard = fadeBoard;
+    hub->translattionManeger = translation;
+    uiManeger->gameOverFadeBackImage = fadeImage;
+}
+
+[[maybe_unused]] const bool kRegistered = [] {
+    engine::SceneManager::Register("Scene/MainScene", BuildMainScene);
+    return true;
+}();
+
+}  // namespace

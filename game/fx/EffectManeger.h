@@ -1,0 +1,64 @@
+#pragma once
+// The effect service of the main scene, on the object "EffectManeger": effects
+// are pooled once and requested by name, mostly through a ring of 300 requests
+// that any code fills during a frame and the manager drains once per frame.
+//
+// Complete: the request ring (`EffectObjectQueSet` and the drain), the pool
+// registry and lookup (`EffectObjectEntry`, `EffectObjectNumberGet`,
+// `EffectObjectSet`, `EffectObjectSetNow`, which place the pooled instance),
+// `EffectManegerInit`, `PlayerObjectSet` and the time stop's hold and restore of
+// the time scale (`TimeScaleZeroEffectInit`). Still to come with the effect
+// manager's own files: the 24 templates and their particle bursts, the
+// effect-camera projection, damage numbers, enemy gauges, markers and souls
+// (`HitDamegeTextObjInit`, `InfoPartsHide`, `InfoPartsDestory`).
+#include <array>
+#include <string>
+
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Math.h"
+#include "engine/core/Object.h"
+#include "engine/time/Routine.h"
+
+class GameMaster;
+class controller;
+
+class EffectManeger : public engine::Component {
+public:
+    static constexpr int kPoolSize = 24;
+    static constexpr int kRingSize = 300;
+
+    struct ParticleObject {
+        std::string name;  // the instance's name: template name + "(Clone)"
+        engine::Ref<engine::GameObject> object;
+    };
+    struct ParticleQue {
+        std::string name;  // without "(Clone)"
+        engine::Vector3 particlePosition{0, 0, 0};
+    };
+
+    std::array<ParticleObject, kPoolSize> particleObjectBuffer;
+    int particleObjectBufferIndex = 0;
+    std::array<ParticleQue, kRingSize> particleQueBuffer;
+    int effectObjectQueIndex = 0;  // write index
+    int cnt = 0;                   // read index
+    engine::Ref<GameMaster> gameMasterScript;
+    engine::Ref<engine::GameObject> playerObject;
+    engine::Ref<engine::Transform> playerTransform;
+    engine::Ref<controller> playerScript;
+
+    void Start() override;
+    void Update() override;
+
+    void EffectManegerInit();
+    void PlayerObjectSet(engine::GameObject* heroine);
+    void EffectObjectQueSet(std::string name, engine::Vector3 position);
+    void EffectObjectSetNow(std::string name, float x, float y, float z);
+    int EffectObjectNumberGet(std::string name);
+    void EffectObjectSet(int num, float x, float y, float z);
+    void EffectObjectEntry(engine::GameObject* instance);
+    void TimeScaleZeroEffectInit(float stopTime, float effectTime, engine::GameObject* effect);
+
+private:
+    engine::Routine TimeScaleZeroWait(float effectTime, float storedScale);
+};

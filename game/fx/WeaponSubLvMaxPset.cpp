@@ -1,0 +1,18 @@
+#include "game/fx/WeaponSubLvMaxPset.h"
+
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/core/TypeRegistry.h"
+#include "game/flow/GameMaster.h"
+
+ENGINE_REGISTER(WeaponSubLvMaxPset) {}
+
+void WeaponSubLvMaxPset::Awake() {
+    engine::GameObject* hub = engine::Find("GameMaster");
+    GameMaster* gm = hub ? hub->GetComponent<GameMaster>() : nullptr;
+    if (!gm) {
+        engine::Log::Error("WeaponSubLvMaxPset: no GameMaster on the object \"GameMaster\"");
+        return;
+    }
+    gm->WeaponParticleObjLv = gameObject();
+}

@@ -1,0 +1,5 @@
+#include "game/fx/upArrows.h"
+
+#include "engine/core/TypeRegistry.h"
+
+ENGINE_REGISTER(upArrows) { r.Field("particleSisze", &upArrows::particleSisze); }

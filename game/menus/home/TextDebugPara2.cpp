@@ -1,0 +1,10 @@
+#include "game/menus/home/TextDebugPara2.h"
+
+#include "engine/core/TypeRegistry.h"
+
+ENGINE_REGISTER(TextDebugPara2) { r.Method("DebugTextSet", &TextDebugPara2::DebugTextSet); }
+
+void TextDebugPara2::DebugTextSet(std::string line) {
+    if (!text.empty()) text += '\n';
+    text += line;
+}

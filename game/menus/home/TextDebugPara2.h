@@ -1,0 +1,13 @@
+#pragma once
+// A developer text board: lines appended by debug code. Complete (the lines are
+// kept as text until the board has a text widget).
+#include <string>
+
+#include "engine/core/Component.h"
+
+class TextDebugPara2 : public engine::Component {
+public:
+    std::string text;
+
+    void DebugTextSet(std::string line);
+};

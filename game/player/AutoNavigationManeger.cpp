@@ -1,0 +1,9 @@
+#include "game/player/AutoNavigationManeger.h"
+
+#include "engine/core/TypeRegistry.h"
+
+ENGINE_REGISTER(AutoNavigationManeger) {
+    r.Field("ChipBaseSize", &AutoNavigationManeger::ChipBaseSize);
+    r.Field("mapOffsetZ", &AutoNavigationManeger::mapOffsetZ);
+    r.Field("roadLength", &AutoNavigationManeger::roadLength);
+}

@@ -1,0 +1,21 @@
+#pragma once
+// The auto-battle and auto-navigation driver on the heroine. Complete: the
+// switches others read (`playAutoFlag`, `autoNavigtionFlag`, `autoTapButton`),
+// `AutoNavigationOFF`, `AutoPlayVarInit` and `AutoPlayVarContinue`. The battle
+// machine and route following come with the driver's own file.
+#include "engine/core/Component.h"
+
+class AutoPlayControll : public engine::Component {
+public:
+    bool playAutoFlag = false;
+    int playerAutoActionNumber = 0;
+    float attackDelay = 0;
+    float attackDelayBak = 0;
+    bool autoTapButton = false;
+    float autoTapTime = 0;
+    bool autoNavigtionFlag = false;
+
+    void AutoNavigationOFF();
+    void AutoPlayVarInit();
+    void AutoPlayVarContinue();
+};

@@ -1,0 +1,59 @@
+#pragma once
+// The heroine's controller, one per play, on her object. Other subsystems read
+// her HP, alive flag, gauges and counters and call the entry points below.
+//
+// Complete: the fields below, `AttackComboEnd` (all but the animator trigger),
+// `ChargeGaugeObjSet` (finds the meters), `PlayerParameterInitAreaStart` and
+// `PlayerRebornContinue` (all but the item-effect reset and the redraw).
+// Still to come with the controller's own files: her set-up at the start of a
+// play, the frame loop, combos, `ChargeGaugeSet`, `PlayerDamegeSet`, her death
+// and revive (`PlayerDieStart`), `PlayerTimeOver`, `SpecialItemLifeForceUp` and the
+// HUD drawing (`PlayerGaugeRewrite`, `SpMoveImageScaleInit`, `SpMoveImageScaleOUt`),
+// which need the level manager, the equipment options and the HUD.
+#include <cstdint>
+
+#include "engine/core/Component.h"
+#include "engine/core/Object.h"
+
+class GameMaster;
+
+class controller : public engine::Component {
+public:
+    int64_t playerHp = 0;
+    int64_t playerMaxHp = 0;
+    int64_t playerMaxHpBak = 0;
+    bool isLife = false;
+    float playerInvincibleTime = -1;
+    bool reviveFlag = false;
+    float coolDownTime = -1;
+    float knockBackTime = -1;
+    float blackOutTime = -1;
+    float damageFreezeTime = -1;
+    float chainTime = -1;
+    float killTime = -1;
+    bool attackf = false;
+    bool attackCancelFlag = true;
+    int attackAttributeNo = -1;
+    int playerAttackNumber = 9999;
+    int comboCounter = 0;
+    int tapCounter = 0;
+    int playerWeaponID = 0;
+    int comboHitCounter = 0;
+    int killCounterOld = 0;
+    int killChainCounter = 0;
+    float chargeGaugeParameter = 0;
+    int chargeGaugeLevel = 0;
+    bool enemyTargetingF = false;
+
+    engine::Ref<GameMaster> gameMasterScript;
+
+    void Awake() override;
+
+    void AttackComboEnd();
+    void ChargeGaugeObjSet();
+    void PlayerParameterInitAreaStart();
+    void PlayerRebornContinue();
+
+private:
+    GameMaster* Hub();
+};

@@ -1,0 +1,54 @@
+#pragma once
+// The number widget: a 64-bit value shown the way the current language counts,
+// by thousands in English and by ten-thousands in Japanese, Korean and Chinese,
+// as a leading group, a second group, a remainder and up to two unit words.
+// Complete but for the widget's own template: the six texts are kept as strings
+// and the colour presets as values until that template with its six text
+// objects exists.
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "engine/core/Component.h"
+#include "engine/core/Math.h"
+#include "engine/core/Object.h"
+
+class GameMaster;
+class LevelManeger;
+
+class MultipleDigits : public engine::Component {
+public:
+    static constexpr int kLanguages = 5;
+
+    engine::Ref<GameMaster> gameMasterScript;
+    engine::Ref<LevelManeger> levelManegerScript;
+    std::string Point1TextBack;
+    std::string Point1Text;
+    std::string Point2Text;
+    std::string RemainderNumber;
+    std::string UnitNumber1;
+    std::string UnitNumber2;
+    std::string baseUnitColum;
+    int nowCountry = 0;
+    int64_t valueWork = 0;
+    engine::Color wahiteCOl{1, 1, 1, 1};
+    engine::Color redCOl{1, 0, 0, 1};
+    engine::Color blackCOl{0, 0, 0, 1};
+    engine::Color grayCOl{0, 0, 0, 0};
+    static constexpr std::array<std::array<int64_t, 6>, kLanguages> baseUnitInit{{
+        {0, 1000, 1000000, 1000000000, 1000000000000, 1000000000000000},
+        {0, 10000, 100000000, 1000000000000, 10000000000000000, 99},
+        {0, 10000, 100000000, 1000000000000, 10000000000000000, 99},
+        {0, 10000, 100000000, 1000000000000, 10000000000000000, 99},
+        {0, 10000, 100000000, 1000000000000, 10000000000000000, 99},
+    }};
+    static const std::array<std::string, kLanguages> baseUnitColumString;
+    static const std::array<std::array<std::string, 9>, kLanguages> baseUnitString;
+
+    void MultipleDigitsInit();
+    void MultipleDigitsSet(int64_t value);
+    void MultipleDigitsSet2(int64_t value);
+
+private:
+    void Show(int64_t value, bool writeBack);
+};

@@ -1,0 +1,103 @@
+// The open tower and arena lists as the home and selection screens read them,
+// the arena lists, and the restart from the beginning.
+#include "engine/core/Log.h"
+#include "engine/resources/TextUtil.h"
+#include "game/data/LevelManeger.h"
+#include "game/data/SaveManeger.h"
+#include "game/flow/GameMaster.h"
+#include "game/ui/UIManeger.h"
+
+std::string UIManeger::OpenListField(const std::vector<std::string>& list, const char* listName, int num,
+                                     size_t field) {
+    if (num < 0 || num >= static_cast<int>(list.size())) {
+        engine::Log::Warning("UIManeger: row ", num, " is outside the ", listName, " (", list.size(), " rows)");
+        return {};
+    }
+    const auto f = engine::TextUtil::FieldAt(list[num], ',', field);
+    if (!f) {
+        engine::Log::Warning("UIManeger: row ", num, " of the ", listName, " has no field ", field);
+        return {};
+    }
+    return std::string(*f);
+}
+
+std::string UIManeger::StageAreaNameGet(int num) { return OpenListField(stageAreaNameBuffer, "open tower list", num, 0); }
+
+std::string UIManeger::ArenaIDnameGet(int num) { return OpenListField(arenaStageNameBuffer, "open arena list", num, 6); }
+
+int UIManeger::ArenaStageAreaLevelGet(int num) {
+    return engine::TextUtil::ParseInt32Or(OpenListField(arenaStageNameBuffer, "open arena list", num, 5), 0);
+}
+
+float UIManeger::ArenaLimitTimeGet(int num) {
+    return num >= 0 && num < static_cast<int>(ArenaLimitTime.size()) ? ArenaLimitTime[num] : 0.0f;
+}
+
+float UIManeger::ArenaTargetTimeGet(int num) {
+    return num >= 0 && num < static_cast<int>(ArenaTargetPoint.size()) ? ArenaTargetPoint[num] : 0.0f;
+}
+
+std::string UIManeger::ArenaOptionalConditionGet(int num) {
+    return num >= 0 && num < static_cast<int>(ArenaOptionalCondition.size()) ? ArenaOptionalCondition[num] : std::string();
+}
+
+UIManeger::TemplateRef UIManeger::BattleArenaMapObjectGet(int num) {
+    if (num >= 0 && num < static_cast<int>(ArenaStageObject.size())) return ArenaStageObject[num];
+    return ArenaStageObject.empty() ? nullptr : ArenaStageObject[0];
+}
+
+void UIManeger::BattleArenaMapSet() {
+    ArenaStageObject.clear();
+    ArenaBossObject.clear();
+    ArenaBossName.clear();
+    ArenaLimitTime.clear();
+    ArenaTargetPoint.clear();
+    ArenaOptionalCondition.clear();
+    for (const std::string& row : arenaStageNameBuffer) {
+        if (row == "EOF") break;
+        const auto f = engine::TextUtil::Split(row, ',');
+        if (f.size() < 9) {
+            engine::Log::Warning("UIManeger: an open arena row has ", f.size(), " fields where 9 are needed: ",
+                                 engine::TextUtil::Escape(row));
+            continue;
+        }
+        ArenaStageObject.push_back(engine::Template::Load("ArenaPreviewStagePrefab/" + std::string(f[1])));
+        ArenaBossObject.push_back(engine::Template::Load("UI/" + std::string(f[3])));
+        ArenaBossName.emplace_back(f[4]);
+        ArenaLimitTime.push_back(engine::TextUtil::ParseFloatOr(f[7], 0.0f));
+        ArenaTargetPoint.push_back(engine::TextUtil::ParseFloatOr(f[8], 0.0f));
+        ArenaOptionalCondition.emplace_back(f.size() > 9 ? f[9] : std::string_view());
+    }
+}
+
+void UIManeger::BattleArenaBossInfoSet(int num) {
+    if (!gameMasterScript || num < 0 || num >= static_cast<int>(ArenaBossName.size())) return;
+    gameMasterScript->nowBossUIobj = ArenaBossObject[num];
+    gameMasterScript->nowBossName = ArenaBossName[num];
+}
+
+void UIManeger::ResetStartGame() {
+    if (saveManegerScript) {
+        engine::SaveStore& store = saveManegerScript->Store();
+        store.Save<int64_t>("playerBaseLavel", 1);
+        store.Save<int64_t>("playerAvanceDeffenceLavel", 1);
+        store.Save<int64_t>("playerAvanceWeaponLavel", 1);
+        store.Save<int64_t>("totalSPExpPoint", 0);
+        store.Save<int64_t>("expSPpoint", 0);
+    }
+    if (levelManegerScript) {
+        levelManegerScript->playerBaseLavel = 1;
+        levelManegerScript->playerAvanceDeffenceLavel = 1;
+        levelManegerScript->playerAvanceWeaponLavel = 1;
+        levelManegerScript->totalSPExpPoint = 0;
+        levelManegerScript->expSPpoint = 0;
+    }
+    if (saveManegerScript) {
+        saveManegerScript->StageClearInformationInit();
+        saveManegerScript->ArenaSelectNumberBakSave(0);
+    }
+    if (gameMasterScript) gameMasterScript->playWorldNumber = 0;
+    if (saveManegerScript) saveManegerScript->TowerSelectNumberBakSave(0);
+    playCounterStatic = 0;
+    UIManegerInit();
+}
