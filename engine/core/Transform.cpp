@@ -20,6 +20,7 @@ void Transform::Touch() {
 }
 
 uint64_t Transform::Version() const { return version_; }
+uint64_t Transform::LatestVersion() { return g_transformClock; }
 
 void Transform::CopyFrom(const Transform& o) {
     localPosition_ = o.localPosition_;

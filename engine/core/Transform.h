@@ -71,6 +71,8 @@ public:
     // Bumped on every change of this transform or of any ancestor's; lets physics
     // and renderers notice moves without callbacks.
     uint64_t Version() const;
+    // The newest version handed out to any transform: unchanged means nothing moved.
+    static uint64_t LatestVersion();
 
 protected:
     // A replacement transform (e.g. a rect transform) takes over pose and hierarchy.

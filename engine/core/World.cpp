@@ -289,7 +289,12 @@ void World::Clear(bool keepPersistent) {
     std::vector<GameObject*> doomed;
     for (const auto& o : objects_)
         if (!o->destroyed_ && !(keepPersistent && IsPersistent(o.get()))) doomed.push_back(o.get());
-    // Everything is told before anything is freed, so OnDestroy may still look at its neighbours.
+    // Everything is told before anything is freed, so OnDestroy may still look at its neighbours;
+    // marked first, so no one sends messages into what is being torn down.
+    for (GameObject* o : doomed) {
+        o->MarkDestroyRequested();
+        for (const auto& c : o->components_) c->MarkDestroyRequested();
+    }
     for (GameObject* o : doomed)
         for (const auto& c : o->components_)
             if (c->enabledCalled_) {

@@ -20,6 +20,8 @@ public:
     template <typename T>
     static T* Lazy(const Component* from, Ref<T>& ref, std::string& path) {
         if (ref || path.empty()) return ref.Get();
+        // While a template is still being built, the object named may not exist yet.
+        if (from->gameObject() && from->gameObject()->IsConstructing()) return nullptr;
         if (GameObject* o = Resolve(from, path)) {
             T* found = nullptr;
             if constexpr (std::is_base_of_v<Transform, T>)

@@ -3,9 +3,14 @@
 #include <cmath>
 #include <vector>
 
+#include "engine/resources/Resources.h"
+#include "engine/resources/Template.h"
 #include "engine/ui/RectMask.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Scrollbar.h"
+#include "engine/ui/Toggle.h"
+#include "engine/ui/ToggleGroup.h"
+#include "tests/engine/resources/LogCapture.h"
 #include "tests/engine/ui/UIFixture.h"
 
 namespace engine {
@@ -111,6 +116,33 @@ TEST_F(ScrollRectTest, ScrollbarFollowsAndDrives) {
     driver->Drag({530, 300}, {530, 200}, 4);
     EXPECT_NEAR(sb->value(), 0.5f - 100.0f / 300.0f, 1e-4f);
     EXPECT_NEAR(scroll->verticalNormalizedPosition(), sb->value(), 1e-4f);
+}
+
+TEST_F(ScrollRectTest, TemplatesNameTheirPartsByPath) {
+    test::LogCapture log;
+    Resources::Get().AddMemory("UI/TestList", Resources::Kind::Template, R"({
+        "name": "List", "rect": {"sizeDelta": [300, 300]},
+        "components": [{"type": "ScrollRect", "content": "Viewport/Content", "viewport": "Viewport",
+                        "horizontal": false, "movementType": "Clamped"}],
+        "children": [{"name": "Viewport", "rect": {"anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]},
+                      "components": [{"type": "RectMask"}, {"type": "Image"}],
+                      "children": [{"name": "Content", "rect": {"anchorMin": [0, 1], "anchorMax": [1, 1],
+                                                               "pivot": [0.5, 1], "sizeDelta": [0, 900]},
+                                    "components": [{"type": "Toggle", "group": "../../Group"}]},
+                                   {"name": "Group", "components": [{"type": "ToggleGroup"}]}]}]})");
+    GameObject* list = Instantiate("UI/TestList", canvas->transform());
+    ASSERT_NE(list, nullptr);
+    auto* s = list->GetComponent<ScrollRect>();
+    EXPECT_EQ(s->content(), list->transform()->Find("Viewport/Content"));
+    EXPECT_EQ(s->viewport(), list->transform()->Find("Viewport"));
+    EXPECT_EQ(s->movementType, MovementType::Clamped);
+    auto* toggle = list->transform()->Find("Content")->gameObject()->GetComponent<Toggle>();
+    EXPECT_EQ(toggle->group(), list->transform()->Find("Group")->gameObject()->GetComponent<ToggleGroup>());
+    EXPECT_EQ(log.Count("no object"), 0u);
+    s->SetVerticalNormalizedPosition(0);
+    EXPECT_FLOAT_EQ(s->content()->AnchoredPosition().y, 600.0f);
+    Resources::Get().ClearMemory();
+    Template::ClearCache();
 }
 
 }  // namespace
