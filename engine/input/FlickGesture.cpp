@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "engine/core/TypeRegistry.h"
-#include "engine/input/EnumJson.h"
+#include "engine/core/EnumJson.h"
 
 namespace engine {
 

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/core/Engine.h"
+#include "engine/core/EnumJson.h"
 #include "engine/core/Transform.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/render/RenderSystem.h"
@@ -34,27 +35,15 @@ bool Light::Reaches(Vector3 point) const {
 }
 
 namespace {
-template <typename E, size_t N>
-bool ReadNamed(E& out, const nlohmann::json& j, const std::pair<const char*, E> (&names)[N], std::string& err) {
-    if (!j.is_string()) return FromJson(j, out, err);
-    const std::string s = j.get<std::string>();
-    for (const auto& [name, value] : names)
-        if (TextUtil::EqualsIgnoreCase(s, name)) {
-            out = value;
-            return true;
-        }
-    err = "unknown value \"" + s + "\"";
-    return false;
-}
 bool ReadType(Light& l, const nlohmann::json& j, std::string& err) {
     static const std::pair<const char*, LightType> names[] = {
         {"directional", LightType::Directional}, {"point", LightType::Point}, {"spot", LightType::Spot}};
-    return ReadNamed(l.type, j, names, err);
+    return ReadEnumJson(j, l.type, err, names);
 }
 bool ReadShadows(Light& l, const nlohmann::json& j, std::string& err) {
     static const std::pair<const char*, LightShadows> names[] = {
         {"none", LightShadows::None}, {"hard", LightShadows::Hard}, {"soft", LightShadows::Soft}};
-    return ReadNamed(l.shadows, j, names, err);
+    return ReadEnumJson(j, l.shadows, err, names);
 }
 }  // namespace
 

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/core/Engine.h"
+#include "engine/core/EnumJson.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/core/TypeRegistry.h"
@@ -290,23 +291,11 @@ Bounds ParticleSystem::WorldBounds() const {
 }
 
 namespace {
-template <typename E, size_t N>
-bool ReadEnum(E& out, const nlohmann::json& j, const std::pair<const char*, E> (&names)[N], std::string& err) {
-    if (!j.is_string()) return FromJson(j, out, err);
-    const std::string s = j.get<std::string>();
-    for (const auto& [name, value] : names)
-        if (TextUtil::EqualsIgnoreCase(s, name)) {
-            out = value;
-            return true;
-        }
-    err = "unknown value \"" + s + "\"";
-    return false;
-}
 
 bool ReadSpace(ParticleSystem& p, const nlohmann::json& j, std::string& err) {
     static const std::pair<const char*, ParticleSimulationSpace> names[] = {
         {"local", ParticleSimulationSpace::Local}, {"world", ParticleSimulationSpace::World}};
-    return ReadEnum(p.simulationSpace, j, names, err);
+    return ReadEnumJson(j, p.simulationSpace, err, names);
 }
 
 // {"type": "cone", "radius": 1, "angle": 25, "box": [1, 1, 1], "enabled": true}
@@ -322,7 +311,7 @@ bool ReadShape(ParticleSystem& p, const nlohmann::json& j, std::string& err) {
     ParticleShape s = p.shape;
     for (auto it = j.begin(); it != j.end(); ++it) {
         bool ok;
-        if (it.key() == "type") ok = ReadEnum(s.type, it.value(), names, err);
+        if (it.key() == "type") ok = ReadEnumJson(it.value(), s.type, err, names);
         else if (it.key() == "radius") ok = FromJson(it.value(), s.radius, err);
         else if (it.key() == "angle") ok = FromJson(it.value(), s.angle, err);
         else if (it.key() == "box") ok = FromJson(it.value(), s.boxSize, err);

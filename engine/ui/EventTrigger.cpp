@@ -1,7 +1,7 @@
 #include "engine/ui/EventTrigger.h"
 
 #include "engine/core/TypeRegistry.h"
-#include "engine/input/EnumJson.h"
+#include "engine/core/EnumJson.h"
 
 namespace engine {
 

@@ -4,7 +4,7 @@
 #include <limits>
 
 #include "engine/core/TypeRegistry.h"
-#include "engine/input/EnumJson.h"
+#include "engine/core/EnumJson.h"
 #include "engine/time/Time.h"
 #include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/ObjectPath.h"

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "engine/core/TypeRegistry.h"
-#include "engine/input/EnumJson.h"
+#include "engine/core/EnumJson.h"
 #include "engine/ui/ObjectPath.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RectTransformUtility.h"
