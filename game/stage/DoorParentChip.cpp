@@ -1,0 +1,5 @@
+#include "game/stage/DoorParentChip.h"
+
+#include "engine/core/TypeRegistry.h"
+
+ENGINE_REGISTER(DoorParentChip) {}

@@ -1,0 +1,537 @@
+#include "game/stage/StageMakeManeger.h"
+
+#include <optional>
+
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/core/TypeRegistry.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/render/Light.h"
+#include "engine/resources/TextReader.h"
+#include "engine/resources/TextUtil.h"
+#include "game/data/ItemManeger.h"
+#include "game/data/SaveManeger.h"
+#include "game/enemy/NavigationGridManeger.h"
+#include "game/flow/BlackBoard.h"
+#include "game/flow/GameMaster.h"
+#include "game/flow/StageResultManeger.h"
+#include "game/player/controller.h"
+#include "game/stage/AreaBlockBaseMain.h"
+#include "game/stage/DoorParentChip.h"
+#include "game/stage/StageMapCullingManeger.h"
+#include "game/stage/StageMapData.h"
+
+using engine::Log;
+using engine::TextUtil::ParseFloat;
+using engine::TextUtil::ParseInt32;
+
+ENGINE_REGISTER(StageMakeManeger) {
+    r.Field("ChipBaseSize", &StageMakeManeger::ChipBaseSize);
+    r.Field("DoorOffset", &StageMakeManeger::DoorOffset);
+}
+
+namespace {
+constexpr int kSize = StageMakeManeger::kStageSize;
+
+// Neighbour mask -> (chip index, angle). At angle 0 chip 1 has an open north
+// side, chip 2 north and east, chip 3 north and south, chip 4 all but south; the
+// angle turns them onto the sides that are really open.
+constexpr std::array<int, 32> kPartsSetTable{
+    0, 0,    1, 0,    1, 90,   2, 0,    1, 180,  3, 0,    2, 90,   4, 90,
+    1, 270,  2, 270,  3, 90,   4, 0,    2, 180,  4, 270,  4, 180,  11, 0,
+};
+
+// Road chips sit six slots after their floor twins.
+constexpr int kRoadChipShift = 6;
+
+char FirstChar(std::string_view s) { return s.empty() ? 'o' : s.front(); }
+
+engine::Quaternion Yaw(float degrees) { return engine::math::Euler(0, degrees, 0); }
+}  // namespace
+
+StageMakeManeger::StageMakeManeger() {
+    mapOffsetZ = 10;
+    partsSetTable = kPartsSetTable;
+    for (auto& column : stageMakeBuffer) column.fill("o");
+    for (auto& column : routeNavigationBuffer) column.fill('o');
+}
+
+void StageMakeManeger::Start() { FindReferences(); }
+
+void StageMakeManeger::FindReferences() {
+    if (referencesFound_) return;
+    referencesFound_ = true;
+    if (engine::GameObject* hub = engine::Find("GameMaster")) {
+        gameMasterObj = hub;
+        gameMasterScript = hub->GetComponent<GameMaster>();
+        stageResultManegerScript = hub->GetComponent<StageResultManeger>();
+        gameMasterBaclCoardScript = hub->GetComponent<BlackBoard>();
+    }
+    if (!gameMasterScript) Log::Error("StageMakeManeger: no GameMaster on the object \"GameMaster\"");
+    if (!stageResultManegerScript) Log::Error("StageMakeManeger: no StageResultManeger on the object \"GameMaster\"");
+    if (!gameMasterBaclCoardScript) Log::Error("StageMakeManeger: no BlackBoard on the object \"GameMaster\"");
+    if (engine::GameObject* nav = engine::Find("NavigationGridManeger")) {
+        navigationGridManeger = nav->GetComponent<NavigationGridManeger>();
+        stageMapCullingManeger = nav->GetComponent<StageMapCullingManeger>();
+    }
+    if (!navigationGridManeger) Log::Error("StageMakeManeger: no NavigationGridManeger on the object \"NavigationGridManeger\"");
+    if (!stageMapCullingManeger)
+        Log::Error("StageMakeManeger: no StageMapCullingManeger on the object \"NavigationGridManeger\"");
+    if (engine::GameObject* items = engine::Find("ItemManeger")) itemManegerScript = items->GetComponent<ItemManeger>();
+    if (!itemManegerScript) Log::Error("StageMakeManeger: no ItemManeger on the object \"ItemManeger\"");
+    if (engine::GameObject* save = engine::Find("SaveManeger")) saveManegerScript = save->GetComponent<SaveManeger>();
+    if (!saveManegerScript) Log::Error("StageMakeManeger: no SaveManeger on the object \"SaveManeger\"");
+    if (!battleAreaObj) battleAreaObj = engine::Template::Load(kBattleAreaTemplatePath);
+    if (!battleAreaObj) Log::Error("StageMakeManeger: no room template \"", kBattleAreaTemplatePath, "\"");
+}
+
+// --- Paths -------------------------------------------------------------------------
+
+std::string StageMakeManeger::StageInitPath(const std::string& dungeon, const std::string& area) {
+    return "StageData/" + dungeon + "/" + area + "Init/" + area + "Init";
+}
+
+std::string StageMakeManeger::FloorMapPath(const std::string& dungeon, const std::string& area) {
+    return "StageData/" + dungeon + "/" + area + "/" + area;
+}
+
+std::string StageMakeManeger::ObjectMapPath(const std::string& dungeon, const std::string& area) {
+    return "StageData/" + dungeon + "/" + area + "Obj/" + area + "Obj";
+}
+
+// --- Stage init file -----------------------------------------------------------------
+
+void StageMakeManeger::StageFloorInitialize(std::string areaName, std::string stageName) {
+    FindReferences();
+    areaObject.clear();
+    if (saveManegerScript) engine::CallMethod(*saveManegerScript, "AllRoomNumberInit", {});
+    if (stageResultManegerScript) stageResultManegerScript->stageRankMagnification = 1;
+    roadLength = 1;
+    if (navigationGridManeger) navigationGridManeger->pStressSize = 0;
+
+    engine::TextReader reader = engine::TextReader::FromResource(StageInitPath(areaName, stageName));
+    std::string chipFolder;
+    int chipSlot = 0;
+    std::vector<std::string_view> fields;
+    for (size_t i = 0; i < reader.LineCount(); ++i) {
+        reader.FieldsInto(i, ',', fields);
+        if (fields[0] == "EOF") break;
+        ApplyInitLine(fields, reader.Line(i), reader.Where(i), chipFolder, chipSlot);
+    }
+    if (navigationGridManeger && navigationGridManeger->pStressSize == 0) navigationGridManeger->pStressSize = 6;
+}
+
+void StageMakeManeger::ApplyInitLine(const std::vector<std::string_view>& f, std::string_view line,
+                                     const std::string& where, std::string& chipFolder, int& chipSlot) {
+    const std::string_view key = f[0];
+    auto warn = [&](std::string_view message) { Log::Warning(where, ": ", key, ": ", message); };
+    // Field i as text; a missing one is logged and the line does nothing.
+    auto text = [&](size_t i) -> std::optional<std::string> {
+        if (i < f.size()) return std::string(f[i]);
+        warn(Log::Concat("field ", i, " is missing; line ignored"));
+        return std::nullopt;
+    };
+    auto number = [&](size_t i) -> std::optional<float> {
+        if (i >= f.size()) {
+            warn(Log::Concat("field ", i, " is missing; line ignored"));
+            return std::nullopt;
+        }
+        auto v = ParseFloat(f[i]);
+        if (!v) warn(Log::Concat("field ", i, " \"", engine::TextUtil::Escape(f[i]), "\" is not a number; line ignored"));
+        return v;
+    };
+    auto integer = [&](size_t i) -> std::optional<int> {
+        if (i >= f.size()) {
+            warn(Log::Concat("field ", i, " is missing; line ignored"));
+            return std::nullopt;
+        }
+        auto v = ParseInt32(f[i]);
+        if (!v) warn(Log::Concat("field ", i, " \"", engine::TextUtil::Escape(f[i]), "\" is not a whole number; line ignored"));
+        return v;
+    };
+    GameMaster* hub = gameMasterScript.Get();
+    BlackBoard* board = gameMasterBaclCoardScript.Get();
+
+    if (key == "RoadLength") {
+        if (auto n = integer(1)) roadLength = *n;
+    } else if (key == "PlayerStartPosition") {
+        auto px = number(1), py = number(2), pz = number(3);
+        if (!px || !py || !pz) return;
+        engine::GameObject* heroine = hub ? hub->playerObjectNow.Get() : nullptr;
+        if (!heroine) {
+            warn("there is no heroine to place");
+            return;
+        }
+        heroine->transform()->SetPosition(engine::Vector3{*px, *py, *pz});
+        if (auto* c = heroine->GetComponent<controller>()) c->PlayerParameterInitAreaStart();
+    } else if (key == "StageChipPrefabPath") {
+        if (auto folder = text(1)) chipFolder = *folder;
+    } else if (key == "ChipBaseSize") {
+        if (auto s = number(1)) {
+            if (*s > 0) ChipBaseSize = *s;
+            else warn("the chip size must be above 0; line ignored");
+        }
+    } else if (key == "ChipPrefabFile") {
+        auto name = text(1);
+        if (!name) return;
+        if (chipSlot >= kChipSlotCount) {
+            warn(Log::Concat("the chip list holds ", kChipSlotCount, " templates; line ignored"));
+            return;
+        }
+        // A name without a template empties its slot rather than leaving the
+        // previous floor's chip there under a new floor's index.
+        stageChipObject[chipSlot] = engine::Template::Load("Prefab/StageChipPrefab/" + chipFolder + *name);
+        if (!stageChipObject[chipSlot]) warn(Log::Concat("no template for chip ", chipSlot, "; the slot stays empty"));
+        ++chipSlot;
+    } else if (key == "DoorOffset") {
+        if (auto d = number(1)) DoorOffset = *d;
+    } else if (key == "LightColor") {
+        auto value = text(1);
+        if (!value) return;
+        auto color = engine::TextUtil::ParseHtmlColor(*value);
+        if (!color) {
+            warn("not a colour; line ignored");
+            return;
+        }
+        engine::GameObject* light = hub ? hub->directionLightColor.Get() : nullptr;
+        if (auto* l = light ? light->GetComponent<engine::Light>() : nullptr) l->color = *color;
+    } else if (key == "StressAreaSize") {
+        if (auto n = integer(1))
+            if (navigationGridManeger) navigationGridManeger->pStressSize = *n;
+    } else if (key == "AreaBossUIobjName") {
+        if (auto name = text(1))
+            if (hub) hub->nowBossUIobj = engine::Template::Load("UI/" + *name);
+    } else if (key == "AreaBossName") {
+        if (auto name = text(1))
+            if (hub) hub->nowBossName = *name;
+    } else if (key == "BossDropItemTable") {
+        for (size_t i = 0; i < 5; ++i)
+            if (auto v = integer(i + 1))
+                if (hub) hub->bossDropItemTable[i] = *v;
+    } else if (key == "StageRankMagnification") {
+        if (auto v = number(1))
+            if (stageResultManegerScript) stageResultManegerScript->stageRankMagnification = *v / 10000.0f;
+    } else if (key == "RandomDummyChestID") {
+        auto chipIndex = integer(1), drop = integer(2);
+        if (chipIndex) randomDummyChestID = *chipIndex;
+        if (drop) randomDummyChestDropID = *drop;
+    } else if (key == "RandomDungeonGoalArea") {
+        if (auto n = integer(1))
+            if (board) board->goalRandomDungeonAreaNo = *n;
+    } else if (key == "RandomDungeonEnemyList") {
+        if (board) board->rondomDungeonEnemyList = std::string(line);
+    } else if (key == "RandomDungeonTreasureBoxList") {
+        if (auto v = text(1))
+            if (board) board->randomDungeonTreasureBoxList = *v;
+    } else if (key == "RandomDungeonTreasureBoxChipID") {
+        if (auto v = text(1))
+            if (board) board->randomDungeonTreasureBoxChipID = *v;
+    } else if (key == "RandomDungeonPortalChipID") {
+        if (auto v = text(1))
+            if (board) board->randomDungeonPortalChipID = *v;
+    } else if (key == "RandomDungeonAreaBossUIobjName") {
+        auto names = text(1);
+        if (!names) return;
+        std::vector<std::string_view> boards = engine::TextUtil::Split(*names, '/');
+        randomBossIndex = engine::Random::Range(0, static_cast<int>(boards.size()));
+        if (hub) hub->nowBossUIobj = engine::Template::Load("UI/" + std::string(boards[randomBossIndex]));
+    } else if (key == "RandomDungeonAreaBossName") {
+        // The names stand in the order of the boards drawn by the line before.
+        if (auto name = text(static_cast<size_t>(randomBossIndex) + 1))
+            if (hub) hub->nowBossName = *name;
+    }
+    // Any other keyword, an empty line included, is not ours to read.
+}
+
+// --- Floor chips -------------------------------------------------------------------------
+
+std::string StageMakeManeger::CheckedFloorCell(const StageMapData& map, int x, int y) const {
+    const std::string& cell = map.Cell(x, y);
+    const char kind = FirstChar(cell);
+    if ((kind != 'f' && kind != 'r') || cell.find('/') == std::string::npos) return cell;
+    // A cell that names its own chip: kind / (unused) / chip index / angle.
+    std::vector<std::string_view> f = engine::TextUtil::Split(cell, '/');
+    if (f.size() < 4) {
+        map.Warn(x, y, Log::Concat("\"", cell, "\" needs four '/' fields; read as \"o\""));
+        return "o";
+    }
+    auto index = ParseInt32(f[2]);
+    if (!index || *index < 0 || *index >= kChipSlotCount) {
+        map.Warn(x, y, Log::Concat("\"", cell, "\": chip index must be 0 to ", kChipSlotCount - 1, "; read as \"o\""));
+        return "o";
+    }
+    if (!ParseFloat(f[3])) {
+        map.Warn(x, y, Log::Concat("\"", cell, "\": the angle is not a number; read as \"o\""));
+        return "o";
+    }
+    return cell;
+}
+
+void StageMakeManeger::StageFloorMake(std::string areaName, std::string stageName) {
+    FindReferences();
+    if (IsRandomFloor(stageName)) {
+        // A random floor's grid and start point come from the random dungeon
+        // generator, which is not part of this build yet: the floor stays empty.
+        Log::Error("StageMakeManeger: random floors need the random dungeon generator; \"", areaName, "/", stageName,
+                   "\" is built empty");
+        BuildFloor(StageMapData());
+        return;
+    }
+    BuildFloor(StageMapData(engine::TextReader::FromResource(FloorMapPath(areaName, stageName))));
+}
+
+void StageMakeManeger::BuildFloor(const StageMapData& floor) {
+    for (int y = 0; y < kSize; ++y)
+        for (int x = 0; x < kSize; ++x) stageMakeBuffer[x][y] = CheckedFloorCell(floor, x, y);
+
+    if (stageMapCullingManeger) stageMapCullingManeger->StageMapCullingManegerInit();
+
+    for (int y = 0; y < kSize; ++y) {
+        for (int x = 0; x < kSize; ++x) {
+            const std::string& cell = stageMakeBuffer[x][y];
+            const char kind = FirstChar(cell);
+            routeNavigationBuffer[x][y] = kind;
+            if (kind != 'r' && kind != 'f') continue;
+            int index = 0;
+            float angle = 0;
+            if (cell.find('/') == std::string::npos) {
+                const int mask = GetPartsNum(x, y);
+                index = partsSetTable[mask * 2] + (kind == 'r' ? kRoadChipShift : 0);
+                angle = static_cast<float>(partsSetTable[mask * 2 + 1]);
+            } else {
+                // Checked when the grid was filled.
+                std::vector<std::string_view> f = engine::TextUtil::Split(cell, '/');
+                index = *ParseInt32(f[2]);
+                angle = *ParseFloat(f[3]);
+            }
+            MakeChip(floor, index, x, y, PartsPositionCalc(x, y), angle);
+        }
+    }
+    // The mini maps (stage map, walked cells, treasure icons) are drawn from
+    // `stageMakeBuffer` by the mini map manager once it is part of the scene.
+}
+
+engine::GameObject* StageMakeManeger::MakeChip(const StageMapData& map, int index, int x, int y,
+                                               engine::Vector3 position, float angle) {
+    if (index < 0 || index >= kChipSlotCount) {
+        map.Warn(x, y, Log::Concat("chip index ", index, " is outside the chip list; nothing made"));
+        return nullptr;
+    }
+    const TemplateRef& t = stageChipObject[index];
+    if (!t) {
+        map.Warn(x, y, Log::Concat("chip slot ", index, " holds no template; nothing made"));
+        return nullptr;
+    }
+    engine::GameObject* obj = engine::Instantiate(*t, position, Yaw(angle));
+    chip = obj;
+    RegisterForCulling(x, y, obj);
+    return obj;
+}
+
+void StageMakeManeger::RegisterForCulling(int x, int y, engine::GameObject* obj) {
+    if (stageMapCullingManeger) stageMapCullingManeger->StageMapCullingGameObjectSet(x, y, obj);
+}
+
+// --- Objects --------------------------------------------------------------------------------
+
+void StageMakeManeger::StageObjectMake(std::string areaName, std::string stageName) {
+    FindReferences();
+    if (navigationGridManeger) navigationGridManeger->ObstacleListClear();
+    if (IsRandomFloor(stageName)) {
+        Log::Error("StageMakeManeger: random floors need the random dungeon generator; no objects on \"", areaName,
+                   "/", stageName, "\"");
+        return;
+    }
+    PlaceObjects(StageMapData(engine::TextReader::FromResource(ObjectMapPath(areaName, stageName))));
+}
+
+void StageMakeManeger::PlaceObjects(const StageMapData& objects) {
+    std::vector<std::string_view> f;
+    for (int y = 0; y < kSize; ++y) {
+        for (int x = 0; x < kSize; ++x) {
+            const std::string& cell = objects.Cell(x, y);
+            engine::TextUtil::SplitInto(cell, '/', f);
+            switch (FirstChar(cell)) {
+                case 'b': PlaceRoom(objects, x, y, f); break;
+                case 'd': PlaceDoor(objects, x, y, f); break;
+                case 'p': PlacePortal(objects, x, y, f); break;
+                case 's': PlaceObstacle(objects, x, y, f); break;
+                // 'c' treasure boxes and 'h' heal points follow their own placement
+                // rules (opened records, heal-point chance) and are placed by them.
+                default: break;
+            }
+        }
+    }
+}
+
+void StageMakeManeger::PlaceRoom(const StageMapData& map, int x, int y, const std::vector<std::string_view>& f) {
+    auto number = f.size() >= 2 ? ParseInt32(f[1]) : std::nullopt;
+    if (!number) {
+        map.Warn(x, y, Log::Concat("room cell \"", map.Cell(x, y), "\" needs a room number (b/n); nothing made"));
+        return;
+    }
+    RoomSizeCheck(x, y);
+    if (roomSizeY == 0) {
+        map.Warn(x, y, Log::Concat("room cell \"", map.Cell(x, y), "\" is not on room floor ('f'); nothing made"));
+        return;
+    }
+    if (!battleAreaObj) {
+        map.Warn(x, y, "there is no room template; nothing made");
+        return;
+    }
+    const float s = ChipBaseSize;
+    const int w = roomSizeX;
+    const int h = roomSizeY;
+    const std::string roomName = "b" + std::string(f[1]);
+    const engine::Vector3 centre{x * s + w * s / 2, 0, -y * s - mapOffsetZ - h * s / 2};
+    engine::GameObject* room = engine::Instantiate(*battleAreaObj, centre, engine::math::Identity());
+    chip = room;
+    RegisterForCulling(x, y, room);
+    room->SetName(roomName);
+
+    // Box 0 covers the room's floor away from the walls; boxes 1 to 4 its corner
+    // cells, so that stepping in from any side starts the battle.
+    const float a = (w - 1) * s / 2;
+    const float c = (h - 1) * s / 2;
+    const std::array<engine::Vector3, 5> centres{engine::Vector3{0, 0, 0}, engine::Vector3{-a, 0, c},
+                                                 engine::Vector3{a, 0, c}, engine::Vector3{a, 0, -c},
+                                                 engine::Vector3{-a, 0, -c}};
+    std::vector<engine::BoxCollider*> boxes = room->GetComponents<engine::BoxCollider>();
+    if (boxes.size() < centres.size())
+        map.Warn(x, y, Log::Concat("the room template has ", boxes.size(), " box colliders of 5"));
+    for (size_t i = 0; i < boxes.size() && i < centres.size(); ++i) {
+        boxes[i]->size = i == 0 ? engine::Vector3{(w - 1) * s, 20, (h - 1) * s} : engine::Vector3{s, 20, s};
+        boxes[i]->center = centres[i];
+    }
+
+    if (auto* block = room->GetComponent<AreaBlockBaseMain>()) {
+        block->gameMasterObj = gameMasterObj;
+        block->gameMasterScript = gameMasterScript;
+        block->roomSizeX = static_cast<float>(w) * s;
+        block->roomSizeY = static_cast<float>(h) * s;
+        block->ChipBaseSize = s;
+        block->roomSizeXnaviG = w;
+        block->roomSizeYnaviG = h;
+        block->roomPosXnaviG = x;
+        block->roomPosYnaviG = y;
+        block->roomNumber = *number;
+    } else {
+        map.Warn(x, y, "the room template carries no AreaBlockBaseMain");
+    }
+    areaObject.push_back(room);
+    if (saveManegerScript) engine::CallMethod(*saveManegerScript, "AllRoomNumberSet", roomName);
+}
+
+void StageMakeManeger::PlaceDoor(const StageMapData& map, int x, int y, const std::vector<std::string_view>& f) {
+    auto index = f.size() >= 3 ? ParseInt32(f[2]) : std::nullopt;
+    if (!index) {
+        map.Warn(x, y, Log::Concat("door cell \"", map.Cell(x, y), "\" needs d/room/chip; nothing made"));
+        return;
+    }
+    const int dir = DoorDirectionCheck(x, y);
+    // "d" stands on a cell centre; "d2" and the like on the line between two
+    // cells, the middle of a road two cells wide.
+    const float k = f[0] == "d" ? 0.0f : 1.0f;
+    const float s = ChipBaseSize;
+    const float o = DoorOffset;
+    engine::Vector3 offset{0, 0, 0};
+    switch (dir) {
+        case 0: offset = {k * s / 2, 0, o * s / 2}; break;
+        case 1: offset = {o * s / 2, 0, -k * s / 2}; break;
+        case 2: offset = {k * s / 2, 0, -o * s / 2}; break;
+        default: offset = {-o * s / 2, 0, -k * s / 2}; break;
+    }
+    engine::GameObject* door = MakeChip(map, *index, x, y, PartsPositionCalc(x, y) + offset, dir * 90.0f);
+    if (!door) return;
+    auto* parentChip = door->GetComponent<DoorParentChip>();
+    if (!parentChip) {
+        map.Warn(x, y, "the door template carries no DoorParentChip");
+        return;
+    }
+    parentChip->areaObject = AreaObjectGet("b" + std::string(f[1]));
+    if (!parentChip->areaObject)
+        map.Warn(x, y, Log::Concat("door of room b", f[1], " comes before its room (or the room is missing)"));
+}
+
+void StageMakeManeger::PlacePortal(const StageMapData& map, int x, int y, const std::vector<std::string_view>& f) {
+    auto index = f.size() >= 9 ? ParseInt32(f[1]) : std::nullopt;
+    auto angle = f.size() >= 9 ? ParseFloat(f[2]) : std::nullopt;
+    auto ox = f.size() >= 9 ? ParseFloat(f[3]) : std::nullopt;
+    auto oy = f.size() >= 9 ? ParseFloat(f[4]) : std::nullopt;
+    auto oz = f.size() >= 9 ? ParseFloat(f[5]) : std::nullopt;
+    if (!index || !angle || !ox || !oy || !oz) {
+        map.Warn(x, y, Log::Concat("portal cell \"", map.Cell(x, y),
+                                   "\" needs p/chip/angle/ox/oy/oz/label/dungeon/area; nothing made"));
+        return;
+    }
+    const float s = ChipBaseSize;
+    MakeChip(map, *index, x, y, PartsPositionCalc(x, y) + engine::Vector3{*ox, *oy, *oz} * s, *angle);
+    // The destination (label f[6], dungeon f[7], area f[8]) is handed to the
+    // portal's own component, which comes with the portals.
+}
+
+void StageMakeManeger::PlaceObstacle(const StageMapData& map, int x, int y, const std::vector<std::string_view>& f) {
+    std::array<std::optional<float>, 7> v;  // angle, ox, oy, oz, size x, size y
+    auto index = f.size() >= 9 ? ParseInt32(f[1]) : std::nullopt;
+    auto room = f.size() >= 9 ? ParseInt32(f[2]) : std::nullopt;
+    bool ok = index && room;
+    for (size_t i = 0; ok && i < 6; ++i) {
+        v[i] = ParseFloat(f[i + 3]);
+        ok = v[i].has_value();
+    }
+    if (!ok) {
+        map.Warn(x, y, Log::Concat("obstacle cell \"", map.Cell(x, y),
+                                   "\" needs s/chip/room/angle/ox/oy/oz/size x/size y; nothing made"));
+        return;
+    }
+    const float s = ChipBaseSize;
+    engine::GameObject* obstacle =
+        MakeChip(map, *index, x, y, PartsPositionCalc(x, y) + engine::Vector3{*v[1], *v[2], *v[3]} * s, *v[0]);
+    if (obstacle && navigationGridManeger)
+        navigationGridManeger->ObstacleBufferDataSet(*room, obstacle, engine::Vector2{*v[4], *v[5]});
+}
+
+// --- Cell lookups -------------------------------------------------------------------------------
+
+char StageMakeManeger::PartsPosGetCommand(int x, int y) const {
+    if (!StageMapData::InRange(x, y)) return 'o';
+    return FirstChar(stageMakeBuffer[x][y]);
+}
+
+char StageMakeManeger::PositionBufferGet(int x, int y) const {
+    if (!StageMapData::InRange(x, y)) return 'o';
+    return routeNavigationBuffer[x][y];
+}
+
+int StageMakeManeger::PartsPosChk(int x, int y) const { return PartsPosGetCommand(x, y) == 'o' ? 1 : 0; }
+
+int StageMakeManeger::GetPartsNum(int x, int y) const {
+    return PartsPosChk(x, y - 1) | PartsPosChk(x + 1, y) << 1 | PartsPosChk(x, y + 1) << 2 | PartsPosChk(x - 1, y) << 3;
+}
+
+engine::Vector3 StageMakeManeger::PartsPositionCalc(int x, int y) const {
+    const float s = ChipBaseSize;
+    return {x * s + s / 2, 0, -y * s - mapOffsetZ - s / 2};
+}
+
+int StageMakeManeger::DoorDirectionCheck(int x, int y) const {
+    if (PartsPosGetCommand(x, y - 1) == 'r') return 0;
+    if (PartsPosGetCommand(x + 1, y) == 'r') return 1;
+    if (PartsPosGetCommand(x, y + 1) == 'r') return 2;
+    if (PartsPosGetCommand(x - 1, y) == 'r') return 3;
+    return 0;
+}
+
+void StageMakeManeger::RoomSizeCheck(int x, int y) {
+    roomSizeX = 1;
+    for (int i = x + 1; i < kSize && PartsPosGetCommand(i, y) == 'f'; ++i) ++roomSizeX;
+    roomSizeY = 0;
+    for (int j = y; j < kSize && PartsPosGetCommand(x, j) == 'f'; ++j) ++roomSizeY;
+}
+
+engine::GameObject* StageMakeManeger::AreaObjectGet(const std::string& name) const {
+    for (const ObjectRef& room : areaObject)
+        if (room && room->name() == name) return room.Get();
+    return nullptr;
+}

@@ -1,0 +1,139 @@
+#pragma once
+// The stage builder, on the object "StageMakeManeger". A tower floor is read from
+// three texts under "StageData/" - the stage init file (keyword lines), the floor
+// map and the object map (40 x 40 cells each) - and built in three steps that the
+// hub calls when it opens a floor: `StageFloorInitialize`, `StageFloorMake`,
+// `StageObjectMake`. Every object made is filed with the culling manager under
+// its cell. The builder keeps the chip grid (cell texts) and the stage route grid
+// (their first characters) for the auto navigation and the mini map.
+//
+// Complete for hand-made floors: the init file, the floor chips and both grids,
+// rooms, doors, portals and room obstacles. Still to come with their own parts:
+// treasure boxes ('c') and heal points ('h') with their placement rules, the
+// portal's destination (handed to the portal's component), the mini maps drawn
+// from the chip grid, and random floors, whose maps come from the random dungeon
+// generator (see `StageFloorMake`).
+//
+// Bad stage data never stops a build: a missing file, a short map, an empty or
+// unreadable cell, or a chip index outside the list is logged with its resource
+// and line, and the cell counts as 'o' (nothing).
+#include <array>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Math.h"
+#include "engine/core/Object.h"
+#include "engine/resources/Template.h"
+
+class BlackBoard;
+class GameMaster;
+class ItemManeger;
+class NavigationGridManeger;
+class SaveManeger;
+class StageMapCullingManeger;
+class StageMapData;
+class StageResultManeger;
+
+class StageMakeManeger : public engine::Component {
+public:
+    static constexpr int kStageSize = 40;
+    static constexpr int kChipSlotCount = 25;
+    // The room template, made with the scene (the room's trigger boxes and
+    // `AreaBlockBaseMain`); loaded from here when nothing set it before the first frame.
+    static constexpr const char* kBattleAreaTemplatePath = "Prefab/StageChipPrefab/BattleAreaObj";
+
+    using TemplateRef = std::shared_ptr<const engine::Template>;
+    using ObjectRef = engine::Ref<engine::GameObject>;
+    // Both grids are indexed [x][y]: column x grows east, row y grows south.
+    using ChipGrid = std::array<std::array<std::string, kStageSize>, kStageSize>;
+    using RouteGrid = std::array<std::array<char, kStageSize>, kStageSize>;
+
+    // --- Floor data ---------------------------------------------------------
+    ChipGrid stageMakeBuffer;
+    // Read by the auto navigation, which keeps a reference to this very grid.
+    RouteGrid routeNavigationBuffer;
+    // Chip templates by chip index; a slot whose name had no template is empty.
+    std::array<TemplateRef, kChipSlotCount> stageChipObject;
+    // 16 pairs (chip index, angle) by neighbour mask.
+    std::array<int, 32> partsSetTable{};
+    // Rooms of the current floor in the order they were made.
+    std::vector<ObjectRef> areaObject;
+    float ChipBaseSize = 1;
+    float DoorOffset = 0;
+    float mapOffsetZ = 10;
+    int roadLength = 1;
+    int roomSizeX = 0;
+    int roomSizeY = 0;
+    int randomDummyChestID = 0;
+    int randomDummyChestDropID = 0;
+    int randomBossIndex = 0;
+    TemplateRef battleAreaObj;
+    ObjectRef chip;
+
+    // --- References (found at the first frame) --------------------------------
+    ObjectRef gameMasterObj;
+    engine::Ref<GameMaster> gameMasterScript;
+    engine::Ref<StageResultManeger> stageResultManegerScript;
+    engine::Ref<BlackBoard> gameMasterBaclCoardScript;
+    engine::Ref<NavigationGridManeger> navigationGridManeger;
+    engine::Ref<StageMapCullingManeger> stageMapCullingManeger;
+    engine::Ref<ItemManeger> itemManegerScript;
+    engine::Ref<SaveManeger> saveManegerScript;
+
+    StageMakeManeger();
+    void Start() override;
+
+    // --- The three build steps ---------------------------------------------------
+    // areaName is the tower's folder (the hub's dungeon), stageName the floor.
+    void StageFloorInitialize(std::string areaName, std::string stageName);
+    void StageFloorMake(std::string areaName, std::string stageName);
+    void StageObjectMake(std::string areaName, std::string stageName);
+
+    // --- Cell lookups --------------------------------------------------------------
+    // Neighbour mask: bit 0 up empty, bit 1 right, bit 2 down, bit 3 left.
+    int GetPartsNum(int x, int y) const;
+    // 1 when (x, y) is outside the grid or holds nothing ('o'), else 0.
+    int PartsPosChk(int x, int y) const;
+    // First character of the chip grid cell; 'o' outside the grid.
+    char PartsPosGetCommand(int x, int y) const;
+    // The stage route grid; 'o' outside the grid.
+    char PositionBufferGet(int x, int y) const;
+    // World centre of cell (x, y).
+    engine::Vector3 PartsPositionCalc(int x, int y) const;
+    // 0 road above, 1 right, 2 below, 3 left, checked in that order; 0 with no road.
+    int DoorDirectionCheck(int x, int y) const;
+    // Width (east) and depth (south) in cells of the room floor whose top-left is (x, y).
+    void RoomSizeCheck(int x, int y);
+    // The first room of this floor with that object name, or null.
+    engine::GameObject* AreaObjectGet(const std::string& name) const;
+
+    // Resource paths of a floor's stage data.
+    static std::string StageInitPath(const std::string& dungeon, const std::string& area);
+    static std::string FloorMapPath(const std::string& dungeon, const std::string& area);
+    static std::string ObjectMapPath(const std::string& dungeon, const std::string& area);
+
+private:
+    void FindReferences();
+    void ApplyInitLine(const std::vector<std::string_view>& fields, std::string_view line, const std::string& where,
+                       std::string& chipFolder, int& chipSlot);
+    // Chip grid cell as read from the floor map, or "o" when it cannot be built.
+    std::string CheckedFloorCell(const StageMapData& map, int x, int y) const;
+    void BuildFloor(const StageMapData& floor);
+    void PlaceObjects(const StageMapData& objects);
+    void PlaceRoom(const StageMapData& map, int x, int y, const std::vector<std::string_view>& f);
+    void PlaceDoor(const StageMapData& map, int x, int y, const std::vector<std::string_view>& f);
+    void PlacePortal(const StageMapData& map, int x, int y, const std::vector<std::string_view>& f);
+    void PlaceObstacle(const StageMapData& map, int x, int y, const std::vector<std::string_view>& f);
+    // Makes the chip list's template `index` at a pose and files it under (x, y);
+    // null (and a warning on `map`) for an index outside the list or an empty slot.
+    engine::GameObject* MakeChip(const StageMapData& map, int index, int x, int y, engine::Vector3 position,
+                                 float angle);
+    void RegisterForCulling(int x, int y, engine::GameObject* obj);
+    static bool IsRandomFloor(const std::string& stageName) { return stageName == "RandomArea"; }
+
+    bool referencesFound_ = false;
+};
