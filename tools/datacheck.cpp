@@ -9,6 +9,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/resources/Resources.h"
+#include "tools/datacheck/CheckItemSheets.h"
 #include "tools/datacheck/CheckStageLists.h"
 #include "tools/datacheck/DataCheck.h"
 

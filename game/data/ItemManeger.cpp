@@ -1,12 +1,19 @@
 #include "game/data/ItemManeger.h"
 
+#include <algorithm>
+
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/resources/Resources.h"
 #include "engine/resources/TextReader.h"
 #include "engine/resources/TextUtil.h"
+#include "game/data/LevelManeger.h"
 #include "game/data/SaveManeger.h"
+#include "game/data/TranslattionManeger.h"
+#include "game/flow/BlackBoard.h"
+#include "game/flow/GameMaster.h"
+#include "game/fx/EffectManeger.h"
 
 using engine::Log;
 namespace TextUtil = engine::TextUtil;
@@ -17,6 +24,9 @@ ENGINE_REGISTER(ItemManeger) {
     r.Method("InventryDataSave", &ItemManeger::InventryDataSave);
     r.Method("InventryDataLoad", &ItemManeger::InventryDataLoad);
     r.Method("GetItemIDfromitemName", &ItemManeger::GetItemIDfromitemName);
+    r.Method("GetItemNameFromItemID", &ItemManeger::GetItemNameFromItemID);
+    r.Method("GetItemCountFromItemID", &ItemManeger::GetItemCountFromItemID);
+    r.Method("ItemPreviewChangeSliderValue", &ItemManeger::ItemPreviewChangeSliderValue);
 }
 
 void ItemManeger::Awake() {
@@ -27,11 +37,55 @@ void ItemManeger::Awake() {
     treasureBoxOpenFlag.clear();
     rareTreasureBoxOpenFlag.clear();
     maxItem = 0;
+    itemListCategory.clear();
+    tblData.clear();
+    getItemTblData.clear();
+    rewardBonusSP = 0;
+    TreasureBoxItemGetFlag = false;
+    itemUseErrorMessage.clear();
 }
 
 void ItemManeger::Start() {
-    SaveManegerGet();
+    FindManagers();
     ItemDataSheetInit();
+    for (auto& slot : specialItemUseEffectObj) slot = nullptr;
+}
+
+void ItemManeger::FindManagers() {
+    const auto find = [](const char* name) {
+        engine::GameObject* o = engine::Find(name);
+        if (!o) Log::Error("ItemManeger: no object \"", name, "\" in the scene");
+        return o;
+    };
+    if (engine::GameObject* hub = find("GameMaster")) {
+        gameMasterObj = hub;
+        gameMasterScript = hub->GetComponent<GameMaster>();
+        gameMasterBaclCoardScript = hub->GetComponent<BlackBoard>();
+    }
+    if (engine::GameObject* o = find("EffectManeger")) effectManegerScript = o->GetComponent<EffectManeger>();
+    if (engine::GameObject* o = find("TranslattionManeger")) translattionManeger = o->GetComponent<TranslattionManeger>();
+    if (engine::GameObject* o = find("LevelManeger")) levelManegerScript = o->GetComponent<LevelManeger>();
+    // The mini map manager's class is not in yet; its object is only checked for.
+    find("MiniMapManeger");
+    SaveManegerGet();
+}
+
+ItemManeger::ItemSeetCell* ItemManeger::Row(int id, const char* what) {
+    if (ValidId(id)) return &itemAllDataSheet[id];
+    // Usually the -1 of a name the sheet lacks; the caller gets "not found".
+    Log::Once(engine::LogLevel::Warning, Log::Concat("ItemManeger.BadId.", what, ".", id),
+              Log::Concat("ItemManeger.", what, ": item ID ", id, " is not in the item table (", itemAllDataSheet.size(),
+                          " rows); ignored"));
+    return nullptr;
+}
+
+std::string ItemManeger::Translate(const std::string& jp) {
+    if (!translattionManeger) {
+        if (engine::GameObject* o = engine::Find("TranslattionManeger"))
+            translattionManeger = o->GetComponent<TranslattionManeger>();
+    }
+    TranslattionManeger* t = translattionManeger.Get();
+    return t ? t->TranslationMessageToLocal(jp) : jp;
 }
 
 SaveManeger* ItemManeger::SaveManegerGet() {
@@ -105,11 +159,142 @@ int ItemManeger::GetItemIDfromitemName(std::string name) {
     return -1;
 }
 
-std::string ItemManeger::GetOriginalItemNameFromItemID(int id) {
-    return ValidId(id) ? itemAllDataSheet[id].itemName : std::string();
+std::string ItemManeger::GetItemNameFromItemID(int id) {
+    const ItemSeetCell* c = Row(id, "GetItemNameFromItemID");
+    return c ? Translate(c->itemName) : std::string();
 }
 
-int ItemManeger::GetItemCountFromItemID(int id) { return ValidId(id) ? itemAllDataSheet[id].itemCount : 0; }
+std::string ItemManeger::GetItemDescriptionFromItemID(int id) {
+    const ItemSeetCell* c = Row(id, "GetItemDescriptionFromItemID");
+    return c ? Translate(c->itemDescription) : std::string();
+}
+
+std::string ItemManeger::GetOriginalItemNameFromItemID(int id) {
+    const ItemSeetCell* c = Row(id, "GetOriginalItemNameFromItemID");
+    return c ? c->itemName : std::string();
+}
+
+// An unknown item counts as out of stock.
+int ItemManeger::GetItemCountFromItemID(int id) {
+    const ItemSeetCell* c = Row(id, "GetItemCountFromItemID");
+    return c ? c->itemCount : 0;
+}
+
+int ItemManeger::GetItemMaxCountFromItemID(int id) {
+    const ItemSeetCell* c = Row(id, "GetItemMaxCountFromItemID");
+    return c ? c->itemMaxCount : 0;
+}
+
+// -1 for a bad ID: no category of the game, so category tests (equipment = 5) fail.
+int ItemManeger::GetItemmainCategoryFromItemID(int id) {
+    const ItemSeetCell* c = Row(id, "GetItemmainCategoryFromItemID");
+    return c ? c->category : -1;
+}
+
+int ItemManeger::GetItemmainSubCategoryFromItemID(int id) {
+    const ItemSeetCell* c = Row(id, "GetItemmainSubCategoryFromItemID");
+    return c ? c->categorySub : -1;
+}
+
+std::string ItemManeger::Item2dIconGet(int id) {
+    const ItemSeetCell* c = Row(id, "Item2dIconGet");
+    return c ? c->icon2d : std::string();
+}
+
+std::string ItemManeger::GetPreviewItemObject(int id) {
+    const ItemSeetCell* c = Row(id, "GetPreviewItemObject");
+    return c ? c->Ui3DItemObject : std::string();
+}
+
+int ItemManeger::SellPriceGet(int id) {
+    const ItemSeetCell* c = Row(id, "SellPriceGet");
+    return c ? c->SellPrice : 0;
+}
+
+int ItemManeger::BuyPriceGet(int id) {
+    const ItemSeetCell* c = Row(id, "BuyPriceGet");
+    return c ? c->BuyPrice : 0;
+}
+
+bool ItemManeger::MaxItemCapacityCheck(int id, int count) {
+    const ItemSeetCell* c = Row(id, "MaxItemCapacityCheck");
+    // Compared in 64 bits so a huge count cannot wrap into "fits".
+    return c && static_cast<int64_t>(c->itemMaxCount) >= static_cast<int64_t>(c->itemCount) + count;
+}
+
+void ItemManeger::ItemStock(int id, int count) {
+    if (ItemSeetCell* c = Row(id, "ItemStock")) c->itemCount += count;
+}
+
+void ItemManeger::ItemUse(int id, int count) {
+    if (ItemSeetCell* c = Row(id, "ItemUse")) c->itemCount -= count;
+}
+
+void ItemManeger::ItemCountRewrite(int id, int count) {
+    if (ItemSeetCell* c = Row(id, "ItemCountRewrite")) c->itemCount = count;
+}
+
+std::vector<int> ItemManeger::GetItemListFromItemCategoryPeace(int mainCategory, int subCategory) {
+    itemListCategory.clear();
+    for (std::size_t i = 0; i < itemAllDataSheet.size(); ++i) {
+        const ItemSeetCell& c = itemAllDataSheet[i];
+        if (c.category == mainCategory && c.categorySub == subCategory && c.itemCount != 0)
+            itemListCategory.push_back(static_cast<int>(i));
+    }
+    return itemListCategory;
+}
+
+std::vector<int> ItemManeger::GetItemListFromItemCategory(int mainCategory, int subCategory) {
+    itemListCategory.clear();
+    for (std::size_t i = 0; i < itemAllDataSheet.size(); ++i) {
+        const ItemSeetCell& c = itemAllDataSheet[i];
+        if (c.category == mainCategory && c.categorySub == subCategory) itemListCategory.push_back(static_cast<int>(i));
+    }
+    return itemListCategory;
+}
+
+std::vector<int> ItemManeger::GetItemListFromItemMainCategoryPeace(int mainCategory) {
+    itemListCategory.clear();
+    for (std::size_t i = 0; i < itemAllDataSheet.size(); ++i) {
+        const ItemSeetCell& c = itemAllDataSheet[i];
+        if (c.category == mainCategory && c.itemCount != 0) itemListCategory.push_back(static_cast<int>(i));
+    }
+    return itemListCategory;
+}
+
+void ItemManeger::ItemPreviewChangeSliderValue(float value) {
+    const int m = maxItem;
+    if (m <= 0) return;  // an empty list has no entry to pick
+    const float step = 1.0f / static_cast<float>(m);
+    const int k = static_cast<int>(value / step);
+    const int j = m - 1 - std::min(k, m - 1);
+    if (j < 0 || j >= static_cast<int>(itemListCategory.size())) return;
+    if (GameMaster* hub = gameMasterScript.Get()) hub->itemPreviewNumberNow = itemListCategory[j];
+}
+
+int ItemManeger::needWeaponCrystalGet(int weaponGrade, int crystalGrade) {
+    if (weaponGrade < 0 || weaponGrade >= kCrystalGrades || crystalGrade < 0 || crystalGrade >= kCrystalGrades) {
+        Log::Warning("ItemManeger.needWeaponCrystalGet: grade ", weaponGrade, "/", crystalGrade, " outside 0..4; 0");
+        return 0;
+    }
+    return needWeaponCrystalTable[weaponGrade][crystalGrade];
+}
+
+int ItemManeger::needWeaponGradeCrystalGet(int grade) {
+    if (grade < 0 || grade >= kCrystalGrades) {
+        Log::Warning("ItemManeger.needWeaponGradeCrystalGet: grade ", grade, " outside 0..4; 0");
+        return 0;
+    }
+    return needWeaponCrystalTableBase[grade];
+}
+
+std::string ItemManeger::WeaponCrystalThumnailGet(int grade) {
+    return grade >= 0 && grade < kCrystalGrades ? WeaponCrystalThumnail[grade] : std::string();
+}
+
+std::string ItemManeger::ArmorCrystalThumnailGet(int grade) {
+    return grade >= 0 && grade < kCrystalGrades ? ArmorCrystalThumnail[grade] : std::string();
+}
 
 void ItemManeger::InventryDataInit() { StartRoutine(InventryDataInitWait()); }
 

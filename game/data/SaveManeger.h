@@ -31,6 +31,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -318,6 +319,108 @@ public:
     void LoadArmorEquipListMake();
     void NowWeaponParameterSet();
     void NowArmorParameterSet();
+    // --- Equipment accessors and changes (SaveManeger_EquipAccess.cpp) ----------------------------
+    // `Now...` act on the equipped entry, `target...`/`Target...` on the position passed.
+    // Positions come from the lists the menus show, but a damaged save or a stale
+    // menu index must not crash: a read outside the list is clamped into it
+    // (logged once per operation), a change outside it is dropped (logged), and an
+    // empty list reads as a default entry.
+    static constexpr int kWeaponKinds = 3;
+    static constexpr int kItemGrades = 5;
+    std::array<std::array<std::string, kItemGrades>, kWeaponKinds> VHEffectUVColor{{
+        {"#00000000", "#695C48FF", "#7A6B53FF", "#A19E9EFF", "#FFA400FF"},
+        {"#00000000", "#38223CFF", "#7F4487FF", "#681A72FF", "#FFA400FF"},
+        {"#00000000", "#4D221DFF", "#742B20FF", "#850000FF", "#FFA400FF"},
+    }};
+    std::array<std::array<std::string, kItemGrades>, kWeaponKinds> VHEffectFogColor{{
+        {"#00000000", "#695C48FF", "#7A6B53FF", "#A19E9EFF", "#FFC400FF"},
+        {"#00000000", "#493E54CB", "#301849CB", "#130027CB", "#000000CB"},
+        {"#00000000", "#4D221DFF", "#742B20FF", "#850000FF", "#C31717FF"},
+    }};
+    std::array<std::array<float, kItemGrades>, kWeaponKinds> VHFogMaxSize{{
+        {0.3f, 0.35f, 0.45f, 0.7f, 1.0f},
+        {0.01f, 0.02f, 0.04f, 0.08f, 0.15f},
+        {0.3f, 0.4f, 0.55f, 0.8f, 1.2f},
+    }};
+    // Entry `index` clamped into its list (logged once per `what`); null only for an empty list.
+    const EquipItemData* WeaponEntry(int index, const char* what) const;
+    const EquipItemData* ArmorEntry(int index, const char* what) const;
+    int64_t NowWeaponLevelGet();
+    int64_t NowArmorLevelGet();
+    int64_t NowWeaponLimitLevelGet();
+    int64_t NowArmorLimitLevelGet();
+    int64_t targetWeaponLeveNumlGet(int No);
+    int64_t targetArmorLeveNumlGet(int No);
+    int64_t targetWeaponLimitLevelNumGet(int No);
+    int64_t targetArmorLimitLevelNumGet(int No);
+    std::string targetWeaponLevelGet(int No);
+    std::string targetArmorLevelGet(int No);
+    std::string targetWeaponLimitLevelGet(int No);
+    std::string targetArmorLimitLevelGet(int No);
+    std::string targetWeaponNameOnlyGet(int No);
+    std::string targetArmorNameOnlyGet(int No);
+    std::string NowWeaponNameGet();
+    std::string NowArmorNameGet();
+    std::string targetWeaponNameGet(int No);
+    std::string targetArmorNameGet(int num);
+    int NowWeaponIDGet();
+    int NowArmorIDGet();
+    int TargetWeaponIDNumberGet(int num);
+    int TargetArmorIDNumberGet(int num);
+    int NowWaponPushIDGet();
+    int NowWeaponItemGradeGet();
+    int NowWeaponGradeGet();
+    int NowArmorItemGradeGet();
+    int NowArmorGradeGet();
+    int64_t targetWeaponGradeNumGet(int No);
+    float NowWeaponAttackPowerGet();
+    float NowArmorDeffencePowerGet();
+    float WeaponAttackPowerGetIndex(int Index);
+    float ArmorAttackPowerGetIndex(int Index);
+    float SPecialMoveGaugeMagnificationCalc();
+    int NowArmorItemIDget();
+    int targetWeaponItemIDget(int num);
+    int targetArmorItemIDget(int num);
+    std::vector<int> GetItemListWeaponEquipList();
+    std::vector<int> GetItemListArmorEquipList();
+    int WeaponEquipCountGet();
+    int WeaponEquipListCountGet();
+    int ArmorEquipCountGet();
+    int ArmorEquipListCountGet();
+    std::vector<int> targetWeaponOptionID(int No);
+    std::vector<int> targetArmorOptionID(int No);
+    std::vector<int> targetWeaponOptionValue(int No);
+    std::vector<int> targetArmorOptionValue(int No);
+    void targetWeaponOptionIDSet(int No, std::vector<int> optionID);
+    void targetArmorOptionIDSet(int No, std::vector<int> optionID);
+    void targetWeaponOptionValueSet(int No, std::vector<int> optionID);
+    void targetArmorOptionValueSet(int No, std::vector<int> optionID);
+    void NowWeaponLevelSet(int64_t level);
+    void NowArmorLevelSet(int64_t level);
+    void TargetWeaponLevelSet(int num, int64_t level);
+    void TargetArmorLevelSet(int num, int64_t level);
+    void NowWeaponLimitLevelSet(int64_t level);
+    void TargetWeaponLimitLevelSet(int num, int64_t level);
+    void TargetArmorLimitLevelSet(int num, int64_t level);
+    void NowWeaponLimitLevelAdd(int64_t level);
+    void NowArmorLimitLevelAdd(int64_t level);
+    void EraseWeaponEquipData(int num);
+    void EraseArmorEquipData(int num);
+    std::string NowWeaponUVcolorGet();
+    std::string TargetWeaponUVcolorGet(int num);
+    std::string ItemPreviewWeaponUVcolorGet(int ID, int grade);
+    std::string NowWeaponFogColorGet();
+    std::string TargetWeaponFogColorGet(int num);
+    std::string ItemPreviewWeaponFogColorGet(int ID, int grade);
+    float NowWeaponFogMaxSizeGet();
+    float TargetWeaponFogMaxSizeGet(int num);
+    float ItemPreviewWeaponFogMaxSizeGet(int ID, int grade);
+    void NowWeaponNumberMinus();
+    void NowWeaponNumberPlus();
+    void NowArmorNumberMinus();
+    void NowArmorNumberPlus();
+    bool targetGearEquipCheck(int itemID);
+    void gearItemEquipSet(int itemID, int subCategory);
 
 private:
     // Typed key helpers (SaveManeger_SaveKeys.cpp).
@@ -365,6 +468,15 @@ private:
     std::optional<WorldInitData> WorldLine(int world) const;
     void LoadEquipList(bool weapon);
     void SaveEquipList(bool weapon);
+    // Accessor helpers (SaveManeger_EquipAccess.cpp).
+    const EquipItemData* EquipEntry(bool weapon, int index, const char* what) const;
+    EquipItemData* EquipEntryForChange(bool weapon, int index, const char* what);
+    int NowEquipIndex(bool weapon);
+    std::string EquipDisplayName(const EquipItemData* d);
+    int EquipItemID(const EquipItemData* d);
+    void EquipNumberStep(bool weapon, int step);
+    static const EquipItemData& EmptyEquip();
+    static std::pair<int, int> TintCell(int kind, int grade);
     static std::string JoinInts(const std::vector<int>& values);
     void ApplyGraphicsSwitches();
     void FindManagers();
