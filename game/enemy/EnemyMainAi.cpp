@@ -3,6 +3,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/core/TypeRegistry.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/physics/Rigidbody.h"
 #include "game/enemy/NavigationGridManeger.h"
 #include "game/flow/GameMaster.h"
 #include "game/flow/StageResultManeger.h"
@@ -16,7 +19,10 @@ ENGINE_REGISTER(EnemyMainAi) {
 
 void EnemyMainAi::EnemyActionStart(GameMaster* hub) {
     gameMasterScript = hub;
-    // 999: falling in; the action table takes over once she lands.
+    if (hub) hub->EnemyRouteInitDataSet(this, routeID);
+    actionType = 0;
+    if (auto* body = gameObject()->GetComponent<engine::Rigidbody>()) body->useGravity = true;
+    // 999: falling in; the action table takes over once it lands.
     actionType = 999;
     startPosition = transform()->Position();
     gridPosition = startPosition;
@@ -40,4 +46,23 @@ void EnemyMainAi::TakeDamage(int64_t damage, float baseHpForScore) {
     if (hub && hub->navigationGridManeger) hub->navigationGridManeger->EnemyPositionWrte(gridPosition);
     isLife = false;
     if (hub && hub->NearEnemyObj == gameObject()) hub->NearEnemyObj = nullptr;
+}
+
+void EnemyMainAi::Start() {
+    if (!gameMasterScript)
+        if (engine::GameObject* o = engine::Find("GameMaster")) gameMasterScript = o->GetComponent<GameMaster>();
+    GameMaster* hub = gameMasterScript.Get();
+    if (!hub) {
+        engine::Log::Error("EnemyMainAi: no GameMaster on the object \"GameMaster\"");
+        return;
+    }
+    hub->EnemyInitParameterSet(this, enemyNumber, routeID);
+    enemyHpNow = enemyMaxHp;
+    const std::vector<std::string>& cells = hub->EnemyActionDataGet(enemyNumber);
+    for (std::size_t i = 0; i < enemyActionData.size() && i < cells.size(); ++i) enemyActionData[i] = cells[i];
+}
+
+void EnemyMainAi::EnemySequenceRouteDataSetting(int count, const engine::Vector3* routeData) {
+    sequenceRouteIndex = count < 0 ? 0 : (count > 10 ? 10 : count);
+    for (int i = 0; i < sequenceRouteIndex; ++i) sequenceRoutePos[i] = routeData[i];
 }

@@ -1,11 +1,13 @@
 #pragma once
 // The controller on every spawned enemy. Complete: the fields the spawn routines
-// set and the others read, `EnemyActionStart` (all but the patrol route and the
-// gravity switch, which come with the enemy tables and physics), and the damage
+// set and the others read, `EnemyActionStart` (patrol route, gravity, falling in),
+// the first-frame copy of its kind's parameters, sounds and action cells, and the damage
 // entries `EnemyDamageCheck` / `TutorialEnemyDamageCheck` up to the kill (score,
 // grid cell, alive flag, nearest-enemy mark). The death sequence, the action-table
 // executor, damage numbers and summoning come with the controller's own files.
+#include <array>
 #include <cstdint>
+#include <string>
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
@@ -29,9 +31,36 @@ public:
     // The cell this enemy last marked on the navigation grid.
     engine::Vector3 gridPosition{0, 0, 0};
 
+    // Copied from the hub's tables of its kind on the first frame.
+    float speed = 0;
+    float turnSpeed = 0;
+    float speedRun = 0;
+    float turnSpeedRun = 0;
+    float enemyActionDelay = 0;
+    float knockBackTimeInit = 0;
+    float knockBackSpeed = 0;
+    float blackOutTimeInit = 0;
+    float HpGageOffset = 0;
+    float rangeFindDistance = 0;
+    float rangeAngle = 0;
+    float rangeAttack = 0;
+    float rangeMinDistance = 0;
+    std::array<int64_t, 5> enemyDamageData{};
+    float nearDistanceEnemy = 0;
+    std::string attackSE1RightName;
+    std::string attackSE2LeftName;
+    std::string damageSEName;
+    std::array<std::string, 420> enemyActionData;
+
+    // Patrol route in world points (at most 10).
+    std::array<engine::Vector3, 10> sequenceRoutePos{};
+    int sequenceRouteIndex = 0;
+
     engine::Ref<GameMaster> gameMasterScript;
 
+    void Start() override;
     void EnemyActionStart(GameMaster* hub);
+    void EnemySequenceRouteDataSetting(int count, const engine::Vector3* routeData);
     void EnemyDamageCheck(int64_t damage);
     void TutorialEnemyDamageCheck(int64_t damage);
 

@@ -6,8 +6,9 @@
 //
 // The implementation is split by topic:
 //   GameMaster.cpp            creation, start-up, return to the top, small services
-//   GameMaster_Wave.cpp       the per-frame wave gate
-//   GameMaster_EnemyData.cpp  the enemy tables
+//   GameMaster_Wave.cpp       the per-frame wave gate, the wave script and its runner
+//   GameMaster_Spawn.cpp      enemy rings and grids, the enemy counters
+//   GameMaster_EnemyData.cpp  the enemy tables and the enemy set-up lookups
 //   GameMaster_Screen.cpp     screen orientation and resolution
 //   GameMaster_MenuBack.cpp   the menu backdrop
 //
@@ -15,13 +16,14 @@
 // start-up (`Start`, `ParameterCanvasInit`, `GameMasterInit`, `InitOKCheck`), the
 // return to the top (`GameTopMenuInit`), the wave gate, the survival board
 // switches, `TopSettingButtonImageSet`, the heroine getter, the screen set-up and
-// the menu-backdrop creation. Hooks that their own files fill: `EnemyActionDataLoad`
-// (the enemy tables, whose fields come with that file) and `WaveCommandRun` (the
-// wave runner).
+// the menu-backdrop creation, the wave script and runner, enemy spawning and the
+// enemy tables.
 #include <array>
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -58,6 +60,7 @@ class TapControll;
 class TranslattionManeger;
 class UIManeger;
 class controller;
+class EnemyMainAi;
 
 class GameMaster : public engine::Component {
 public:
@@ -183,6 +186,39 @@ public:
     ObjectRef WaveNumBonusBoardObj;
     TemplateRef ArenaTreasureBoxObj;
 
+    // The templates behind `survivalWaveEnemyObject`: spawns copy these, so every
+    // enemy is named "<kind>(Clone)". A slot without a template is empty.
+    std::array<TemplateRef, 40> survivalWaveEnemyTemplate;
+    // The resource the floor's script came from, for file:line messages.
+    std::string waveScriptSource;
+
+    // --- Enemy tables (made at creation; the action cells at every `GameMasterInit`) ---
+    static constexpr int kEnemyKindCount = 59;
+    static constexpr int kEnemyActionCellCount = 420;   // 105 rows of 4 fields per kind
+    static constexpr int kEnemyActionTableLines = 210;  // rows sit on the odd lines 1..209
+    // The fixed tables (AI names, resources, parameters, sounds, routes, special
+    // moves) are built by the factories in GameMaster_EnemyData.cpp.
+    static std::vector<std::string> EnemyAiTextDataMake();
+    static std::map<std::string, int> EnemyNameToEnemyAiNumberMake();
+    static std::vector<float> enemyInitParameterMake();
+    static std::vector<std::string> enemySEnameMake();
+    static std::vector<float> seaQuenceRouteInitDataMake();
+    static std::array<std::array<std::string, 3>, 3> specialMovenameAllMake();
+    static std::array<std::string, 3> specialMoveNameOnlyMake();
+    static std::array<std::string, 3> specialMoveDescriptionMake();
+    std::vector<std::string> EnemyAiTextData = EnemyAiTextDataMake();
+    std::map<std::string, int> EnemyNameToEnemyAiNumber = EnemyNameToEnemyAiNumberMake();
+    std::vector<float> enemyInitParameter = enemyInitParameterMake();
+    std::vector<std::string> enemySEname = enemySEnameMake();
+    std::vector<float> seaQuenceRouteInitData = seaQuenceRouteInitDataMake();
+    std::vector<std::string> EnemyActionDataWork = std::vector<std::string>(25200);
+    std::vector<std::string> EnemyActionReadDataWork;
+    std::vector<std::string> eData = std::vector<std::string>(420);
+    std::array<std::array<std::string, 3>, 3> specialMovenameAll = specialMovenameAllMake();
+    std::array<std::string, 3> specialMoveNameOnly = specialMoveNameOnlyMake();
+    std::array<std::string, 3> specialMoveDescription = specialMoveDescriptionMake();
+    std::array<std::string, 3> specialMoveName;
+
     // --- Enemy counters and targeting --------------------------------------------
     int appearEnemyCnt = 0;
     int deathEnemyCnt = 0;
@@ -304,8 +340,56 @@ public:
     bool WaveGateOpen() const;
     void WaveCommandRun();
 
+    // --- Wave script -------------------------------------------------------------------------------
+    // Reads "text/" + sceneName + "Wave" into `dungeonWaveWork` and makes its templates.
+    void DungeonWaveInit(std::string sceneName);
+    // The same with the random floor's generated lines.
+    void RandomDungeonWaveGet(std::string sceneName);
+    // Takes a floor's script lines (checked: sections, end words, the 80-line
+    // buffer); `where` names their source in the log. Answers false when refused.
+    bool WaveScriptSet(std::vector<std::string> lines, const std::string& where);
+    void WaveEnemyObjectSet(std::string para);
+    void MakeSceneDoorCondition();
+    bool DoorConditionGet(const std::string& areaName, int doorNo);
+    std::string DoorConditionStringGet(const std::string& areaName, int doorNo);
+    void DoorConditionSet(const std::string& areaName, int doorNo);
+    void DungeonAreaWaveInit(std::string areaName);
+    void SurvivalWaveInit();
+    void waveCommandGet();
+    void BossBattleStartInit();
+    void WaveInformationOut();
+    engine::Routine WaveInformationOutRTN();
+
+    // --- Enemy spawning -----------------------------------------------------------------------------
+    void EnemyPopUpCommand(const std::vector<std::string>& para);
+    // Menu scripts hand over the whole line.
+    void EnemyPopUpCommandLine(std::string line);
+    void EnemyPopCircleLine(engine::Vector3 centerPos, float radius, int splitCnt, TemplateRef enemyObj,
+                            engine::GameObject* fieldCenterObj, int enemyNum, int routeID);
+    void EnemyPopQuardFill(engine::Vector3 leftPos, engine::Vector3 rightPos, int splitX, int splitZ,
+                           TemplateRef enemyObj, engine::GameObject* fieldCenterObj, int enemyNum, int routeID);
+    engine::Vector3 EnemySummonClippingChk(engine::Vector3 popPos);
+    void EnemySummonCircleLine(engine::Vector3 centerPos, float radius, int splitCnt, int enemyNum, int routeID);
+    void EnemyCounterMinus();
+    void DeathEnemyCounterPlus();
+    void DeathEnemyHPAdd(int64_t hp);
+    void FieldEnemyObjectAllErase();
+
     // --- Enemy tables ----------------------------------------------------------------------------
     void EnemyActionDataLoad();
+    // Reads one kind's action table; a table shorter than its fixed length, or a
+    // row with fewer than four fields, is refused with file:line and its cells
+    // stay empty. Answers whether the table was whole.
+    bool EnemyActionTableRead(int aiNumber, const std::string& path);
+    // AI number of wave template `num`, or -1 (logged) when the slot is empty or
+    // its name is no enemy kind.
+    int EnemyAiNumberGet(int num);
+    std::vector<std::string>& EnemyActionDataGet(int num);
+    int EnemyActionDataOffsetGet(int num);
+    // The enemy set-up's lookups: parameter row, HP and attack powers by level,
+    // sounds; and patrol route `routeID` as world points of the running room.
+    void EnemyInitParameterSet(EnemyMainAi* enemy, int num, int routeID);
+    void EnemyRouteInitDataSet(EnemyMainAi* enemy, int routeID);
 
     // --- Menu backdrop ------------------------------------------------------------------------------
     void HeroineMenuBackObjInstant();
@@ -313,6 +397,11 @@ public:
 
 private:
     void CreationReset();
+    // One enemy of a spawn command, set up in the designed order.
+    void WaveInfoRun(const std::vector<std::string>& fields);
+    void EnemySpawnOne(const engine::Template& enemyObj, engine::Vector3 localPos, int enemyNum, int routeID);
+    // Whether template slot `enemyNum` may be spawned from (logs the refusal).
+    bool EnemySlotUsable(int enemyNum, const char* what);
     engine::CanvasGroup* HudGroup();
     // The component T on the object `objectName`; logs an error naming the object
     // (or the component) and answers null when either is missing.
