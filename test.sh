@@ -33,4 +33,8 @@ trap 'rm -rf "$smoke"' EXIT
 grep -q "^exit after" "$smoke/run.log"
 echo "== headless demonstration"
 ./build/vornhollow --headless | tail -n 5
+echo "== windowed run under Xvfb"
+SDL_AUDIODRIVER=dummy xvfb-run -a -s "-screen 0 1280x720x24" \
+  ./build/vornhollow --frames 120 --save-dir "$smoke/window-save" --screenshot "$smoke/window.png" | tail -n 3
+test -s "$smoke/window.png"
 echo "all checks passed"

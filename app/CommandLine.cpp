@@ -83,6 +83,27 @@ CommandLineResult ParseCommandLine(int argc, char** argv, engine::ProgramOptions
             }
             o.screenWidth = w;
             o.screenHeight = h;
+        } else if (a == "--test-scene") {
+            // Hidden: the windowed test's scene, a template resource or a .json file.
+            if (!value(v)) return CommandLineResult::Error;
+            if (v.empty()) {
+                error = "--test-scene needs a template";
+                return CommandLineResult::Error;
+            }
+            o.testScene = v;
+        } else if (a == "--test-click") {
+            // Hidden: X,Y,FRAME, a left click at window pixel (X, Y) from the top left at FRAME.
+            if (!value(v)) return CommandLineResult::Error;
+            const auto c1 = v.find(',');
+            const auto c2 = c1 == std::string_view::npos ? c1 : v.find(',', c1 + 1);
+            engine::ProgramOptions::TestClick click;
+            if (c2 == std::string_view::npos || !ParseNumber(v.substr(0, c1), click.x) ||
+                !ParseNumber(v.substr(c1 + 1, c2 - c1 - 1), click.y) || !ParseNumber(v.substr(c2 + 1), click.frame) ||
+                click.x < 0 || click.y < 0 || click.frame < 0) {
+                error = "--test-click takes X,Y,FRAME, not '" + std::string(v) + "'";
+                return CommandLineResult::Error;
+            }
+            o.testClicks.push_back(click);
         } else {
             error = "unknown option '" + std::string(a) + "'";
             return CommandLineResult::Error;

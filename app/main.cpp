@@ -3,7 +3,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <string_view>
 #include <system_error>
@@ -13,10 +15,14 @@
 #include "engine/backend/headless/HeadlessBackend.h"
 #include "engine/backend/sdl/SdlBackend.h"
 #include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/ProgramOptions.h"
 #include "engine/core/Random.h"
+#include "engine/core/Transform.h"
+#include "engine/render/Camera.h"
 #include "engine/resources/Resources.h"
+#include "engine/resources/Template.h"
 
 namespace {
 
@@ -39,6 +45,43 @@ std::string MakeTempSaveDir() {
     buf.push_back('\0');
     if (!mkdtemp(buf.data())) return {};
     return buf.data();
+}
+
+constexpr const char* kTestScene = "TestScene";
+
+// The windowed test's scene (hidden --test-scene): the template alone in an
+// empty world, seen by a default camera unless the template brings its own.
+bool LoadTestScene(engine::Engine& engine, const std::string& source) {
+    std::shared_ptr<const engine::Template> tpl;
+    std::error_code ec;
+    if (std::filesystem::is_regular_file(source, ec)) {
+        std::ifstream in(source, std::ios::binary);
+        std::ostringstream text;
+        text << in.rdbuf();
+        std::string error;
+        tpl = engine::Template::Parse(source, text.str(), error);
+        if (!tpl) {
+            std::fprintf(stderr, "vornhollow: %s\n", error.c_str());
+            return false;
+        }
+    } else {
+        tpl = engine::Template::Load(source);
+        if (!tpl) {
+            std::fprintf(stderr, "vornhollow: the test scene %s is missing or malformed\n", source.c_str());
+            return false;
+        }
+    }
+    engine::SceneManager::Register(kTestScene, [tpl](engine::World& world) {
+        tpl->Instantiate(world);
+        if (world.FindObjectOfType<engine::Camera>()) return;
+        engine::GameObject* go = world.CreateGameObject("Main Camera");
+        go->SetTag("MainCamera");
+        go->transform()->SetPosition({0, 1, -10});
+        auto* cam = go->AddComponent<engine::Camera>();
+        cam->clearFlags = engine::CameraClearFlags::SolidColor;
+        cam->backgroundColor = {0.1f, 0.1f, 0.12f, 1};
+    });
+    return engine.scenes().LoadSceneImmediate(engine.world(), kTestScene);
 }
 
 }  // namespace
@@ -82,7 +125,12 @@ int main(int argc, char** argv) {
     }
     engine.scenes().onSceneLoaded.push_back(
         [](const std::string& name) { engine::EventLog::Emit("scene loaded " + name); });
-    if (!engine.scenes().LoadSceneImmediate(engine.world(), kFirstScene)) {
+    if (!opt.testScene.empty()) {
+        if (!LoadTestScene(engine, opt.testScene)) {
+            backend->Shutdown(engine);
+            return 1;
+        }
+    } else if (!engine.scenes().LoadSceneImmediate(engine.world(), kFirstScene)) {
         std::fprintf(stderr, "vornhollow: the scene %s is missing\n", kFirstScene);
         backend->Shutdown(engine);
         return 1;

@@ -1,0 +1,942 @@
+#include "engine/backend/sdl/GlRenderDevice.h"
+
+#include "engine/backend/sdl/GlPrimitiveLod.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+#include <glm/gtc/matrix_inverse.hpp>
+#include <glm/gtc/matrix_transform.hpp>
+#include <glm/gtc/type_ptr.hpp>
+
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Transform.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Light.h"
+#include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/RenderTexture.h"
+#include "engine/render/Texture.h"
+#include "engine/resources/Resources.h"
+#include "engine/ui/Canvas.h"
+
+namespace engine {
+
+// GPU objects hang off the engine's textures and meshes (their deviceData) and
+// may outlive this device (the shared primitives live for the whole program):
+// they free themselves only while the device that made them, and so its
+// context, is alive.
+struct GlRenderDevice::GpuTexture {
+    std::weak_ptr<int> life;
+    const GlRenderDevice* owner = nullptr;
+    GLuint texture = 0, fbo = 0, depth = 0;
+    int width = 0, height = 0;
+    ~GpuTexture() {
+        if (life.expired()) return;
+        if (fbo) glDeleteFramebuffers(1, &fbo);
+        if (depth) glDeleteRenderbuffers(1, &depth);
+        if (texture) glDeleteTextures(1, &texture);
+    }
+};
+
+struct GlRenderDevice::GpuMesh {
+    std::weak_ptr<int> life;
+    const GlRenderDevice* owner = nullptr;
+    GLuint vao = 0, vbo = 0, ebo = 0;
+    GLsizei indexCount = 0;
+    uint64_t version = 0;
+    std::vector<float> vertices;  // small meshes only: the interleaved vertices, for merging
+    ~GpuMesh() {
+        if (life.expired()) return;
+        if (vao) glDeleteVertexArrays(1, &vao);
+        if (vbo) glDeleteBuffers(1, &vbo);
+        if (ebo) glDeleteBuffers(1, &ebo);
+    }
+};
+
+namespace {
+
+constexpr int kInstanceFloats = 28;  // model matrix, normal matrix (3 columns), receive-shadow flag
+constexpr GLuint kInstanceAttrib = 4;
+
+// One source, compiled per need: LIT (the sun and the ambient colour, per
+// vertex), TEXTURED (the main texture) and SHADOWS (the sun's shadow map, per
+// fragment). Software renderers pay for every varying and every texture
+// fetch, so a variant carries only what it uses.
+const char* kMeshVertex = R"(
+layout(location = 0) in vec3 aPos;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec2 aUv;
+layout(location = 3) in vec4 aColor;
+layout(location = 4) in vec4 iModel0;
+layout(location = 5) in vec4 iModel1;
+layout(location = 6) in vec4 iModel2;
+layout(location = 7) in vec4 iModel3;
+layout(location = 8) in vec4 iNormal0;
+layout(location = 9) in vec4 iNormal1;
+layout(location = 10) in vec4 iNormal2;
+uniform mat4 uViewProj;
+uniform vec4 uColor;
+out vec4 vColor;
+#ifdef TEXTURED
+uniform vec4 uUvST;
+out vec2 vUv;
+#endif
+#ifdef LIT
+uniform vec3 uLightDir;
+uniform vec3 uLightColor;
+uniform vec3 uAmbient;
+#endif
+#ifdef SHADOWS
+uniform mat4 uLightViewProj;
+out vec4 vShadowPos;
+out vec4 vDirect;  // the sun's part; w: 1 when the object receives shadows
+#endif
+void main() {
+    vec4 world = mat4(iModel0, iModel1, iModel2, iModel3) * vec4(aPos, 1.0);
+    gl_Position = uViewProj * world;
+    vec4 base = uColor * aColor;
+#ifdef TEXTURED
+    vUv = aUv * uUvST.zw + uUvST.xy;
+#endif
+#ifdef LIT
+    vec3 n = normalize(mat3(iNormal0.xyz, iNormal1.xyz, iNormal2.xyz) * aNormal);
+    vec3 direct = uLightColor * max(dot(n, -uLightDir), 0.0);
+#ifdef SHADOWS
+    vColor = vec4(base.rgb * uAmbient, base.a);
+    vDirect = vec4(base.rgb * direct, iNormal0.w);
+    vShadowPos = uLightViewProj * world;
+#else
+    vColor = vec4(base.rgb * (uAmbient + direct), base.a);
+#endif
+#else
+    vColor = base;
+#endif
+}
+)";
+
+const char* kMeshFragment = R"(
+in vec4 vColor;
+out vec4 fragColor;
+#ifdef TEXTURED
+uniform sampler2D uTex;
+in vec2 vUv;
+#endif
+#ifdef SHADOWS
+uniform sampler2DShadow uShadowMap;
+uniform float uShadowStrength;
+in vec4 vShadowPos;
+in vec4 vDirect;
+#endif
+void main() {
+    vec4 c = vColor;
+#ifdef SHADOWS
+    vec3 p = vShadowPos.xyz / vShadowPos.w * 0.5 + 0.5;
+    float lit = 1.0;
+    if (p.x > 0.0 && p.x < 1.0 && p.y > 0.0 && p.y < 1.0 && p.z < 1.0)
+        lit = texture(uShadowMap, vec3(p.xy, p.z - 0.002));
+    float shadow = mix(1.0, mix(1.0 - uShadowStrength, 1.0, lit), vDirect.w);
+    c.rgb += vDirect.rgb * shadow;
+#endif
+#ifdef TEXTURED
+    c *= texture(uTex, vUv);
+#endif
+    fragColor = c;
+}
+)";
+
+const char* kShadowVertex = R"(#version 330 core
+layout(location = 0) in vec3 aPos;
+layout(location = 4) in vec4 iModel0;
+layout(location = 5) in vec4 iModel1;
+layout(location = 6) in vec4 iModel2;
+layout(location = 7) in vec4 iModel3;
+uniform mat4 uViewProj;
+void main() {
+    gl_Position = uViewProj * mat4(iModel0, iModel1, iModel2, iModel3) * vec4(aPos, 1.0);
+}
+)";
+
+const char* kShadowFragment = R"(#version 330 core
+void main() {}
+)";
+
+void SetInstancePointers(size_t firstInstance) {
+    const auto stride = static_cast<GLsizei>(kInstanceFloats * sizeof(float));
+    for (GLuint i = 0; i < 7; ++i) {
+        const size_t offset = (firstInstance * kInstanceFloats + i * 4) * sizeof(float);
+        glVertexAttribPointer(kInstanceAttrib + i, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offset));
+    }
+}
+
+GLint Round(float v) { return static_cast<GLint>(std::lround(v)); }
+
+}  // namespace
+
+GlRenderDevice::GlRenderDevice(std::shared_ptr<TtfFonts> fonts) : life_(std::make_shared<int>(0)), fonts_(std::move(fonts)) {
+    ok_ = Init();
+    if (!ok_) Log::Warning("GL renderer: ", error_);
+}
+
+GlRenderDevice::~GlRenderDevice() {
+    glyphs_.reset();
+    const GLuint textures[] = {white_, magenta_, dot_, frameColor_, shadowMap_};
+    for (GLuint t : textures)
+        if (t) glDeleteTextures(1, &t);
+    if (frameFbo_) glDeleteFramebuffers(1, &frameFbo_);
+    if (frameDepth_) glDeleteRenderbuffers(1, &frameDepth_);
+    if (shadowFbo_) glDeleteFramebuffers(1, &shadowFbo_);
+    if (instanceVbo_) glDeleteBuffers(1, &instanceVbo_);
+    if (mergedVao_) glDeleteVertexArrays(1, &mergedVao_);
+    const GLuint buffers[] = {mergedVbo_, mergedEbo_};
+    for (GLuint b : buffers)
+        if (b) glDeleteBuffers(1, &b);
+    life_.reset();
+}
+
+bool GlRenderDevice::Init() {
+    if (epoxy_gl_version() < 33) {
+        error_ = "OpenGL 3.3 is not available (found " + std::to_string(epoxy_gl_version()) + ")";
+        return false;
+    }
+    // The plainest and the fullest variant now, so a driver that cannot take them fails at start.
+    if (!MeshProgram(0) || !MeshProgram(kLit | kTextured | kShadowed)) return false;
+    if (!shadowProgram_.Build("shadow", kShadowVertex, kShadowFragment, error_)) return false;
+    if (!batch_.Init(error_)) return false;
+    glGenBuffers(1, &instanceVbo_);
+    glGenVertexArrays(1, &mergedVao_);
+    glGenBuffers(1, &mergedVbo_);
+    glGenBuffers(1, &mergedEbo_);
+    glBindVertexArray(mergedVao_);
+    glBindBuffer(GL_ARRAY_BUFFER, mergedVbo_);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, mergedEbo_);
+    {
+        const auto stride = static_cast<GLsizei>(12 * sizeof(float));
+        const GLint sizes[4] = {3, 3, 2, 4};
+        size_t offset = 0;
+        for (GLuint a = 0; a < 4; ++a) {
+            glEnableVertexAttribArray(a);
+            glVertexAttribPointer(a, sizes[a], GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offset * sizeof(float)));
+            offset += static_cast<size_t>(sizes[a]);
+        }
+    }
+    glBindVertexArray(0);
+
+    const uint8_t white[4] = {255, 255, 255, 255};
+    const uint8_t magenta[4] = {255, 0, 255, 255};
+    white_ = MakeTexture(1, 1, white, false, true, true);
+    magenta_ = MakeTexture(1, 1, magenta, false, true, true);
+    // The default particle: a soft round dot.
+    constexpr int kDot = 64;
+    std::vector<uint8_t> dot(kDot * kDot * 4);
+    for (int y = 0; y < kDot; ++y)
+        for (int x = 0; x < kDot; ++x) {
+            const float dx = (static_cast<float>(x) + 0.5f) / kDot * 2 - 1, dy = (static_cast<float>(y) + 0.5f) / kDot * 2 - 1;
+            const float d = std::sqrt(dx * dx + dy * dy);
+            const float a = std::clamp(1.0f - d, 0.0f, 1.0f);
+            uint8_t* p = &dot[static_cast<size_t>((y * kDot + x) * 4)];
+            p[0] = p[1] = p[2] = 255;
+            p[3] = static_cast<uint8_t>(std::lround(a * a * (3 - 2 * a) * 255));
+        }
+    dot_ = MakeTexture(kDot, kDot, dot.data(), true, false, false);
+
+    const auto* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    const std::string rendererName = renderer ? renderer : "";
+    if (rendererName.find("llvmpipe") != std::string::npos || rendererName.find("softpipe") != std::string::npos ||
+        rendererName.find("Software") != std::string::npos)
+        shadowSize_ = kSoftwareShadowMapSize;
+    glGenFramebuffers(1, &shadowFbo_);
+    glGenTextures(1, &shadowMap_);
+    glBindTexture(GL_TEXTURE_2D, shadowMap_);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, shadowSize_, shadowSize_, 0, GL_DEPTH_COMPONENT,
+                 GL_UNSIGNED_INT, nullptr);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_BORDER);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_BORDER);
+    const float border[4] = {1, 1, 1, 1};
+    glTexParameterfv(GL_TEXTURE_2D, GL_TEXTURE_BORDER_COLOR, border);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_FUNC, GL_LEQUAL);
+    glBindFramebuffer(GL_FRAMEBUFFER, shadowFbo_);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, shadowMap_, 0);
+    glDrawBuffer(GL_NONE);
+    glReadBuffer(GL_NONE);
+    const bool shadowOk = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    if (!shadowOk) {
+        Log::Warning("GL renderer: no shadow map target; shadows are off");
+        glDeleteFramebuffers(1, &shadowFbo_);
+        shadowFbo_ = 0;
+    }
+
+    if (fonts_ && fonts_->ok()) {
+        measurer_ = std::make_shared<TtfGlyphMeasurer>(fonts_);
+        glyphs_ = std::make_unique<GlyphAtlas>(fonts_);
+        // Glyphs already queued point into the old atlas: draw them before it is cleared.
+        glyphs_->SetBeforeReset([this] { batch_.Flush(); });
+    }
+    return true;
+}
+
+GLuint GlRenderDevice::MakeTexture(int width, int height, const uint8_t* rgba, bool mipmaps, bool repeat, bool nearest) {
+    GLuint t = 0;
+    glGenTextures(1, &t);
+    glBindTexture(GL_TEXTURE_2D, t);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
+    const GLint wrap = repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, nearest ? GL_NEAREST : GL_LINEAR);
+    if (mipmaps && !nearest) {
+        glGenerateMipmap(GL_TEXTURE_2D);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+    } else {
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, nearest ? GL_NEAREST : GL_LINEAR);
+    }
+    return t;
+}
+
+// ---- textures and meshes ----
+
+GLuint GlRenderDevice::TextureId(Texture* texture) {
+    if (!texture) return white_;
+    if (texture->IsRenderTexture()) {
+        GpuTexture* rt = RenderTarget(static_cast<RenderTexture*>(texture));
+        return rt ? rt->texture : magenta_;
+    }
+    if (texture->IsMissing()) return magenta_;
+    auto* gpu = static_cast<GpuTexture*>(texture->deviceData.get());
+    if (gpu && gpu->owner == this && !gpu->life.expired()) return gpu->texture ? gpu->texture : magenta_;
+
+    auto made = std::make_shared<GpuTexture>();
+    made->life = life_;
+    made->owner = this;
+    // The pixels come from the picture's file (or its bytes, for in-memory resources).
+    Resources& res = Resources::Get();
+    SDL_Surface* loaded = nullptr;
+    if (auto file = res.FindFile(texture->path(), Resources::Kind::Texture)) {
+        loaded = IMG_Load(file->string().c_str());
+    } else if (auto bytes = res.LoadBytes(texture->path(), Resources::Kind::Texture)) {
+        if (SDL_RWops* rw = SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size()))) loaded = IMG_Load_RW(rw, 1);
+    }
+    SDL_Surface* rgba = loaded ? SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0) : nullptr;
+    if (loaded) SDL_FreeSurface(loaded);
+    if (rgba && rgba->w > 0 && rgba->h > 0 && SDL_LockSurface(rgba) == 0) {
+        // GL's rows run from the bottom; a picture's from the top.
+        const size_t rowBytes = static_cast<size_t>(rgba->w) * 4;
+        std::vector<uint8_t> pixels(rowBytes * static_cast<size_t>(rgba->h));
+        for (int y = 0; y < rgba->h; ++y)
+            std::memcpy(&pixels[static_cast<size_t>(rgba->h - 1 - y) * rowBytes],
+                        static_cast<const uint8_t*>(rgba->pixels) + static_cast<ptrdiff_t>(y) * rgba->pitch, rowBytes);
+        SDL_UnlockSurface(rgba);
+        const bool nearest = texture->filterMode == Texture::FilterMode::Point;
+        const bool repeat = texture->wrapMode == Texture::WrapMode::Repeat;
+        made->texture = MakeTexture(rgba->w, rgba->h, pixels.data(), true, repeat, nearest);
+        made->width = rgba->w;
+        made->height = rgba->h;
+    } else {
+        Log::Once(LogLevel::Warning, "gltexture:" + texture->path(),
+                  Log::Concat("texture \"", texture->path(), "\" cannot be decoded: ", IMG_GetError()));
+    }
+    if (rgba) SDL_FreeSurface(rgba);
+    texture->deviceData = made;
+    return made->texture ? made->texture : magenta_;
+}
+
+GlRenderDevice::GpuTexture* GlRenderDevice::RenderTarget(RenderTexture* rt) {
+    if (!rt) return nullptr;
+    auto* gpu = static_cast<GpuTexture*>(rt->deviceData.get());
+    if (gpu && gpu->owner == this && !gpu->life.expired() && gpu->width == rt->width() && gpu->height == rt->height())
+        return gpu->fbo ? gpu : nullptr;
+    auto made = std::make_shared<GpuTexture>();
+    made->life = life_;
+    made->owner = this;
+    made->width = rt->width();
+    made->height = rt->height();
+    glGenTextures(1, &made->texture);
+    glBindTexture(GL_TEXTURE_2D, made->texture);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, made->width, made->height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glGenFramebuffers(1, &made->fbo);
+    glBindFramebuffer(GL_FRAMEBUFFER, made->fbo);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, made->texture, 0);
+    if (rt->depth() > 0) {
+        glGenRenderbuffers(1, &made->depth);
+        glBindRenderbuffer(GL_RENDERBUFFER, made->depth);
+        glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, made->width, made->height);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, made->depth);
+    }
+    if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
+        Log::Once(LogLevel::Warning, "glrt", "GL renderer: a render texture target is incomplete");
+        glDeleteFramebuffers(1, &made->fbo);
+        made->fbo = 0;
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, frameFbo_);
+    rt->deviceData = made;
+    return made->fbo ? made.get() : nullptr;
+}
+
+GlRenderDevice::GpuMesh* GlRenderDevice::MeshBuffers(const Mesh* mesh) {
+    if (!mesh || mesh->indices.empty()) return nullptr;
+    auto* gpu = static_cast<GpuMesh*>(mesh->deviceData.get());
+    if (gpu && gpu->owner == this && !gpu->life.expired() && gpu->version == mesh->version()) return gpu;
+    // A mesh edited at run time is uploaded again; its old buffers go with the old object.
+    auto made = std::make_shared<GpuMesh>();
+    made->life = life_;
+    made->owner = this;
+    made->version = mesh->version();
+    const size_t n = mesh->vertices.size();
+    std::vector<float> data(n * 12);
+    for (size_t i = 0; i < n; ++i) {
+        float* v = &data[i * 12];
+        const Vector3 p = mesh->vertices[i];
+        const Vector3 nr = i < mesh->normals.size() ? mesh->normals[i] : Vector3{0, 1, 0};
+        const Vector2 uv = i < mesh->uv.size() ? mesh->uv[i] : Vector2{0, 0};
+        const Color c = i < mesh->colors.size() ? mesh->colors[i] : Color::White();
+        const float all[12] = {p.x, p.y, p.z, nr.x, nr.y, nr.z, uv.x, uv.y, c.r, c.g, c.b, c.a};
+        std::copy(all, all + 12, v);
+    }
+    glGenVertexArrays(1, &made->vao);
+    glGenBuffers(1, &made->vbo);
+    glGenBuffers(1, &made->ebo);
+    glBindVertexArray(made->vao);
+    glBindBuffer(GL_ARRAY_BUFFER, made->vbo);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(data.size() * sizeof(float)), data.data(), GL_STATIC_DRAW);
+    const auto stride = static_cast<GLsizei>(12 * sizeof(float));
+    const GLint sizes[4] = {3, 3, 2, 4};
+    size_t offset = 0;
+    for (GLuint a = 0; a < 4; ++a) {
+        glEnableVertexAttribArray(a);
+        glVertexAttribPointer(a, sizes[a], GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offset * sizeof(float)));
+        offset += static_cast<size_t>(sizes[a]);
+    }
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, made->ebo);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(mesh->indices.size() * sizeof(uint32_t)),
+                 mesh->indices.data(), GL_STATIC_DRAW);
+    glBindBuffer(GL_ARRAY_BUFFER, instanceVbo_);
+    for (GLuint i = 0; i < 7; ++i) {
+        glEnableVertexAttribArray(kInstanceAttrib + i);
+        glVertexAttribDivisor(kInstanceAttrib + i, 1);
+    }
+    SetInstancePointers(0);
+    glBindVertexArray(0);
+    made->indexCount = static_cast<GLsizei>(mesh->indices.size());
+    if (n <= kMergeVertexLimit) made->vertices = std::move(data);
+    mesh->deviceData = made;
+    return made.get();
+}
+
+// ---- frame ----
+
+void GlRenderDevice::BeginFrame(int width, int height) {
+    pendingWidth_ = std::max(width, 1);
+    pendingHeight_ = std::max(height, 1);
+    stats_ = Stats{};
+    batch_.drawCalls = 0;
+}
+
+void GlRenderDevice::EnsureFrameTarget(int width, int height) {
+    if (frameFbo_ && width == targetWidth_ && height == targetHeight_) return;
+    if (!frameFbo_) glGenFramebuffers(1, &frameFbo_);
+    if (!frameColor_) glGenTextures(1, &frameColor_);
+    if (!frameDepth_) glGenRenderbuffers(1, &frameDepth_);
+    glBindTexture(GL_TEXTURE_2D, frameColor_);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glBindRenderbuffer(GL_RENDERBUFFER, frameDepth_);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, width, height);
+    glBindFramebuffer(GL_FRAMEBUFFER, frameFbo_);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, frameColor_, 0);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, frameDepth_);
+    if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE)
+        Log::Once(LogLevel::Error, "glframe", "GL renderer: the frame target is incomplete");
+    targetWidth_ = width;
+    targetHeight_ = height;
+}
+
+void GlRenderDevice::BindTarget(RenderTexture* target) {
+    if (target) {
+        if (GpuTexture* rt = RenderTarget(target)) {
+            glBindFramebuffer(GL_FRAMEBUFFER, rt->fbo);
+            ++target->frameCount;
+            return;
+        }
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, frameFbo_);
+}
+
+void GlRenderDevice::DrawScene(World& world, const RenderList& list) {
+    if (!ok_) return;
+    frameWidth_ = pendingWidth_;
+    frameHeight_ = pendingHeight_;
+    EnsureFrameTarget(frameWidth_, frameHeight_);
+    renderSystem_ = Engine::HasCurrent() ? Engine::Current().FindSystem<RenderSystem>() : nullptr;
+    if (renderSystem_) {
+        ambient_ = renderSystem_->ambientLight;
+        shadowsAllowed_ = renderSystem_->postProcess.shadows;
+    }
+
+    glBindFramebuffer(GL_FRAMEBUFFER, frameFbo_);
+    glDisable(GL_SCISSOR_TEST);
+    glViewport(0, 0, frameWidth_, frameHeight_);
+    glDepthMask(GL_TRUE);
+    // Black where no camera draws; skipped when the first screen camera clears the whole frame anyway.
+    bool covered = false;
+    for (const RenderList::Pass& pass : list.passes) {
+        if (pass.target) continue;
+        const Rect& r = pass.pixelRect;
+        covered = (pass.clearFlags == CameraClearFlags::SolidColor || pass.clearFlags == CameraClearFlags::Skybox) &&
+                  r.x <= 0 && r.y <= 0 && r.x + r.width >= static_cast<float>(frameWidth_) &&
+                  r.y + r.height >= static_cast<float>(frameHeight_);
+        break;
+    }
+    if (!covered) {
+        glClearColor(0, 0, 0, 1);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    }
+
+    // Canvases in the order they draw: the bottom one first.
+    std::vector<Canvas*> canvases = Canvas::SortedRoots(world);
+    std::reverse(canvases.begin(), canvases.end());
+    std::vector<Canvas*> worldCanvases;
+    for (Canvas* c : canvases)
+        if (!c->RootCanvas()->IsScreenSpace()) worldCanvases.push_back(c);
+
+    for (const RenderList::Pass& pass : list.passes) DrawPass(pass, worldCanvases);
+
+    glBindFramebuffer(GL_FRAMEBUFFER, frameFbo_);
+    glViewport(0, 0, frameWidth_, frameHeight_);
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    glDepthMask(GL_FALSE);
+    const Matrix4 pixels = glm::ortho(0.0f, static_cast<float>(frameWidth_), 0.0f, static_cast<float>(frameHeight_),
+                                      -100000.0f, 100000.0f);
+    const Rect full{0, 0, static_cast<float>(frameWidth_), static_cast<float>(frameHeight_)};
+    for (Canvas* c : canvases)
+        if (c->RootCanvas()->IsScreenSpace()) DrawCanvas(c, pixels, full, false);
+    batch_.Flush();
+    glDisable(GL_SCISSOR_TEST);
+    appliedClip_ = Clip{};
+
+    if (overlay_) {
+        uiViewProjection_ = pixels;
+        uiViewport_ = full;
+        uiWorldSpace_ = false;
+        batch_.Begin(pixels);
+        overlay_(*this, frameWidth_, frameHeight_);
+        batch_.Flush();
+    }
+    glDepthMask(GL_TRUE);
+}
+
+void GlRenderDevice::EndFrame() {
+    stats_.drawCalls += batch_.drawCalls;
+    last_ = stats_;
+    ++frames_;
+}
+
+bool GlRenderDevice::ReadPixels(int& width, int& height, std::vector<uint8_t>& rgba) {
+    if (!ok_ || !frameFbo_ || frames_ == 0) return false;
+    width = targetWidth_;
+    height = targetHeight_;
+    const size_t rowBytes = static_cast<size_t>(width) * 4;
+    std::vector<uint8_t> raw(rowBytes * static_cast<size_t>(height));
+    while (glGetError() != GL_NO_ERROR) {
+    }  // only the read's own errors count below
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, frameFbo_);
+    glReadBuffer(GL_COLOR_ATTACHMENT0);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, raw.data());
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+    rgba.resize(raw.size());
+    for (int y = 0; y < height; ++y)
+        std::memcpy(&rgba[static_cast<size_t>(y) * rowBytes], &raw[static_cast<size_t>(height - 1 - y) * rowBytes], rowBytes);
+    return glGetError() == GL_NO_ERROR;
+}
+
+void GlRenderDevice::PresentTo(int drawableWidth, int drawableHeight) {
+    if (!ok_ || !frameFbo_) return;
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, frameFbo_);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+    glDisable(GL_SCISSOR_TEST);
+    glViewport(0, 0, drawableWidth, drawableHeight);
+    const bool same = drawableWidth == targetWidth_ && drawableHeight == targetHeight_;
+    if (!same) {
+        glClearColor(0, 0, 0, 1);
+        glClear(GL_COLOR_BUFFER_BIT);
+    }
+    glBlitFramebuffer(0, 0, targetWidth_, targetHeight_, 0, 0, drawableWidth, drawableHeight, GL_COLOR_BUFFER_BIT,
+                      same ? GL_NEAREST : GL_LINEAR);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+}
+
+// ---- camera passes ----
+
+const Light* GlRenderDevice::MainLight(const RenderList::Pass& pass) const {
+    const Light* best = nullptr;
+    for (const Light* l : pass.lights)
+        if (l->type == LightType::Directional && (!best || l->intensity > best->intensity)) best = l;
+    return best;
+}
+
+void GlRenderDevice::Append(Run& run, const RenderList::Item& item, const Mesh* mesh) {
+    const Matrix4& m = item.model;
+    const glm::mat3 n = glm::inverseTranspose(glm::mat3(m));
+    ++run.objects;
+    if (!run.merged) {
+        const float* mm = glm::value_ptr(m);
+        instances_.insert(instances_.end(), mm, mm + 16);
+        const float receive = run.receiveShadows ? 1.0f : 0.0f;
+        for (int c = 0; c < 3; ++c)
+            instances_.insert(instances_.end(), {n[c].x, n[c].y, n[c].z, c == 0 ? receive : 0.0f});
+        ++run.count;
+        return;
+    }
+    const GpuMesh* gpu = MeshBuffers(mesh);
+    if (!gpu) return;
+    const size_t base = mergedVertices_.size() / 12;
+    const size_t count = gpu->vertices.size() / 12;
+    mergedVertices_.resize(mergedVertices_.size() + gpu->vertices.size());
+    float* out = &mergedVertices_[base * 12];
+    const float* in = gpu->vertices.data();
+    for (size_t v = 0; v < count; ++v, in += 12, out += 12) {
+        const Vector4 p = m * Vector4(in[0], in[1], in[2], 1.0f);
+        const Vector3 nn = n * Vector3(in[3], in[4], in[5]);
+        out[0] = p.x;
+        out[1] = p.y;
+        out[2] = p.z;
+        out[3] = nn.x;
+        out[4] = nn.y;
+        out[5] = nn.z;
+        std::copy(in + 6, in + 12, out + 6);
+    }
+    const auto b = static_cast<uint32_t>(base);
+    for (uint32_t i : mesh->indices) mergedIndices_.push_back(i + b);
+    run.count += mesh->indices.size();
+}
+
+size_t GlRenderDevice::BuildRuns(const RenderList::Pass& pass) {
+    instances_.clear();
+    mergedVertices_.clear();
+    mergedIndices_.clear();
+    runs_.clear();
+    // Round shapes far away are drawn coarser: how many pixels a unit covers at distance 1.
+    const Camera* cam = pass.camera;
+    const float height = pass.pixelRect.height;
+    float pixelsPerUnit = 0;
+    bool ortho = false;
+    if (cam) {
+        ortho = cam->orthographic;
+        pixelsPerUnit = ortho ? height / (2.0f * std::max(cam->orthographicSize, 1e-3f))
+                              : height / (2.0f * std::tan(std::clamp(cam->fieldOfView, 1.0f, 179.0f) * 0.5f * math::Deg2Rad));
+    }
+    auto lod = [&](const RenderList::Item& item) -> const Mesh* {
+        if (!item.mesh->IsPrimitive() || item.mesh->VertexCount() <= kMergeVertexLimit || !item.renderer || !cam)
+            return item.mesh;
+        const float diameter = 2.0f * glm::length(item.renderer->WorldBounds().extents);
+        const float pixels = diameter * pixelsPerUnit / (ortho ? 1.0f : std::max(item.distance, 0.05f));
+        return GlPrimitiveLod::For(item.mesh, GlPrimitiveLod::LevelForPixels(pixels));
+    };
+    auto start = [&](const RenderList::Item& item, const Mesh* mesh, bool cast, bool receive) {
+        Run r;
+        r.mesh = mesh;
+        r.material = item.material;
+        r.castShadows = cast;
+        r.receiveShadows = receive;
+        r.merged = mesh->VertexCount() <= kMergeVertexLimit;
+        r.first = r.merged ? mergedIndices_.size() : instances_.size() / kInstanceFloats;
+        runs_.push_back(r);
+    };
+    for (const RenderList::Item& item : pass.opaque) {
+        if (item.kind != RenderList::Item::Kind::Mesh || !item.mesh) continue;
+        const bool cast = !item.renderer || item.renderer->castShadows;
+        const bool receive = !item.renderer || item.renderer->receiveShadows;
+        const Mesh* mesh = lod(item);
+        if (runs_.empty() || runs_.back().mesh != mesh || runs_.back().material != item.material ||
+            runs_.back().castShadows != cast || runs_.back().receiveShadows != receive)
+            start(item, mesh, cast, receive);
+        Append(runs_.back(), item, mesh);
+    }
+    const size_t opaque = runs_.size();
+    for (const RenderList::Item& item : pass.blended) {
+        if (item.kind != RenderList::Item::Kind::Mesh || !item.mesh) continue;
+        const Mesh* mesh = lod(item);
+        start(item, mesh, false, !item.renderer || item.renderer->receiveShadows);
+        runs_.back().merged = false;
+        runs_.back().first = instances_.size() / kInstanceFloats;
+        Append(runs_.back(), item, mesh);
+    }
+    return opaque;
+}
+
+void GlRenderDevice::UploadRuns() {
+    // Orphaning each time: the driver hands out fresh storage instead of waiting for the last frame.
+    auto upload = [](GLenum target, GLuint buffer, size_t bytes, const void* data, size_t& capacity) {
+        glBindBuffer(target, buffer);
+        if (bytes > capacity) capacity = std::max<size_t>(bytes * 2, 64 * 1024);
+        glBufferData(target, static_cast<GLsizeiptr>(capacity), nullptr, GL_STREAM_DRAW);
+        if (bytes) glBufferSubData(target, 0, static_cast<GLsizeiptr>(bytes), data);
+    };
+    upload(GL_ARRAY_BUFFER, instanceVbo_, instances_.size() * sizeof(float), instances_.data(), instanceCapacity_);
+    glBindVertexArray(mergedVao_);
+    upload(GL_ARRAY_BUFFER, mergedVbo_, mergedVertices_.size() * sizeof(float), mergedVertices_.data(),
+           mergedVertexCapacity_);
+    upload(GL_ELEMENT_ARRAY_BUFFER, mergedEbo_, mergedIndices_.size() * sizeof(uint32_t), mergedIndices_.data(),
+           mergedIndexCapacity_);
+    glBindVertexArray(0);
+}
+
+GlProgram* GlRenderDevice::MeshProgram(int variant) {
+    auto& slot = meshPrograms_[static_cast<size_t>(variant)];
+    if (slot) return slot->id() ? slot.get() : nullptr;
+    std::string defines = "#version 330 core\n";
+    if (variant & kLit) defines += "#define LIT 1\n";
+    if (variant & kTextured) defines += "#define TEXTURED 1\n";
+    if (variant & kShadowed) defines += "#define SHADOWS 1\n";
+    slot = std::make_unique<GlProgram>();
+    std::string why;
+    if (!slot->Build("mesh variant " + std::to_string(variant), (defines + kMeshVertex).c_str(),
+                     (defines + kMeshFragment).c_str(), why)) {
+        error_ = why;
+        Log::Once(LogLevel::Error, "glmesh:" + std::to_string(variant), why);
+        return nullptr;
+    }
+    return slot.get();
+}
+
+bool GlRenderDevice::UseMeshVariant(int variant) {
+    GlProgram* p = MeshProgram(variant);
+    if (!p) return false;
+    if (boundVariant_ != variant) {
+        p->Use();
+        boundVariant_ = variant;
+    }
+    // Each program hears the pass's camera and sun once per pass.
+    auto& stamp = programPass_[static_cast<size_t>(variant)];
+    if (stamp != passSerial_) {
+        stamp = passSerial_;
+        const PassLight& l = passLight_;
+        glUniformMatrix4fv(p->Uniform("uViewProj"), 1, GL_FALSE, glm::value_ptr(l.viewProjection));
+        glUniformMatrix4fv(p->Uniform("uLightViewProj"), 1, GL_FALSE, glm::value_ptr(l.lightViewProjection));
+        glUniform1i(p->Uniform("uTex"), 0);
+        glUniform1i(p->Uniform("uShadowMap"), 1);
+        glUniform3f(p->Uniform("uAmbient"), ambient_.r, ambient_.g, ambient_.b);
+        glUniform3f(p->Uniform("uLightDir"), l.direction.x, l.direction.y, l.direction.z);
+        glUniform3f(p->Uniform("uLightColor"), l.color.x, l.color.y, l.color.z);
+        glUniform1f(p->Uniform("uShadowStrength"), l.shadowStrength);
+    }
+    return true;
+}
+
+bool GlRenderDevice::UseMaterial(const Material* material, bool blendedPass) {
+    const Color c = material ? material->color : Color::White();
+    const ShaderKind kind = material ? material->shader : ShaderKind::Lit;
+    const bool lit = kind == ShaderKind::Lit || kind == ShaderKind::Transparent;
+    Texture* texture = material ? material->mainTexture.get() : nullptr;
+    const int variant = (lit ? kLit : 0) | (texture ? kTextured : 0) | (lit && passLight_.shadows ? kShadowed : 0);
+    if (!UseMeshVariant(variant)) return false;
+    GlProgram* p = meshPrograms_[static_cast<size_t>(variant)].get();
+    glUniform4f(p->Uniform("uColor"), c.r, c.g, c.b, c.a);
+    if (texture) {
+        const Vector2 off = material->mainTextureOffset;
+        const Vector2 scale = material->mainTextureScale;
+        glUniform4f(p->Uniform("uUvST"), off.x, off.y, scale.x, scale.y);
+        glActiveTexture(GL_TEXTURE0);
+        glBindTexture(GL_TEXTURE_2D, TextureId(texture));
+    }
+    if (blendedPass) {
+        glEnable(GL_BLEND);
+        if (kind == ShaderKind::Additive)
+            glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE, GL_ZERO, GL_ONE);
+        else
+            glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    }
+    return true;
+}
+
+void GlRenderDevice::DrawRun(const Run& run, bool shadowPass) {
+    if (run.count == 0) return;
+    if (run.merged) {
+        // World-space vertices: the per-object matrices stand at identity.
+        glBindVertexArray(mergedVao_);
+        glVertexAttrib4f(kInstanceAttrib + 0, 1, 0, 0, 0);
+        glVertexAttrib4f(kInstanceAttrib + 1, 0, 1, 0, 0);
+        glVertexAttrib4f(kInstanceAttrib + 2, 0, 0, 1, 0);
+        glVertexAttrib4f(kInstanceAttrib + 3, 0, 0, 0, 1);
+        glVertexAttrib4f(kInstanceAttrib + 4, 1, 0, 0, run.receiveShadows ? 1.0f : 0.0f);
+        glVertexAttrib4f(kInstanceAttrib + 5, 0, 1, 0, 0);
+        glVertexAttrib4f(kInstanceAttrib + 6, 0, 0, 1, 0);
+        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(run.count), GL_UNSIGNED_INT,
+                       reinterpret_cast<void*>(run.first * sizeof(uint32_t)));
+    } else {
+        GpuMesh* gpu = MeshBuffers(run.mesh);
+        if (!gpu) return;
+        glBindVertexArray(gpu->vao);
+        glBindBuffer(GL_ARRAY_BUFFER, instanceVbo_);
+        SetInstancePointers(run.first);
+        glDrawElementsInstanced(GL_TRIANGLES, gpu->indexCount, GL_UNSIGNED_INT, nullptr,
+                                static_cast<GLsizei>(run.count));
+    }
+    ++stats_.drawCalls;
+    if (!shadowPass) {
+        ++stats_.instancedRuns;
+        stats_.meshInstances += run.objects;
+    }
+}
+
+Matrix4 GlRenderDevice::RenderShadowMap(const RenderList::Pass& pass, const Light& light, size_t opaqueRuns) {
+    // The light's box covers what this camera sees of the opaque scene (within reach).
+    Bounds all;
+    bool first = true;
+    for (const RenderList::Item& item : pass.opaque) {
+        if (item.kind != RenderList::Item::Kind::Mesh || !item.renderer) continue;
+        const Bounds b = item.renderer->WorldBounds();
+        if (first) {
+            all = b;
+            first = false;
+        } else {
+            all.Encapsulate(b.min());
+            all.Encapsulate(b.max());
+        }
+    }
+    Vector3 dir = light.transform()->Forward();
+    if (glm::length(dir) < 1e-6f) dir = {0, -1, 0};
+    dir = glm::normalize(dir);
+    const float radius = std::clamp(glm::length(all.extents), 1.0f, 80.0f);
+    const Vector3 centre = all.center;
+    const Vector3 up = std::fabs(dir.y) > 0.99f ? Vector3{0, 0, 1} : Vector3{0, 1, 0};
+    const Matrix4 view = glm::lookAtLH(centre - dir * radius * 2.0f, centre, up);
+    const Matrix4 proj = glm::orthoLH_NO(-radius, radius, -radius, radius, 0.05f, radius * 4.0f);
+    const Matrix4 lightViewProj = proj * view;
+    glBindFramebuffer(GL_FRAMEBUFFER, shadowFbo_);
+    glViewport(0, 0, shadowSize_, shadowSize_);
+    glDisable(GL_SCISSOR_TEST);
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glDepthMask(GL_TRUE);
+    glDisable(GL_BLEND);
+    glClear(GL_DEPTH_BUFFER_BIT);
+    glEnable(GL_POLYGON_OFFSET_FILL);
+    glPolygonOffset(1.5f, 3.0f);
+    glDisable(GL_CULL_FACE);  // thin shapes (quads, planes) cast from both sides
+    shadowProgram_.Use();
+    glUniformMatrix4fv(shadowProgram_.Uniform("uViewProj"), 1, GL_FALSE, glm::value_ptr(lightViewProj));
+    for (size_t i = 0; i < opaqueRuns; ++i)
+        if (runs_[i].castShadows) DrawRun(runs_[i], true);
+    glDisable(GL_POLYGON_OFFSET_FILL);
+    ++stats_.shadowMaps;
+    return lightViewProj;
+}
+
+void GlRenderDevice::DrawPass(const RenderList::Pass& pass, const std::vector<Canvas*>& worldCanvases) {
+    ++stats_.passes;
+    const Light* sun = MainLight(pass);
+    const bool shadows = sun && shadowFbo_ && shadowsAllowed_ && sun->shadows != LightShadows::None && !pass.opaque.empty();
+    const size_t opaqueRuns = BuildRuns(pass);
+    UploadRuns();
+    Matrix4 lightViewProj{1.0f};
+    if (shadows) lightViewProj = RenderShadowMap(pass, *sun, opaqueRuns);
+
+    BindTarget(pass.target);
+    const Rect& px = pass.pixelRect;
+    const GLint vx = Round(px.x), vy = Round(px.y);
+    const GLsizei vw = std::max(1, Round(px.width)), vh = std::max(1, Round(px.height));
+    glViewport(vx, vy, vw, vh);
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(vx, vy, vw, vh);
+    glDepthMask(GL_TRUE);
+    if (pass.clearFlags == CameraClearFlags::SolidColor || pass.clearFlags == CameraClearFlags::Skybox) {
+        glClearColor(pass.clearColor.r, pass.clearColor.g, pass.clearColor.b, pass.clearColor.a);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    } else if (pass.clearFlags == CameraClearFlags::Depth) {
+        glClear(GL_DEPTH_BUFFER_BIT);
+    }
+
+    // The pass's camera and sun reach each mesh program when it is first used in the pass.
+    ++passSerial_;
+    boundVariant_ = -1;
+    passLight_ = PassLight{};
+    passLight_.viewProjection = pass.viewProjection;
+    passLight_.lightViewProjection = lightViewProj;
+    passLight_.shadows = shadows;
+    if (sun) {
+        Vector3 dir = sun->transform()->Forward();
+        passLight_.direction = glm::length(dir) > 1e-6f ? glm::normalize(dir) : Vector3{0, -1, 0};
+        passLight_.color = Vector3{sun->color.r, sun->color.g, sun->color.b} * sun->intensity;
+        passLight_.shadowStrength = std::clamp(sun->shadowStrength, 0.0f, 1.0f);
+    }
+    glActiveTexture(GL_TEXTURE1);
+    glBindTexture(GL_TEXTURE_2D, shadowMap_);
+    glActiveTexture(GL_TEXTURE0);
+
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glEnable(GL_CULL_FACE);
+    glCullFace(GL_BACK);
+    // Front faces wind clockwise (left-handed world, the camera's matrices keep it on screen).
+    glFrontFace(GL_CW);
+    glDisable(GL_BLEND);
+    const Material* bound = nullptr;
+    bool anyBound = false;
+    bool usable = false;
+    for (size_t i = 0; i < opaqueRuns; ++i) {
+        if (!anyBound || runs_[i].material != bound) {
+            usable = UseMaterial(runs_[i].material, false);
+            bound = runs_[i].material;
+            anyBound = true;
+        }
+        if (usable) DrawRun(runs_[i], false);
+    }
+
+    // Blended things in their order; meshes among them break the batch.
+    glDepthMask(GL_FALSE);
+    glDisable(GL_CULL_FACE);
+    batch_.Begin(pass.viewProjection);
+    size_t blendedMesh = opaqueRuns;
+    for (const RenderList::Item& item : pass.blended) {
+        switch (item.kind) {
+            case RenderList::Item::Kind::Mesh:
+                if (!item.mesh) break;
+                batch_.Flush();
+                boundVariant_ = -1;  // the batch had its own program bound
+                if (blendedMesh < runs_.size() && UseMaterial(item.material, true)) DrawRun(runs_[blendedMesh], false);
+                ++blendedMesh;
+                break;
+            case RenderList::Item::Kind::Sprite: DrawSprite(item); break;
+            case RenderList::Item::Kind::Particles: DrawParticles(item, *pass.camera); break;
+            case RenderList::Item::Kind::Trail: DrawTrail(item, *pass.camera); break;
+        }
+    }
+    batch_.Flush();
+
+    if (!pass.target) {
+        for (Canvas* c : worldCanvases) {
+            Camera* cam = nullptr;
+            if (GameObject* go = c->RootCanvas()->worldCamera.Get()) cam = go->GetComponent<Camera>();
+            if (!cam) cam = Camera::main();
+            if (cam == pass.camera) DrawCanvas(c, pass.viewProjection, px, true);
+        }
+        batch_.Flush();
+    }
+    glDisable(GL_SCISSOR_TEST);
+    appliedClip_ = Clip{};
+    glDepthMask(GL_TRUE);
+    glDisable(GL_BLEND);
+    glBindVertexArray(0);
+}
+
+}  // namespace engine

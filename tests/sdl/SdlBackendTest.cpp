@@ -1,0 +1,283 @@
+// The backend in a real window, in this process: UI fills, masks and group
+// alpha, render textures, trails, the stand-in advert and its skip button,
+// the window's shape following the screen orientation, and a close that
+// reaches the game. Without a display the SdlInWindow tests skip, and
+// SdlBackendUnderXvfb runs them again under xvfb-run (when it is installed).
+#include "engine/backend/sdl/SdlBackend.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "engine/backend/sdl/GlRenderDevice.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/RenderTexture.h"
+#include "engine/render/TrailRenderer.h"
+#include "engine/services/Adverts.h"
+#include "engine/services/Screen.h"
+#include "engine/time/Time.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectMask.h"
+#include "engine/ui/RectTransform.h"
+
+namespace {
+
+using namespace engine;
+
+bool HaveDisplay() {
+    const char* d = std::getenv("DISPLAY");
+    return d && *d;
+}
+
+class QuitWitness : public Component {
+public:
+    int quits = 0;
+    void OnApplicationQuit() override { ++quits; }
+};
+
+class SdlInWindowTest : public ::testing::Test {
+protected:
+    static constexpr int kWidth = 640, kHeight = 360;
+
+    void SetUp() override {
+        if (!HaveDisplay()) GTEST_SKIP() << "needs a display (SdlBackendUnderXvfb runs it under xvfb-run)";
+        SDL_setenv("SDL_AUDIODRIVER", "dummy", 1);
+        SdlBackend::Options o;
+        o.width = kWidth;
+        o.height = kHeight;
+        o.vsync = false;
+        std::string why;
+        backend = SdlBackend::Create(o, &why);
+        ASSERT_TRUE(backend) << why;
+        ASSERT_TRUE(backend->Init(engine));
+        Time::SetTargetFrameRate(0);
+        GameObject* cam = engine.world().CreateGameObject("Main Camera");
+        cam->SetTag("MainCamera");
+        cam->transform()->SetPosition({0, 0, -10});
+        camera = cam->AddComponent<Camera>();
+        camera->clearFlags = CameraClearFlags::SolidColor;
+        camera->backgroundColor = Color::Black();
+    }
+    void TearDown() override {
+        if (backend) backend->Shutdown(engine);
+    }
+    bool Frames(int n) {
+        bool open = true;
+        for (int i = 0; i < n && open; ++i) {
+            open = backend->PumpEvents(engine);
+            engine.Step(1.0f / 60.0f);
+            backend->Present(engine);
+        }
+        return open;
+    }
+    // The last frame, pixels from the top left (read back once per frame asked about).
+    std::array<int, 3> Pixel(int x, int y) {
+        if (readFrame_ != backend->Device(engine)->frameCount()) {
+            frame_.clear();
+            backend->Device(engine)->ReadPixels(frameWidth_, frameHeight_, frame_);
+            readFrame_ = backend->Device(engine)->frameCount();
+        }
+        if (x < 0 || y < 0 || x >= frameWidth_ || y >= frameHeight_ || frame_.empty()) return {-1, -1, -1};
+        const size_t i = (static_cast<size_t>(y) * static_cast<size_t>(frameWidth_) + static_cast<size_t>(x)) * 4;
+        return {frame_[i], frame_[i + 1], frame_[i + 2]};
+    }
+    // Pixels from the bottom left, as the UI places things.
+    std::array<int, 3> Ui(int x, int y) { return Pixel(x, kHeight - 1 - y); }
+
+    RectTransform* Box(Transform* parent, Vector2 pos, Vector2 size, Color c) {
+        GameObject* o = engine.world().CreateGameObject("Box", parent);
+        auto* rt = o->AddComponent<RectTransform>();
+        rt->SetAnchors({0, 0}, {0, 0});
+        rt->SetPivot({0, 0});
+        rt->SetSizeDelta(size);
+        rt->SetAnchoredPosition(pos);
+        o->AddComponent<Image>()->SetColor(c);
+        return rt;
+    }
+    Transform* CanvasRoot() {
+        GameObject* c = engine.world().CreateGameObject("Canvas");
+        c->AddComponent<RectTransform>();
+        c->AddComponent<Canvas>();
+        return c->transform();
+    }
+
+    Engine engine;
+    std::unique_ptr<SdlBackend> backend;
+    Camera* camera = nullptr;
+
+private:
+    std::vector<uint8_t> frame_;
+    int frameWidth_ = 0, frameHeight_ = 0;
+    int64_t readFrame_ = -1;
+};
+
+TEST_F(SdlInWindowTest, ImagesFillClipAndFade) {
+    Transform* root = CanvasRoot();
+    // A radial fill of a quarter from the bottom, clockwise: the lower left quarter.
+    Image* radial = Box(root, {20, 20}, {200, 200}, Color::White())->gameObject()->GetComponent<Image>();
+    radial->type = ImageType::Filled;
+    radial->fillMethod = FillMethod::Radial360;
+    radial->fillOrigin = 0;
+    radial->SetFillAmount(0.25f);
+    // Half a horizontal fill from the right.
+    Image* bar = Box(root, {240, 20}, {100, 40}, Color::White())->gameObject()->GetComponent<Image>();
+    bar->type = ImageType::Filled;
+    bar->fillMethod = FillMethod::Horizontal;
+    bar->fillOrigin = 1;
+    bar->SetFillAmount(0.5f);
+    // A mask 100 wide around a child 200 wide.
+    RectTransform* mask = Box(root, {400, 100}, {100, 100}, Color{0, 0, 0, 0});
+    mask->gameObject()->AddComponent<RectMask>();
+    Box(mask, {-50, 0}, {200, 100}, Color::Green());
+    // Half the alpha of a group above.
+    RectTransform* group = Box(root, {240, 200}, {100, 100}, Color{0, 0, 0, 0});
+    group->gameObject()->AddComponent<CanvasGroup>()->alpha = 0.5f;
+    Box(group, {0, 0}, {100, 100}, Color::White());
+    Frames(3);
+
+    EXPECT_EQ(Ui(70, 70)[0], 255) << "lower left quarter filled";
+    EXPECT_EQ(Ui(170, 70)[0], 0) << "lower right quarter empty";
+    EXPECT_EQ(Ui(70, 170)[0], 0) << "upper left quarter empty";
+    EXPECT_EQ(Ui(260, 40)[0], 0) << "left half of a fill from the right";
+    EXPECT_EQ(Ui(320, 40)[0], 255) << "right half";
+    EXPECT_EQ(Ui(380, 150)[1], 0) << "outside the mask";
+    EXPECT_EQ(Ui(450, 150)[1], 255) << "inside the mask";
+    EXPECT_EQ(Ui(520, 150)[1], 0) << "outside the mask";
+    EXPECT_NEAR(Ui(290, 250)[0], 128, 2) << "group alpha";
+}
+
+TEST_F(SdlInWindowTest, RenderTexturesAndTrailsDraw) {
+    // A second camera draws red into a texture that a quad in front of the main camera shows.
+    auto rt = RenderTexture::Create(64, 64);
+    GameObject* side = engine.world().CreateGameObject("TextureCamera");
+    side->transform()->SetPosition({100, 0, 0});
+    auto* sideCam = side->AddComponent<Camera>();
+    sideCam->clearFlags = CameraClearFlags::SolidColor;
+    sideCam->backgroundColor = Color::Red();
+    sideCam->targetTexture = rt;
+    GameObject* screen = engine.world().CreateGameObject("Screen");
+    screen->transform()->SetPosition({-2, 0, 0});
+    screen->transform()->SetLocalScale({3, 3, 1});
+    auto* mr = screen->AddComponent<MeshRenderer>();
+    mr->SetMesh(PrimitiveType::Quad);
+    mr->SetShader("unlit");
+    mr->material().mainTexture = rt;
+
+    GameObject* mover = engine.world().CreateGameObject("Mover");
+    mover->transform()->SetPosition({1, -2, 0});
+    auto* trail = mover->AddComponent<TrailRenderer>();
+    trail->startWidth = trail->endWidth = 0.5f;
+    trail->startColor = trail->endColor = Color::Blue();
+    trail->minVertexDistance = 0.05f;
+    for (int i = 0; i < 20; ++i) {
+        mover->transform()->SetPosition({1 + 0.15f * static_cast<float>(i), -2, 0});
+        Frames(1);
+    }
+    const auto centre = Pixel(kWidth / 2 - 2 * kHeight / 11, kHeight / 2);
+    EXPECT_GT(rt->frameCount, 0u);
+    EXPECT_GT(centre[0], 200) << "the render texture's red";
+    EXPECT_LT(centre[1], 40);
+    int blue = 0;
+    for (int x = 0; x < kWidth; ++x)
+        for (int y = kHeight / 2; y < kHeight; ++y)
+            if (const auto p = Pixel(x, y); p[2] > 200 && p[0] < 60) ++blue;
+    EXPECT_GT(blue, 200) << "the trail behind the mover";
+}
+
+TEST_F(SdlInWindowTest, TheAdvertCoversTheGameUntilItsSkipButtonIsPressed) {
+    std::vector<ShowResult> results;
+    ASSERT_TRUE(Adverts::Get().IsReady("test"));
+    Adverts::Get().Show("test", [&](ShowResult r) { results.push_back(r); });
+    Frames(2);
+    EXPECT_TRUE(Adverts::Get().IsShowing());
+    const auto panel = Pixel(10, 10);
+    EXPECT_LT(panel[0], 40) << "the dark full-window panel";
+    // The skip button is at the lower right: press and release it through SDL's queue.
+    SDL_Event e{};
+    e.type = SDL_MOUSEBUTTONDOWN;
+    e.button.button = SDL_BUTTON_LEFT;
+    e.button.x = kWidth - 60;
+    e.button.y = kHeight - 30;
+    SDL_PushEvent(&e);
+    e.type = SDL_MOUSEBUTTONUP;
+    SDL_PushEvent(&e);
+    Frames(3);
+    EXPECT_FALSE(Adverts::Get().IsShowing());
+    EXPECT_EQ(results, std::vector<ShowResult>{ShowResult::Skipped});
+}
+
+TEST_F(SdlInWindowTest, TheWindowTakesTheOrientationsShape) {
+    Frames(1);
+    EXPECT_EQ(Screen::Width(), kWidth);
+    EXPECT_EQ(Screen::Height(), kHeight);
+    Screen::SetOrientation(ScreenOrientation::Portrait);
+    Frames(2);
+    EXPECT_TRUE(Screen::IsPortrait()) << Screen::Width() << "x" << Screen::Height();
+    EXPECT_EQ(Screen::Height(), backend->Height());
+    // Auto rotation that no longer allows portrait turns it back.
+    Screen::SetAutorotateToPortrait(false);
+    Screen::SetAutorotateToPortraitUpsideDown(false);
+    Screen::SetOrientation(ScreenOrientation::AutoRotation);
+    Frames(2);
+    EXPECT_FALSE(Screen::IsPortrait()) << Screen::Width() << "x" << Screen::Height();
+    // The game's resolution request resizes the window.
+    Screen::SetResolution(500, 300, true);
+    Frames(2);
+    EXPECT_EQ(Screen::Width(), 500);
+    EXPECT_EQ(Screen::Height(), 300);
+    EXPECT_FALSE(backend->Fullscreen()) << "only F11 makes the desktop window full screen";
+}
+
+TEST_F(SdlInWindowTest, ClosingTheWindowReachesTheGameAndAScreenshotFollows) {
+    auto* witness = engine.world().CreateGameObject("Witness")->AddComponent<QuitWitness>();
+    Frames(2);
+    SDL_Event e{};
+    e.type = SDL_QUIT;
+    SDL_PushEvent(&e);
+    EXPECT_FALSE(backend->PumpEvents(engine));
+    EXPECT_TRUE(engine.QuitRequested());
+    EXPECT_EQ(witness->quits, 1);
+    const std::string path = (std::filesystem::temp_directory_path() / ("vorn-inwindow-" + std::to_string(::getpid()) + ".png")).string();
+    ASSERT_TRUE(backend->Screenshot(engine, path));
+    SDL_Surface* s = IMG_Load(path.c_str());
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(s->w, kWidth);
+    EXPECT_EQ(s->h, kHeight);
+    SDL_FreeSurface(s);
+    std::filesystem::remove(path);
+}
+
+TEST(SdlBackendUnderXvfb, RunsTheInWindowTests) {
+    if (HaveDisplay()) GTEST_SKIP() << "a display is present: the SdlInWindow tests ran directly";
+    if (std::system("command -v xvfb-run >/dev/null 2>&1") != 0)
+        GTEST_SKIP() << "xvfb-run is not installed (package xvfb); the in-window tests need it";
+    const std::string self = std::filesystem::read_symlink("/proc/self/exe").string();
+    const std::string cmd = "xvfb-run -a -s \"-screen 0 1280x720x24\" " + self + " --gtest_filter='SdlInWindowTest.*' 2>&1";
+    std::string out;
+    FILE* p = popen(cmd.c_str(), "r");
+    ASSERT_NE(p, nullptr);
+    std::array<char, 512> buf{};
+    while (fgets(buf.data(), static_cast<int>(buf.size()), p)) out += buf.data();
+    const int status = pclose(p);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << out;
+    EXPECT_NE(out.find("[  PASSED  ] 5 tests"), std::string::npos) << out;
+}
+
+}  // namespace
