@@ -6,9 +6,11 @@
 // limiter off. Needs a display (run it under xvfb-run); without one it skips.
 #include <benchmark/benchmark.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/backend/sdl/GlRenderDevice.h"
 #include "engine/backend/sdl/SdlBackend.h"
@@ -60,7 +62,9 @@ RectTransform* Box(World& w, const char* name, Transform* parent, Vector2 anchor
     return rt;
 }
 
-void BuildRoom(World& w, bool shadows) {
+// The enemies, which move every frame as in a battle.
+std::vector<Transform*> BuildRoom(World& w, bool shadows) {
+    std::vector<Transform*> enemies;
     GameObject* cam = w.CreateGameObject("Main Camera");
     cam->SetTag("MainCamera");
     cam->transform()->SetPosition({20, 16, -4});
@@ -76,6 +80,7 @@ void BuildRoom(World& w, bool shadows) {
     light->shadows = shadows ? LightShadows::Hard : LightShadows::None;
 
     const char* skip = std::getenv("SKIP"); auto has=[&](char c){return skip && std::string(skip).find(c)!=std::string::npos;};
+    if (has('p')) Shape(w, "Ground", PrimitiveType::Plane, {20, 0, 20}, {4, 1, 4}, Color{0.5f, 0.5f, 0.5f, 1});
     if (!has('f'))
     // The floor: 40 x 40 chips in two stones, as a room's map lays them.
     for (int z = 0; z < 40; ++z)
@@ -87,6 +92,7 @@ void BuildRoom(World& w, bool shadows) {
     for (int i = 0; i < (has('e') ? 0 : 30); ++i) {
         const float x = 8.0f + static_cast<float>(i % 6) * 4.5f, z = 8.0f + static_cast<float>(i / 6) * 4.5f;
         GameObject* enemy = w.CreateGameObject("Enemy");
+        enemies.push_back(enemy->transform());
         enemy->transform()->SetPosition({x, 1, z});
         enemy->transform()->SetRotation(math::Euler(0, static_cast<float>(i * 37), 0));
         Shape(w, "Body", PrimitiveType::Capsule, {0, 0, 0}, {0.8f, 0.5f, 0.8f}, Color{0.55f, 0.2f, 0.6f, 1},
@@ -118,7 +124,7 @@ void BuildRoom(World& w, bool shadows) {
     ps->SetShader("additive");
 
     // The HUD: bars, a radial gauge, buttons and labels in three scripts.
-    if (has('h')) return;
+    if (has('h')) return enemies;
     GameObject* canvas = w.CreateGameObject("HUD");
     canvas->AddComponent<Canvas>();
     auto* scaler = canvas->AddComponent<CanvasScaler>();
@@ -161,12 +167,15 @@ void BuildRoom(World& w, bool shadows) {
     m->SetText("Wave 3 / 5 — 敵を全て倒せ！ 모든 적을 물리쳐라! 击败所有敌人！");
     m->SetFontSize(30);
     m->SetAlignment(TextAnchor::MiddleCenter);
+    return enemies;
 }
 
 struct Stress {
     std::unique_ptr<SdlBackend> backend;
     Engine engine;
     std::string error;
+    std::vector<Transform*> enemies;
+    int64_t frame = 0;
 
     explicit Stress(bool shadows) {
         Log::SetEnabled(false);
@@ -181,12 +190,21 @@ struct Stress {
             return;
         }
         Time::SetTargetFrameRate(0);  // as fast as it goes
-        BuildRoom(engine.world(), shadows);
+        enemies = BuildRoom(engine.world(), shadows);
     }
     ~Stress() {
         if (backend) backend->Shutdown(engine);
     }
     void Frame() {
+        ++frame;
+        for (size_t i = 0; i < enemies.size(); ++i) {
+            const float a = static_cast<float>(frame) * 0.02f + static_cast<float>(i);
+            Vector3 p = enemies[i]->Position();
+            p.x += 0.03f * std::cos(a);
+            p.z += 0.03f * std::sin(a);
+            enemies[i]->SetPosition(p);
+            enemies[i]->SetRotation(math::Euler(0, a * 57.0f, 0));
+        }
         backend->PumpEvents(engine);
         engine.Step(1.0f / 60.0f);
         backend->Present(engine);
@@ -211,6 +229,7 @@ void BM_WindowedRoomFrame(benchmark::State& state) {
         state.counters["draws"] = dev->lastFrame().drawCalls;
         state.counters["meshes"] = dev->lastFrame().meshInstances;
         state.counters["glyphs"] = dev->lastFrame().glyphs;
+        state.counters["keptShadowBuilds"] = dev->lastFrame().staticShadowBuilds;
     }
 }
 BENCHMARK(BM_WindowedRoomFrame)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3.0);

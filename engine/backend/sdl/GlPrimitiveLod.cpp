@@ -103,19 +103,20 @@ int GlPrimitiveLod::LevelForPixels(float pixels) {
     return pixels < 48.0f ? 2 : 1;
 }
 
+namespace {
+struct Entry {
+    const Mesh* primitive;
+    std::array<std::shared_ptr<const Mesh>, GlPrimitiveLod::kLevels> levels;
+};
+}  // namespace
+
 const Mesh* GlPrimitiveLod::For(const Mesh* mesh, int level) {
     if (!mesh || level <= 0 || !mesh->IsPrimitive()) return mesh;
-    struct Entry {
-        PrimitiveType type;
-        const Mesh* primitive;
-        std::array<std::shared_ptr<const Mesh>, kLevels> levels;
-    };
     // Made once per program, like the primitives themselves.
     static const std::array<Entry, 3> table = [] {
         std::array<Entry, 3> t;
         const PrimitiveType types[3] = {PrimitiveType::Sphere, PrimitiveType::Capsule, PrimitiveType::Cylinder};
         for (size_t i = 0; i < 3; ++i) {
-            t[i].type = types[i];
             t[i].primitive = Mesh::Primitive(types[i]).get();
             t[i].levels[1] = Build(types[i], 12, 8);
             t[i].levels[2] = Build(types[i], 8, 6);
@@ -126,6 +127,20 @@ const Mesh* GlPrimitiveLod::For(const Mesh* mesh, int level) {
     for (const Entry& e : table)
         if (e.primitive == mesh && e.levels[static_cast<size_t>(l)]) return e.levels[static_cast<size_t>(l)].get();
     return mesh;
+}
+
+bool GlPrimitiveLod::IsClosed(const Mesh* mesh) {
+    if (!mesh) return false;
+    static const std::array<const Mesh*, 4> closed = {
+        Mesh::Primitive(PrimitiveType::Cube).get(), Mesh::Primitive(PrimitiveType::Sphere).get(),
+        Mesh::Primitive(PrimitiveType::Capsule).get(), Mesh::Primitive(PrimitiveType::Cylinder).get()};
+    for (const Mesh* m : closed)
+        if (m == mesh) return true;
+    // The coarse copies: every level of every round shape.
+    for (int level = 1; level < kLevels; ++level)
+        for (PrimitiveType t : {PrimitiveType::Sphere, PrimitiveType::Capsule, PrimitiveType::Cylinder})
+            if (For(Mesh::Primitive(t).get(), level) == mesh) return true;
+    return false;
 }
 
 }  // namespace engine

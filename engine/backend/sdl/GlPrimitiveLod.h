@@ -17,6 +17,9 @@ public:
     static const Mesh* For(const Mesh* mesh, int level);
     // The level for an object whose bounding sphere spans `pixels` on screen.
     static int LevelForPixels(float pixels);
+    // Whether the mesh is a closed stand-in shape (cube, sphere, capsule, cylinder, or a coarse copy):
+    // its back faces alone give the same shadow.
+    static bool IsClosed(const Mesh* mesh);
 
 private:
     static std::shared_ptr<const Mesh> Build(PrimitiveType type, int segments, int bands);

@@ -76,6 +76,9 @@ layout(location = 0) in vec3 aPos;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec2 aUv;
 layout(location = 3) in vec4 aColor;
+#ifdef MERGED
+uniform float uReceive;
+#else
 layout(location = 4) in vec4 iModel0;
 layout(location = 5) in vec4 iModel1;
 layout(location = 6) in vec4 iModel2;
@@ -83,6 +86,7 @@ layout(location = 7) in vec4 iModel3;
 layout(location = 8) in vec4 iNormal0;
 layout(location = 9) in vec4 iNormal1;
 layout(location = 10) in vec4 iNormal2;
+#endif
 uniform mat4 uViewProj;
 uniform vec4 uColor;
 out vec4 vColor;
@@ -101,18 +105,26 @@ out vec4 vShadowPos;
 out vec4 vDirect;  // the sun's part; w: 1 when the object receives shadows
 #endif
 void main() {
+#ifdef MERGED
+    vec4 world = vec4(aPos, 1.0);  // already in world space
+    vec3 normal = aNormal;
+    float receive = uReceive;
+#else
     vec4 world = mat4(iModel0, iModel1, iModel2, iModel3) * vec4(aPos, 1.0);
+    vec3 normal = mat3(iNormal0.xyz, iNormal1.xyz, iNormal2.xyz) * aNormal;
+    float receive = iNormal0.w;
+#endif
     gl_Position = uViewProj * world;
     vec4 base = uColor * aColor;
 #ifdef TEXTURED
     vUv = aUv * uUvST.zw + uUvST.xy;
 #endif
 #ifdef LIT
-    vec3 n = normalize(mat3(iNormal0.xyz, iNormal1.xyz, iNormal2.xyz) * aNormal);
+    vec3 n = normalize(normal);
     vec3 direct = uLightColor * max(dot(n, -uLightDir), 0.0);
 #ifdef SHADOWS
     vColor = vec4(base.rgb * uAmbient, base.a);
-    vDirect = vec4(base.rgb * direct, iNormal0.w);
+    vDirect = vec4(base.rgb * direct, receive);
     vShadowPos = uLightViewProj * world;
 #else
     vColor = vec4(base.rgb * (uAmbient + direct), base.a);
@@ -153,16 +165,22 @@ void main() {
 }
 )";
 
-const char* kShadowVertex = R"(#version 330 core
+const char* kShadowVertex = R"(
 layout(location = 0) in vec3 aPos;
+uniform mat4 uViewProj;
+#ifdef MERGED
+void main() {
+    gl_Position = uViewProj * vec4(aPos, 1.0);
+}
+#else
 layout(location = 4) in vec4 iModel0;
 layout(location = 5) in vec4 iModel1;
 layout(location = 6) in vec4 iModel2;
 layout(location = 7) in vec4 iModel3;
-uniform mat4 uViewProj;
 void main() {
     gl_Position = uViewProj * mat4(iModel0, iModel1, iModel2, iModel3) * vec4(aPos, 1.0);
 }
+#endif
 )";
 
 const char* kShadowFragment = R"(#version 330 core
@@ -194,6 +212,8 @@ GlRenderDevice::~GlRenderDevice() {
     if (frameFbo_) glDeleteFramebuffers(1, &frameFbo_);
     if (frameDepth_) glDeleteRenderbuffers(1, &frameDepth_);
     if (shadowFbo_) glDeleteFramebuffers(1, &shadowFbo_);
+    if (staticShadowFbo_) glDeleteFramebuffers(1, &staticShadowFbo_);
+    if (staticShadowDepth_) glDeleteRenderbuffers(1, &staticShadowDepth_);
     if (instanceVbo_) glDeleteBuffers(1, &instanceVbo_);
     if (mergedVao_) glDeleteVertexArrays(1, &mergedVao_);
     const GLuint buffers[] = {mergedVbo_, mergedEbo_};
@@ -209,7 +229,12 @@ bool GlRenderDevice::Init() {
     }
     // The plainest and the fullest variant now, so a driver that cannot take them fails at start.
     if (!MeshProgram(0) || !MeshProgram(kLit | kTextured | kShadowed)) return false;
-    if (!shadowProgram_.Build("shadow", kShadowVertex, kShadowFragment, error_)) return false;
+    for (int merged = 0; merged < 2; ++merged) {
+        const std::string head = merged ? "#version 330 core\n#define MERGED 1\n" : "#version 330 core\n";
+        if (!shadowPrograms_[static_cast<size_t>(merged)].Build("shadow", (head + kShadowVertex).c_str(),
+                                                                 kShadowFragment, error_))
+            return false;
+    }
     if (!batch_.Init(error_)) return false;
     glGenBuffers(1, &instanceVbo_);
     glGenVertexArrays(1, &mergedVao_);
@@ -276,6 +301,21 @@ bool GlRenderDevice::Init() {
         Log::Warning("GL renderer: no shadow map target; shadows are off");
         glDeleteFramebuffers(1, &shadowFbo_);
         shadowFbo_ = 0;
+    } else {
+        // The still part of the scene's shadow, kept between frames.
+        glGenFramebuffers(1, &staticShadowFbo_);
+        glGenRenderbuffers(1, &staticShadowDepth_);
+        glBindRenderbuffer(GL_RENDERBUFFER, staticShadowDepth_);
+        glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, shadowSize_, shadowSize_);
+        glBindFramebuffer(GL_FRAMEBUFFER, staticShadowFbo_);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, staticShadowDepth_);
+        glDrawBuffer(GL_NONE);
+        glReadBuffer(GL_NONE);
+        if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
+            glDeleteFramebuffers(1, &staticShadowFbo_);
+            staticShadowFbo_ = 0;
+        }
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
     }
 
     if (fonts_ && fonts_->ok()) {
@@ -483,6 +523,7 @@ void GlRenderDevice::DrawScene(World& world, const RenderList& list) {
     if (!ok_) return;
     frameWidth_ = pendingWidth_;
     frameHeight_ = pendingHeight_;
+    ++frameSerial_;
     EnsureFrameTarget(frameWidth_, frameHeight_);
     renderSystem_ = Engine::HasCurrent() ? Engine::Current().FindSystem<RenderSystem>() : nullptr;
     if (renderSystem_) {
@@ -629,7 +670,8 @@ void GlRenderDevice::Append(Run& run, const RenderList::Item& item, const Mesh* 
     run.count += mesh->indices.size();
 }
 
-size_t GlRenderDevice::BuildRuns(const RenderList::Pass& pass) {
+size_t GlRenderDevice::BuildRuns(const RenderList::Pass& pass, const std::vector<RenderList::Item>& opaque,
+                                 const std::vector<RenderList::Item>& blended, int lodBias) {
     instances_.clear();
     mergedVertices_.clear();
     mergedIndices_.clear();
@@ -649,7 +691,7 @@ size_t GlRenderDevice::BuildRuns(const RenderList::Pass& pass) {
             return item.mesh;
         const float diameter = 2.0f * glm::length(item.renderer->WorldBounds().extents);
         const float pixels = diameter * pixelsPerUnit / (ortho ? 1.0f : std::max(item.distance, 0.05f));
-        return GlPrimitiveLod::For(item.mesh, GlPrimitiveLod::LevelForPixels(pixels));
+        return GlPrimitiveLod::For(item.mesh, GlPrimitiveLod::LevelForPixels(pixels) + lodBias);
     };
     auto start = [&](const RenderList::Item& item, const Mesh* mesh, bool cast, bool receive) {
         Run r;
@@ -658,10 +700,11 @@ size_t GlRenderDevice::BuildRuns(const RenderList::Pass& pass) {
         r.castShadows = cast;
         r.receiveShadows = receive;
         r.merged = mesh->VertexCount() <= kMergeVertexLimit;
+        r.closed = GlPrimitiveLod::IsClosed(mesh);
         r.first = r.merged ? mergedIndices_.size() : instances_.size() / kInstanceFloats;
         runs_.push_back(r);
     };
-    for (const RenderList::Item& item : pass.opaque) {
+    for (const RenderList::Item& item : opaque) {
         if (item.kind != RenderList::Item::Kind::Mesh || !item.mesh) continue;
         const bool cast = !item.renderer || item.renderer->castShadows;
         const bool receive = !item.renderer || item.renderer->receiveShadows;
@@ -671,8 +714,8 @@ size_t GlRenderDevice::BuildRuns(const RenderList::Pass& pass) {
             start(item, mesh, cast, receive);
         Append(runs_.back(), item, mesh);
     }
-    const size_t opaque = runs_.size();
-    for (const RenderList::Item& item : pass.blended) {
+    const size_t opaqueRuns = runs_.size();
+    for (const RenderList::Item& item : blended) {
         if (item.kind != RenderList::Item::Kind::Mesh || !item.mesh) continue;
         const Mesh* mesh = lod(item);
         start(item, mesh, false, !item.renderer || item.renderer->receiveShadows);
@@ -680,11 +723,11 @@ size_t GlRenderDevice::BuildRuns(const RenderList::Pass& pass) {
         runs_.back().first = instances_.size() / kInstanceFloats;
         Append(runs_.back(), item, mesh);
     }
-    return opaque;
+    return opaqueRuns;
 }
 
 void GlRenderDevice::UploadRuns() {
-    // Orphaning each time: the driver hands out fresh storage instead of waiting for the last frame.
+    // Orphaning each time: the driver hands out fresh storage instead of waiting for the last draw.
     auto upload = [](GLenum target, GLuint buffer, size_t bytes, const void* data, size_t& capacity) {
         glBindBuffer(target, buffer);
         if (bytes > capacity) capacity = std::max<size_t>(bytes * 2, 64 * 1024);
@@ -707,6 +750,7 @@ GlProgram* GlRenderDevice::MeshProgram(int variant) {
     if (variant & kLit) defines += "#define LIT 1\n";
     if (variant & kTextured) defines += "#define TEXTURED 1\n";
     if (variant & kShadowed) defines += "#define SHADOWS 1\n";
+    if (variant & kMerged) defines += "#define MERGED 1\n";
     slot = std::make_unique<GlProgram>();
     std::string why;
     if (!slot->Build("mesh variant " + std::to_string(variant), (defines + kMeshVertex).c_str(),
@@ -742,12 +786,13 @@ bool GlRenderDevice::UseMeshVariant(int variant) {
     return true;
 }
 
-bool GlRenderDevice::UseMaterial(const Material* material, bool blendedPass) {
+bool GlRenderDevice::UseMaterial(const Material* material, bool blendedPass, bool merged) {
     const Color c = material ? material->color : Color::White();
     const ShaderKind kind = material ? material->shader : ShaderKind::Lit;
     const bool lit = kind == ShaderKind::Lit || kind == ShaderKind::Transparent;
     Texture* texture = material ? material->mainTexture.get() : nullptr;
-    const int variant = (lit ? kLit : 0) | (texture ? kTextured : 0) | (lit && passLight_.shadows ? kShadowed : 0);
+    const int variant = (lit ? kLit : 0) | (texture ? kTextured : 0) | (lit && passLight_.shadows ? kShadowed : 0) |
+                        (merged ? kMerged : 0);
     if (!UseMeshVariant(variant)) return false;
     GlProgram* p = meshPrograms_[static_cast<size_t>(variant)].get();
     glUniform4f(p->Uniform("uColor"), c.r, c.g, c.b, c.a);
@@ -771,15 +816,11 @@ bool GlRenderDevice::UseMaterial(const Material* material, bool blendedPass) {
 void GlRenderDevice::DrawRun(const Run& run, bool shadowPass) {
     if (run.count == 0) return;
     if (run.merged) {
-        // World-space vertices: the per-object matrices stand at identity.
+        // World-space vertices, drawn with the program variant that expects them.
+        if (!shadowPass && boundVariant_ >= 0)
+            glUniform1f(meshPrograms_[static_cast<size_t>(boundVariant_)]->Uniform("uReceive"),
+                        run.receiveShadows ? 1.0f : 0.0f);
         glBindVertexArray(mergedVao_);
-        glVertexAttrib4f(kInstanceAttrib + 0, 1, 0, 0, 0);
-        glVertexAttrib4f(kInstanceAttrib + 1, 0, 1, 0, 0);
-        glVertexAttrib4f(kInstanceAttrib + 2, 0, 0, 1, 0);
-        glVertexAttrib4f(kInstanceAttrib + 3, 0, 0, 0, 1);
-        glVertexAttrib4f(kInstanceAttrib + 4, 1, 0, 0, run.receiveShadows ? 1.0f : 0.0f);
-        glVertexAttrib4f(kInstanceAttrib + 5, 0, 1, 0, 0);
-        glVertexAttrib4f(kInstanceAttrib + 6, 0, 0, 1, 0);
         glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(run.count), GL_UNSIGNED_INT,
                        reinterpret_cast<void*>(run.first * sizeof(uint32_t)));
     } else {
@@ -798,58 +839,14 @@ void GlRenderDevice::DrawRun(const Run& run, bool shadowPass) {
     }
 }
 
-Matrix4 GlRenderDevice::RenderShadowMap(const RenderList::Pass& pass, const Light& light, size_t opaqueRuns) {
-    // The light's box covers what this camera sees of the opaque scene (within reach).
-    Bounds all;
-    bool first = true;
-    for (const RenderList::Item& item : pass.opaque) {
-        if (item.kind != RenderList::Item::Kind::Mesh || !item.renderer) continue;
-        const Bounds b = item.renderer->WorldBounds();
-        if (first) {
-            all = b;
-            first = false;
-        } else {
-            all.Encapsulate(b.min());
-            all.Encapsulate(b.max());
-        }
-    }
-    Vector3 dir = light.transform()->Forward();
-    if (glm::length(dir) < 1e-6f) dir = {0, -1, 0};
-    dir = glm::normalize(dir);
-    const float radius = std::clamp(glm::length(all.extents), 1.0f, 80.0f);
-    const Vector3 centre = all.center;
-    const Vector3 up = std::fabs(dir.y) > 0.99f ? Vector3{0, 0, 1} : Vector3{0, 1, 0};
-    const Matrix4 view = glm::lookAtLH(centre - dir * radius * 2.0f, centre, up);
-    const Matrix4 proj = glm::orthoLH_NO(-radius, radius, -radius, radius, 0.05f, radius * 4.0f);
-    const Matrix4 lightViewProj = proj * view;
-    glBindFramebuffer(GL_FRAMEBUFFER, shadowFbo_);
-    glViewport(0, 0, shadowSize_, shadowSize_);
-    glDisable(GL_SCISSOR_TEST);
-    glEnable(GL_DEPTH_TEST);
-    glDepthFunc(GL_LEQUAL);
-    glDepthMask(GL_TRUE);
-    glDisable(GL_BLEND);
-    glClear(GL_DEPTH_BUFFER_BIT);
-    glEnable(GL_POLYGON_OFFSET_FILL);
-    glPolygonOffset(1.5f, 3.0f);
-    glDisable(GL_CULL_FACE);  // thin shapes (quads, planes) cast from both sides
-    shadowProgram_.Use();
-    glUniformMatrix4fv(shadowProgram_.Uniform("uViewProj"), 1, GL_FALSE, glm::value_ptr(lightViewProj));
-    for (size_t i = 0; i < opaqueRuns; ++i)
-        if (runs_[i].castShadows) DrawRun(runs_[i], true);
-    glDisable(GL_POLYGON_OFFSET_FILL);
-    ++stats_.shadowMaps;
-    return lightViewProj;
-}
-
 void GlRenderDevice::DrawPass(const RenderList::Pass& pass, const std::vector<Canvas*>& worldCanvases) {
     ++stats_.passes;
     const Light* sun = MainLight(pass);
     const bool shadows = sun && shadowFbo_ && shadowsAllowed_ && sun->shadows != LightShadows::None && !pass.opaque.empty();
-    const size_t opaqueRuns = BuildRuns(pass);
-    UploadRuns();
     Matrix4 lightViewProj{1.0f};
-    if (shadows) lightViewProj = RenderShadowMap(pass, *sun, opaqueRuns);
+    if (shadows) lightViewProj = PrepareShadows(pass, *sun);
+    const size_t opaqueRuns = BuildRuns(pass, pass.opaque, pass.blended);
+    UploadRuns();
 
     BindTarget(pass.target);
     const Rect& px = pass.pixelRect;
@@ -892,11 +889,12 @@ void GlRenderDevice::DrawPass(const RenderList::Pass& pass, const std::vector<Ca
     glDisable(GL_BLEND);
     const Material* bound = nullptr;
     bool anyBound = false;
-    bool usable = false;
+    bool usable = false, boundMerged = false;
     for (size_t i = 0; i < opaqueRuns; ++i) {
-        if (!anyBound || runs_[i].material != bound) {
-            usable = UseMaterial(runs_[i].material, false);
+        if (!anyBound || runs_[i].material != bound || runs_[i].merged != boundMerged) {
+            usable = UseMaterial(runs_[i].material, false, runs_[i].merged);
             bound = runs_[i].material;
+            boundMerged = runs_[i].merged;
             anyBound = true;
         }
         if (usable) DrawRun(runs_[i], false);
@@ -913,7 +911,8 @@ void GlRenderDevice::DrawPass(const RenderList::Pass& pass, const std::vector<Ca
                 if (!item.mesh) break;
                 batch_.Flush();
                 boundVariant_ = -1;  // the batch had its own program bound
-                if (blendedMesh < runs_.size() && UseMaterial(item.material, true)) DrawRun(runs_[blendedMesh], false);
+                if (blendedMesh < runs_.size() && UseMaterial(item.material, true, false))
+                    DrawRun(runs_[blendedMesh], false);
                 ++blendedMesh;
                 break;
             case RenderList::Item::Kind::Sprite: DrawSprite(item); break;

@@ -17,6 +17,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/backend/sdl/GlProgram.h"
@@ -24,6 +25,7 @@
 #include "engine/backend/sdl/GlyphAtlas.h"
 #include "engine/backend/sdl/TtfGlyphMeasurer.h"
 #include "engine/core/Math.h"
+#include "engine/render/Bounds.h"
 #include "engine/render/RenderDevice.h"
 #include "engine/render/RenderList.h"
 #include "engine/ui/CanvasGroup.h"
@@ -36,6 +38,7 @@ class Canvas;
 class Image;
 class Light;
 class Material;
+class Renderer;
 class Mesh;
 class RenderSystem;
 class RenderTexture;
@@ -51,6 +54,7 @@ public:
         int meshInstances = 0;   // meshes drawn (opaque ones in instanced runs)
         int instancedRuns = 0;
         int shadowMaps = 0;
+        int staticShadowBuilds = 0;  // the kept part of the shadow made again
         int uiGraphics = 0;
         int glyphs = 0;
     };
@@ -106,6 +110,7 @@ private:
         bool castShadows = true;
         bool receiveShadows = true;
         bool merged = false;
+        bool closed = false;  // a closed shape: the shadow pass draws its back faces only
         size_t first = 0;  // instance, or index into the merged indices
         size_t count = 0;  // instances, or merged indices
         int objects = 0;
@@ -129,16 +134,24 @@ private:
     // Camera passes.
     void DrawPass(const RenderList::Pass& pass, const std::vector<Canvas*>& worldCanvases);
     const Light* MainLight(const RenderList::Pass& pass) const;
-    Matrix4 RenderShadowMap(const RenderList::Pass& pass, const Light& light, size_t opaqueRuns);
-    // The pass's runs: opaque ones first (their count is returned), then one per blended mesh.
-    size_t BuildRuns(const RenderList::Pass& pass);
+    // Shadows: the still casters' map is kept between frames and copied in; what
+    // moves is drawn over it each frame. Returns the light's view-projection.
+    Matrix4 PrepareShadows(const RenderList::Pass& pass, const Light& light);
+    // Whether the renderer has kept its pose (and mesh) for kSettleFrames; fills its world bounds, kept while still.
+    bool Settled(const Renderer* renderer, Bounds* bounds = nullptr);
+    void BeginShadowDraw(GLuint fbo, const Matrix4& lightViewProjection, bool clear);
+    void DrawShadowRuns(size_t count);
+    // Runs of `opaque` items first (their count is returned), then one per blended mesh;
+    // the pass's camera decides how coarse round shapes may be (plus `lodBias` levels).
+    size_t BuildRuns(const RenderList::Pass& pass, const std::vector<RenderList::Item>& opaque,
+                     const std::vector<RenderList::Item>& blended, int lodBias = 0);
     void Append(Run& run, const RenderList::Item& item, const Mesh* mesh);
     void UploadRuns();
     void DrawRun(const Run& run, bool shadowPass);
-    // Mesh programs by variant: 1 lit, 2 textured, 4 shadowed; made on first use.
+    // Mesh programs by variant: 1 lit, 2 textured, 4 shadowed, 8 merged; made on first use.
     GlProgram* MeshProgram(int variant);
     bool UseMeshVariant(int variant);
-    bool UseMaterial(const Material* material, bool blendedPass);
+    bool UseMaterial(const Material* material, bool blendedPass, bool merged);
     void DrawSprite(const RenderList::Item& item);
     void DrawParticles(const RenderList::Item& item, const Camera& camera);
     void DrawTrail(const RenderList::Item& item, const Camera& camera);
@@ -171,13 +184,13 @@ private:
         float shadowStrength = 0;
         bool shadows = false;
     };
-    static constexpr int kLit = 1, kTextured = 2, kShadowed = 4;
-    std::array<std::unique_ptr<GlProgram>, 8> meshPrograms_;
-    std::array<uint64_t, 8> programPass_{};
+    static constexpr int kLit = 1, kTextured = 2, kShadowed = 4, kMerged = 8;
+    std::array<std::unique_ptr<GlProgram>, 16> meshPrograms_;
+    std::array<uint64_t, 16> programPass_{};
     uint64_t passSerial_ = 0;
     int boundVariant_ = -1;
     PassLight passLight_;
-    GlProgram shadowProgram_;
+    std::array<GlProgram, 2> shadowPrograms_;  // instanced, merged
     GlQuadBatch batch_;
     GLuint instanceVbo_ = 0;
     size_t instanceCapacity_ = 0;
@@ -192,6 +205,22 @@ private:
     int targetWidth_ = 0, targetHeight_ = 0;
     GLuint shadowFbo_ = 0, shadowMap_ = 0;
     int shadowSize_ = kShadowMapSize;
+    struct Settle {
+        uint64_t version = 0;
+        int64_t since = 0;  // frame the transform last changed
+        int64_t seen = 0;
+        const Mesh* mesh = nullptr;  // what `bounds` were taken with
+        uint64_t meshVersion = 0;
+        Bounds bounds;
+    };
+    static constexpr int64_t kSettleFrames = 10;
+    std::unordered_map<const Renderer*, Settle> settle_;
+    GLuint staticShadowFbo_ = 0, staticShadowDepth_ = 0;
+    uint64_t staticShadowKey_ = 0;
+    Matrix4 staticLightViewProjection_{0.0f};
+    bool staticShadowValid_ = false;
+    std::vector<RenderList::Item> shadowItems_;
+    int64_t frameSerial_ = 0;
 
     int pendingWidth_ = 1, pendingHeight_ = 1;
     int frameWidth_ = 0, frameHeight_ = 0;

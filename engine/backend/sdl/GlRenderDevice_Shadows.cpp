@@ -1,0 +1,203 @@
+// The sun's shadow map. A room's floor and walls stand still while the
+// enemies move, so the map is made in two layers: the casters that have not
+// moved for a while are drawn once into a kept map, and each frame that map is
+// copied into the one the scene samples and only the moving casters are drawn
+// over it. The kept map is made again when its casters or the light's box change.
+#include <algorithm>
+#include <cmath>
+
+#include <glm/gtc/matrix_transform.hpp>
+#include <glm/gtc/type_ptr.hpp>
+
+#include "engine/backend/sdl/GlRenderDevice.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Light.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/RenderSystem.h"
+
+namespace engine {
+
+namespace {
+uint64_t Mix(uint64_t h, uint64_t v) { return h ^ (v + 0x9E3779B97F4A7C15ull + (h << 6) + (h >> 2)); }
+}  // namespace
+
+bool GlRenderDevice::Settled(const Renderer* renderer, Bounds* bounds) {
+    Settle& s = settle_[renderer];
+    // Transform versions come from one clock: an unchanged version is an unchanged pose.
+    const uint64_t version = renderer->transform()->Version();
+    const auto* mr = dynamic_cast<const MeshRenderer*>(renderer);
+    const Mesh* mesh = mr ? mr->mesh.get() : nullptr;
+    const uint64_t meshVersion = mesh ? mesh->version() : 0;
+    if (s.seen == 0 || s.version != version) {
+        s.version = version;
+        s.since = frameSerial_;
+        s.mesh = nullptr;  // bounds below are stale
+    }
+    if (bounds) {
+        if (s.mesh != mesh || s.meshVersion != meshVersion || !mesh) {
+            s.bounds = renderer->WorldBounds();
+            s.mesh = mesh;
+            s.meshVersion = meshVersion;
+        }
+        *bounds = s.bounds;
+    }
+    s.seen = frameSerial_;
+    return frameSerial_ - s.since >= kSettleFrames;
+}
+
+void GlRenderDevice::BeginShadowDraw(GLuint fbo, const Matrix4& lightViewProjection, bool clear) {
+    glBindFramebuffer(GL_FRAMEBUFFER, fbo);
+    glViewport(0, 0, shadowSize_, shadowSize_);
+    glDisable(GL_SCISSOR_TEST);
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glDepthMask(GL_TRUE);
+    glDisable(GL_BLEND);
+    if (clear) glClear(GL_DEPTH_BUFFER_BIT);
+    for (GlProgram& p : shadowPrograms_) {
+        p.Use();
+        glUniformMatrix4fv(p.Uniform("uViewProj"), 1, GL_FALSE, glm::value_ptr(lightViewProjection));
+    }
+}
+
+void GlRenderDevice::DrawShadowRuns(size_t count) {
+    glEnable(GL_POLYGON_OFFSET_FILL);
+    glPolygonOffset(1.5f, 3.0f);
+    // Closed shapes cast from their back faces alone (half the triangles, and no
+    // shadow acne on the lit side); open ones (quads, planes) from both sides.
+    glCullFace(GL_FRONT);
+    glFrontFace(GL_CW);
+    glDisable(GL_CULL_FACE);
+    int bound = -1;
+    bool culling = false;
+    for (size_t i = 0; i < count; ++i) {
+        if (!runs_[i].castShadows) continue;
+        const int want = runs_[i].merged ? 1 : 0;
+        if (want != bound) shadowPrograms_[static_cast<size_t>(want)].Use();
+        bound = want;
+        if (runs_[i].closed != culling) {
+            culling = runs_[i].closed;
+            if (culling)
+                glEnable(GL_CULL_FACE);
+            else
+                glDisable(GL_CULL_FACE);
+        }
+        DrawRun(runs_[i], true);
+    }
+    glCullFace(GL_BACK);
+    glDisable(GL_POLYGON_OFFSET_FILL);
+}
+
+Matrix4 GlRenderDevice::PrepareShadows(const RenderList::Pass& pass, const Light& light) {
+    // The light's box covers what this camera sees of the opaque scene (within reach).
+    Bounds all;
+    bool first = true;
+    for (const RenderList::Item& item : pass.opaque) {
+        if (item.kind != RenderList::Item::Kind::Mesh || !item.renderer) continue;
+        const Bounds b = item.renderer->WorldBounds();
+        if (first) {
+            all = b;
+            first = false;
+        } else {
+            all.Encapsulate(b.min());
+            all.Encapsulate(b.max());
+        }
+    }
+    Vector3 dir = light.transform()->Forward();
+    dir = glm::length(dir) < 1e-6f ? Vector3{0, -1, 0} : glm::normalize(dir);
+    // A steady box: the radius in steps of two units and the centre on a grid of an
+    // eighth of it, so what moves inside the room does not move the map.
+    const float radius = std::ceil(std::clamp(glm::length(all.extents), 1.0f, 80.0f) * 0.5f) * 2.0f;
+    const float step = radius / 8.0f;
+    const Vector3 centre = glm::round(all.center / step) * step;
+    const Vector3 up = std::fabs(dir.y) > 0.99f ? Vector3{0, 0, 1} : Vector3{0, 1, 0};
+    const Matrix4 view = glm::lookAtLH(centre - dir * radius * 2.0f, centre, up);
+    const Matrix4 proj = glm::orthoLH_NO(-radius, radius, -radius, radius, 0.05f, radius * 4.0f);
+    const Matrix4 lightViewProj = proj * view;
+
+    const Camera* cam = pass.camera;
+    const Vector3 eye = cam ? cam->transform()->Position() : Vector3{0, 0, 0};
+    const Vector3 forward = cam ? cam->transform()->Forward() : Vector3{0, 0, 1};
+    auto still = [&](const MeshRenderer& mr, Bounds& b) {
+        if (!mr.castShadows || mr.IsEmpty() || !mr.IsActiveAndEnabled()) return false;
+        if (cam && !cam->DrawsLayer(mr.gameObject()->layer())) return false;
+        if (!Settled(&mr, &b)) return false;
+        return glm::length(b.center - centre) <= radius * 2.0f + glm::length(b.extents);
+    };
+
+    // What the kept map holds: every still caster near the box.
+    uint64_t key = 0;
+    const std::vector<Renderer*> none;
+    const std::vector<Renderer*>& renderers = renderSystem_ ? renderSystem_->Renderers() : none;
+    if (staticShadowFbo_) {
+        for (const Renderer* r : renderers) {
+            const auto* mr = dynamic_cast<const MeshRenderer*>(r);
+            Bounds b;
+            if (!mr || !still(*mr, b)) continue;
+            key = Mix(Mix(Mix(Mix(key, reinterpret_cast<uintptr_t>(mr)), mr->transform()->Version()),
+                          reinterpret_cast<uintptr_t>(mr->mesh.get())),
+                      mr->mesh->version());
+        }
+    }
+    if (staticShadowFbo_ &&
+        (!staticShadowValid_ || key != staticShadowKey_ || lightViewProj != staticLightViewProjection_)) {
+        shadowItems_.clear();
+        for (Renderer* r : renderers) {
+            auto* mr = dynamic_cast<MeshRenderer*>(r);
+            Bounds b;
+            if (!mr || !still(*mr, b)) continue;
+            RenderList::Item item;
+            item.kind = RenderList::Item::Kind::Mesh;
+            item.renderer = mr;
+            item.mesh = mr->mesh.get();
+            item.model = mr->transform()->LocalToWorldMatrix();
+            item.distance = glm::dot(b.center - eye, forward);
+            shadowItems_.push_back(item);
+        }
+        std::stable_sort(shadowItems_.begin(), shadowItems_.end(),
+                         [](const RenderList::Item& a, const RenderList::Item& b) {
+                             return std::less<const Mesh*>()(a.mesh, b.mesh);
+                         });
+        // A shadow needs less of a round shape than its picture does: one level coarser.
+        const size_t n = BuildRuns(pass, shadowItems_, {}, 1);
+        UploadRuns();
+        BeginShadowDraw(staticShadowFbo_, lightViewProj, true);
+        DrawShadowRuns(n);
+        staticShadowKey_ = key;
+        staticLightViewProjection_ = lightViewProj;
+        staticShadowValid_ = true;
+        ++stats_.staticShadowBuilds;
+    }
+
+    // The map the scene samples: the kept part, then everything that moves.
+    shadowItems_.clear();
+    for (const RenderList::Item& item : pass.opaque) {
+        if (item.kind != RenderList::Item::Kind::Mesh || !item.mesh) continue;
+        if (item.renderer && !item.renderer->castShadows) continue;
+        const auto* mr = dynamic_cast<const MeshRenderer*>(item.renderer);
+        Bounds b;
+        if (staticShadowFbo_ && mr && still(*mr, b)) continue;
+        shadowItems_.push_back(item);
+    }
+    const size_t n = BuildRuns(pass, shadowItems_, {}, 1);
+    UploadRuns();
+    BeginShadowDraw(shadowFbo_, lightViewProj, !staticShadowFbo_);
+    if (staticShadowFbo_) {
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, staticShadowFbo_);
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, shadowFbo_);
+        glBlitFramebuffer(0, 0, shadowSize_, shadowSize_, 0, 0, shadowSize_, shadowSize_, GL_DEPTH_BUFFER_BIT, GL_NEAREST);
+        glBindFramebuffer(GL_FRAMEBUFFER, shadowFbo_);
+    }
+    DrawShadowRuns(n);
+    ++stats_.shadowMaps;
+
+    // Forget objects not seen for a while (destroyed ones among them).
+    if (frameSerial_ % 300 == 0)
+        for (auto it = settle_.begin(); it != settle_.end();)
+            it = frameSerial_ - it->second.seen > 300 ? settle_.erase(it) : std::next(it);
+    return lightViewProj;
+}
+
+}  // namespace engine
