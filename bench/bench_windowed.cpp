@@ -1,8 +1,8 @@
 // Frames per second of the windowed renderer on a room battle's worth of
-// drawing at 1280x720: 1,600 floor chips, 30 enemies of capsules and spheres
-// with health bars, a particle effect and a full HUD, lit by a sun with a
-// shadow map (argument 1) or without (argument 0). Whole frames are timed:
-// events, the engine's step, drawing and the swap, vsync and the frame
+// drawing at 1280x720: 1,600 floor chips, 30 moving enemies of capsules and
+// spheres with health bars, a particle effect and a full HUD, lit by a sun
+// with a shadow map (argument 1) or without (argument 0). Whole frames are
+// timed: events, the engine's step, drawing and the swap, vsync and the frame
 // limiter off. Needs a display (run it under xvfb-run); without one it skips.
 #include <benchmark/benchmark.h>
 
@@ -12,7 +12,6 @@
 #include <string>
 #include <vector>
 
-#include "engine/backend/sdl/GlRenderDevice.h"
 #include "engine/backend/sdl/SdlBackend.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -43,7 +42,6 @@ bool HasDisplay() {
 GameObject* Shape(World& w, const char* name, PrimitiveType type, Vector3 pos, Vector3 scale, Color color,
                   Transform* parent = nullptr) {
     GameObject* o = w.CreateGameObject(name, parent);
-    { const char* sk = std::getenv("SKIP"); if (sk && std::string(sk).find('c') != std::string::npos) type = PrimitiveType::Cube; }
     o->transform()->SetLocalPosition(pos);
     o->transform()->SetLocalScale(scale);
     auto* mr = o->AddComponent<MeshRenderer>();
@@ -79,17 +77,13 @@ std::vector<Transform*> BuildRoom(World& w, bool shadows) {
     auto* light = sun->AddComponent<Light>();
     light->shadows = shadows ? LightShadows::Hard : LightShadows::None;
 
-    const char* skip = std::getenv("SKIP"); auto has=[&](char c){return skip && std::string(skip).find(c)!=std::string::npos;};
-    if (has('p')) Shape(w, "Ground", PrimitiveType::Plane, {20, 0, 20}, {4, 1, 4}, Color{0.5f, 0.5f, 0.5f, 1});
-    if (!has('f'))
     // The floor: 40 x 40 chips in two stones, as a room's map lays them.
     for (int z = 0; z < 40; ++z)
         for (int x = 0; x < 40; ++x)
             Shape(w, "FloorChip", PrimitiveType::Cube, {static_cast<float>(x), -0.1f, static_cast<float>(z)},
-                  {0.98f, 0.2f, 0.98f}, (x + z) % 2 ? Color{0.42f, 0.4f, 0.38f, 1} : Color{0.5f, 0.48f, 0.45f, 1})
-                ->GetComponent<MeshRenderer>()->castShadows = !has('s');
+                  {0.98f, 0.2f, 0.98f}, (x + z) % 2 ? Color{0.42f, 0.4f, 0.38f, 1} : Color{0.5f, 0.48f, 0.45f, 1});
 
-    for (int i = 0; i < (has('e') ? 0 : 30); ++i) {
+    for (int i = 0; i < 30; ++i) {
         const float x = 8.0f + static_cast<float>(i % 6) * 4.5f, z = 8.0f + static_cast<float>(i / 6) * 4.5f;
         GameObject* enemy = w.CreateGameObject("Enemy");
         enemies.push_back(enemy->transform());
@@ -124,7 +118,6 @@ std::vector<Transform*> BuildRoom(World& w, bool shadows) {
     ps->SetShader("additive");
 
     // The HUD: bars, a radial gauge, buttons and labels in three scripts.
-    if (has('h')) return enemies;
     GameObject* canvas = w.CreateGameObject("HUD");
     canvas->AddComponent<Canvas>();
     auto* scaler = canvas->AddComponent<CanvasScaler>();
@@ -153,8 +146,8 @@ std::vector<Transform*> BuildRoom(World& w, bool shadows) {
     g->SetFillAmount(0.7f);
     g->SetColor({1, 0.8f, 0.2f, 0.9f});
     for (int i = 0; i < 40; ++i) {
-        RectTransform* icon = Box(w, "Icon", root, {0.5f, 0}, {-400.0f + (i % 10) * 80.0f, 20.0f + (i / 10) * 70.0f},
-                                  {64, 64});
+        RectTransform* icon =
+            Box(w, "Icon", root, {0.5f, 0}, {-400.0f + (i % 10) * 80.0f, 20.0f + (i / 10) * 70.0f}, {64, 64});
         icon->gameObject()->AddComponent<Image>()->SetColor({0.2f + 0.02f * i, 0.3f, 0.5f, 0.85f});
         RectTransform* count = Box(w, "Count", icon, {0, 0}, {0, 0}, {64, 24});
         auto* t = count->gameObject()->AddComponent<Text>();
@@ -223,14 +216,15 @@ void BM_WindowedRoomFrame(benchmark::State& state) {
     }
     for (int i = 0; i < 10; ++i) s.Frame();  // glyphs, textures and buffers made before timing
     for (auto _ : state) s.Frame();
-    const GlRenderDevice* dev = s.backend->Device(s.engine);
+    // VORN_BENCH_SHOT=FILE keeps a picture of what was measured.
+    if (const char* shot = std::getenv("VORN_BENCH_SHOT"))
+        s.backend->Screenshot(s.engine, std::string(shot) + (state.range(0) ? "-shadows.png" : ".png"));
+    const GlFrameStats last = s.backend->LastFrameStats(s.engine);
     state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
-    if (dev) {
-        state.counters["draws"] = dev->lastFrame().drawCalls;
-        state.counters["meshes"] = dev->lastFrame().meshInstances;
-        state.counters["glyphs"] = dev->lastFrame().glyphs;
-        state.counters["keptShadowBuilds"] = dev->lastFrame().staticShadowBuilds;
-    }
+    state.counters["draws"] = last.drawCalls;
+    state.counters["meshes"] = last.meshInstances;
+    state.counters["glyphs"] = last.glyphs;
+    state.counters["keptShadowBuilds"] = last.staticShadowBuilds;
 }
 BENCHMARK(BM_WindowedRoomFrame)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3.0);
 

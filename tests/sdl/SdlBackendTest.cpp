@@ -254,7 +254,8 @@ TEST_F(SdlInWindowTest, ClosingTheWindowReachesTheGameAndAScreenshotFollows) {
     EXPECT_FALSE(backend->PumpEvents(engine));
     EXPECT_TRUE(engine.QuitRequested());
     EXPECT_EQ(witness->quits, 1);
-    const std::string path = (std::filesystem::temp_directory_path() / ("vorn-inwindow-" + std::to_string(::getpid()) + ".png")).string();
+    const std::string path =
+        (std::filesystem::temp_directory_path() / ("vorn-inwindow-" + std::to_string(::getpid()) + ".png")).string();
     ASSERT_TRUE(backend->Screenshot(engine, path));
     SDL_Surface* s = IMG_Load(path.c_str());
     ASSERT_NE(s, nullptr);
@@ -269,7 +270,8 @@ TEST(SdlBackendUnderXvfb, RunsTheInWindowTests) {
     if (std::system("command -v xvfb-run >/dev/null 2>&1") != 0)
         GTEST_SKIP() << "xvfb-run is not installed (package xvfb); the in-window tests need it";
     const std::string self = std::filesystem::read_symlink("/proc/self/exe").string();
-    const std::string cmd = "xvfb-run -a -s \"-screen 0 1280x720x24\" " + self + " --gtest_filter='SdlInWindowTest.*' 2>&1";
+    const std::string cmd =
+        "xvfb-run -a -s \"-screen 0 1280x720x24\" " + self + " --gtest_filter='SdlInWindowTest.*' 2>&1";
     std::string out;
     FILE* p = popen(cmd.c_str(), "r");
     ASSERT_NE(p, nullptr);

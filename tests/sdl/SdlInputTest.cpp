@@ -18,15 +18,23 @@ using T = InputEvent::Type;
 TEST(SdlKeyMapTest, KeysButtonsAndAxesMapToEngineCodes) {
     using namespace engine::sdlkeys;
     const std::pair<int, KeyCode> keys[] = {
-        {SDL_SCANCODE_A, KeyCode::A},          {SDL_SCANCODE_Z, KeyCode::Z},
-        {SDL_SCANCODE_1, KeyCode::Alpha1},     {SDL_SCANCODE_9, KeyCode::Alpha9},
-        {SDL_SCANCODE_0, KeyCode::Alpha0},     {SDL_SCANCODE_F1, KeyCode::F1},
-        {SDL_SCANCODE_F12, KeyCode::F12},      {SDL_SCANCODE_KP_0, KeyCode::Keypad0},
-        {SDL_SCANCODE_KP_9, KeyCode::Keypad9}, {SDL_SCANCODE_ESCAPE, KeyCode::Escape},
-        {SDL_SCANCODE_AC_BACK, KeyCode::Back}, {SDL_SCANCODE_LEFT, KeyCode::LeftArrow},
-        {SDL_SCANCODE_LSHIFT, KeyCode::LeftShift}, {SDL_SCANCODE_GRAVE, KeyCode::BackQuote},
+        {SDL_SCANCODE_A, KeyCode::A},
+        {SDL_SCANCODE_Z, KeyCode::Z},
+        {SDL_SCANCODE_1, KeyCode::Alpha1},
+        {SDL_SCANCODE_9, KeyCode::Alpha9},
+        {SDL_SCANCODE_0, KeyCode::Alpha0},
+        {SDL_SCANCODE_F1, KeyCode::F1},
+        {SDL_SCANCODE_F12, KeyCode::F12},
+        {SDL_SCANCODE_KP_0, KeyCode::Keypad0},
+        {SDL_SCANCODE_KP_9, KeyCode::Keypad9},
+        {SDL_SCANCODE_ESCAPE, KeyCode::Escape},
+        {SDL_SCANCODE_AC_BACK, KeyCode::Back},
+        {SDL_SCANCODE_LEFT, KeyCode::LeftArrow},
+        {SDL_SCANCODE_LSHIFT, KeyCode::LeftShift},
+        {SDL_SCANCODE_GRAVE, KeyCode::BackQuote},
     };
-    for (const auto& [sc, k] : keys) EXPECT_EQ(FromScancode(sc), k) << SDL_GetScancodeName(static_cast<SDL_Scancode>(sc));
+    for (const auto& [sc, k] : keys)
+        EXPECT_EQ(FromScancode(sc), k) << SDL_GetScancodeName(static_cast<SDL_Scancode>(sc));
     EXPECT_FALSE(FromScancode(SDL_SCANCODE_CAPSLOCK).has_value());
     EXPECT_FALSE(FromScancode(-1).has_value());
 
@@ -136,7 +144,7 @@ TEST_F(SdlInputTest, SticksPointUpAndTriggersStayPositive) {
     };
     const Case cases[] = {
         {SDL_CONTROLLER_AXIS_LEFTX, 32767, GamepadAxis::LeftX, 1.0f},
-        {SDL_CONTROLLER_AXIS_LEFTY, 32767, GamepadAxis::LeftY, -1.0f},   // pushed down
+        {SDL_CONTROLLER_AXIS_LEFTY, 32767, GamepadAxis::LeftY, -1.0f},    // pushed down
         {SDL_CONTROLLER_AXIS_RIGHTY, -32768, GamepadAxis::RightY, 1.0f},  // pushed up, clamped
         {SDL_CONTROLLER_AXIS_TRIGGERLEFT, 16384, GamepadAxis::LeftTrigger, 16384.0f / 32767.0f},
     };
@@ -162,7 +170,7 @@ TEST_F(SdlInputTest, ReleaseAllLetsGoOfWhatIsHeldAndDropsUnseenPresses) {
     SDL_Event press{};
     press.type = SDL_MOUSEBUTTONDOWN;
     press.button.button = SDL_BUTTON_LEFT;
-    input.Handle(press);                    // not seen yet
+    input.Handle(press);                      // not seen yet
     input.SetWindowSize(800, 600, 800, 600);  // neither is the new size
     input.ReleaseAll();
 

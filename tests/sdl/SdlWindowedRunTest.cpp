@@ -76,8 +76,9 @@ private:
 ::testing::AssertionResult Near(std::array<int, 3> got, std::array<int, 3> want, int tolerance) {
     for (int i = 0; i < 3; ++i)
         if (std::abs(got[i] - want[i]) > tolerance)
-            return ::testing::AssertionFailure() << "got (" << got[0] << ", " << got[1] << ", " << got[2] << "), want ("
-                                                 << want[0] << ", " << want[1] << ", " << want[2] << ") +-" << tolerance;
+            return ::testing::AssertionFailure()
+                   << "got (" << got[0] << ", " << got[1] << ", " << got[2] << "), want (" << want[0] << ", " << want[1]
+                   << ", " << want[2] << ") +-" << tolerance;
     return ::testing::AssertionSuccess();
 }
 

@@ -33,7 +33,8 @@ struct Shape {
             const Vector3 around{std::cos(phi), 0, std::sin(phi)};
             Vector3 normal = around * tilt + Vector3{0, ny, 0};
             normal = glm::length(normal) > 0 ? glm::normalize(normal) : Vector3{0, ny >= 0 ? 1.0f : -1.0f, 0};
-            Add({around.x * radius, y, around.z * radius}, normal, {static_cast<float>(l) / static_cast<float>(segments), vCoord});
+            Add({around.x * radius, y, around.z * radius}, normal,
+                {static_cast<float>(l) / static_cast<float>(segments), vCoord});
         }
     }
     void JoinRings(int segments, uint32_t first, int rings) {

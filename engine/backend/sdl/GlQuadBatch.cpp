@@ -76,7 +76,9 @@ void GlQuadBatch::Quad(const Vertex& a, const Vertex& b, const Vertex& c, const 
     pending_.insert(pending_.end(), {a, b, c, a, c, d});
 }
 
-void GlQuadBatch::Triangle(const Vertex& a, const Vertex& b, const Vertex& c) { pending_.insert(pending_.end(), {a, b, c}); }
+void GlQuadBatch::Triangle(const Vertex& a, const Vertex& b, const Vertex& c) {
+    pending_.insert(pending_.end(), {a, b, c});
+}
 
 void GlQuadBatch::Apply() {
     program_.Use();

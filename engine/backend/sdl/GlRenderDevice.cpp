@@ -199,7 +199,8 @@ GLint Round(float v) { return static_cast<GLint>(std::lround(v)); }
 
 }  // namespace
 
-GlRenderDevice::GlRenderDevice(std::shared_ptr<TtfFonts> fonts) : life_(std::make_shared<int>(0)), fonts_(std::move(fonts)) {
+GlRenderDevice::GlRenderDevice(std::shared_ptr<TtfFonts> fonts)
+    : life_(std::make_shared<int>(0)), fonts_(std::move(fonts)) {
     ok_ = Init();
     if (!ok_) Log::Warning("GL renderer: ", error_);
 }
@@ -228,11 +229,13 @@ bool GlRenderDevice::Init() {
         return false;
     }
     // The plainest and the fullest variant now, so a driver that cannot take them fails at start.
-    if (!MeshProgram(0) || !MeshProgram(kLit | kTextured | kShadowed)) return false;
+    if (!MeshProgram(0) || !MeshProgram(kLit | kTextured | kShadowed) ||
+        !MeshProgram(kLit | kTextured | kShadowed | kMerged))
+        return false;
     for (int merged = 0; merged < 2; ++merged) {
         const std::string head = merged ? "#version 330 core\n#define MERGED 1\n" : "#version 330 core\n";
         if (!shadowPrograms_[static_cast<size_t>(merged)].Build("shadow", (head + kShadowVertex).c_str(),
-                                                                 kShadowFragment, error_))
+                                                                kShadowFragment, error_))
             return false;
     }
     if (!batch_.Init(error_)) return false;
@@ -249,7 +252,8 @@ bool GlRenderDevice::Init() {
         size_t offset = 0;
         for (GLuint a = 0; a < 4; ++a) {
             glEnableVertexAttribArray(a);
-            glVertexAttribPointer(a, sizes[a], GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offset * sizeof(float)));
+            glVertexAttribPointer(a, sizes[a], GL_FLOAT, GL_FALSE, stride,
+                                  reinterpret_cast<void*>(offset * sizeof(float)));
             offset += static_cast<size_t>(sizes[a]);
         }
     }
@@ -264,7 +268,8 @@ bool GlRenderDevice::Init() {
     std::vector<uint8_t> dot(kDot * kDot * 4);
     for (int y = 0; y < kDot; ++y)
         for (int x = 0; x < kDot; ++x) {
-            const float dx = (static_cast<float>(x) + 0.5f) / kDot * 2 - 1, dy = (static_cast<float>(y) + 0.5f) / kDot * 2 - 1;
+            const float dx = (static_cast<float>(x) + 0.5f) / kDot * 2 - 1,
+                        dy = (static_cast<float>(y) + 0.5f) / kDot * 2 - 1;
             const float d = std::sqrt(dx * dx + dy * dy);
             const float a = std::clamp(1.0f - d, 0.0f, 1.0f);
             uint8_t* p = &dot[static_cast<size_t>((y * kDot + x) * 4)];
@@ -327,7 +332,8 @@ bool GlRenderDevice::Init() {
     return true;
 }
 
-GLuint GlRenderDevice::MakeTexture(int width, int height, const uint8_t* rgba, bool mipmaps, bool repeat, bool nearest) {
+GLuint GlRenderDevice::MakeTexture(int width, int height, const uint8_t* rgba, bool mipmaps, bool repeat,
+                                   bool nearest) {
     GLuint t = 0;
     glGenTextures(1, &t);
     glBindTexture(GL_TEXTURE_2D, t);
@@ -367,7 +373,8 @@ GLuint GlRenderDevice::TextureId(Texture* texture) {
     if (auto file = res.FindFile(texture->path(), Resources::Kind::Texture)) {
         loaded = IMG_Load(file->string().c_str());
     } else if (auto bytes = res.LoadBytes(texture->path(), Resources::Kind::Texture)) {
-        if (SDL_RWops* rw = SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size()))) loaded = IMG_Load_RW(rw, 1);
+        if (SDL_RWops* rw = SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size())))
+            loaded = IMG_Load_RW(rw, 1);
     }
     SDL_Surface* rgba = loaded ? SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0) : nullptr;
     if (loaded) SDL_FreeSurface(loaded);
@@ -605,7 +612,8 @@ bool GlRenderDevice::ReadPixels(int& width, int& height, std::vector<uint8_t>& r
     glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
     rgba.resize(raw.size());
     for (int y = 0; y < height; ++y)
-        std::memcpy(&rgba[static_cast<size_t>(y) * rowBytes], &raw[static_cast<size_t>(height - 1 - y) * rowBytes], rowBytes);
+        std::memcpy(&rgba[static_cast<size_t>(y) * rowBytes], &raw[static_cast<size_t>(height - 1 - y) * rowBytes],
+                    rowBytes);
     return glGetError() == GL_NO_ERROR;
 }
 
@@ -683,8 +691,9 @@ size_t GlRenderDevice::BuildRuns(const RenderList::Pass& pass, const std::vector
     bool ortho = false;
     if (cam) {
         ortho = cam->orthographic;
-        pixelsPerUnit = ortho ? height / (2.0f * std::max(cam->orthographicSize, 1e-3f))
-                              : height / (2.0f * std::tan(std::clamp(cam->fieldOfView, 1.0f, 179.0f) * 0.5f * math::Deg2Rad));
+        pixelsPerUnit =
+            ortho ? height / (2.0f * std::max(cam->orthographicSize, 1e-3f))
+                  : height / (2.0f * std::tan(std::clamp(cam->fieldOfView, 1.0f, 179.0f) * 0.5f * math::Deg2Rad));
     }
     auto lod = [&](const RenderList::Item& item) -> const Mesh* {
         if (!item.mesh->IsPrimitive() || item.mesh->VertexCount() <= kMergeVertexLimit || !item.renderer || !cam)
@@ -727,19 +736,17 @@ size_t GlRenderDevice::BuildRuns(const RenderList::Pass& pass, const std::vector
 }
 
 void GlRenderDevice::UploadRuns() {
-    // Orphaning each time: the driver hands out fresh storage instead of waiting for the last draw.
-    auto upload = [](GLenum target, GLuint buffer, size_t bytes, const void* data, size_t& capacity) {
+    // Fresh storage of just the size needed every time: the driver never waits for an
+    // earlier draw, and a small upload never pays for the largest one made before.
+    auto upload = [](GLenum target, GLuint buffer, size_t bytes, const void* data) {
         glBindBuffer(target, buffer);
-        if (bytes > capacity) capacity = std::max<size_t>(bytes * 2, 64 * 1024);
-        glBufferData(target, static_cast<GLsizeiptr>(capacity), nullptr, GL_STREAM_DRAW);
-        if (bytes) glBufferSubData(target, 0, static_cast<GLsizeiptr>(bytes), data);
+        glBufferData(target, static_cast<GLsizeiptr>(std::max<size_t>(bytes, 16)), bytes ? data : nullptr,
+                     GL_STREAM_DRAW);
     };
-    upload(GL_ARRAY_BUFFER, instanceVbo_, instances_.size() * sizeof(float), instances_.data(), instanceCapacity_);
+    upload(GL_ARRAY_BUFFER, instanceVbo_, instances_.size() * sizeof(float), instances_.data());
     glBindVertexArray(mergedVao_);
-    upload(GL_ARRAY_BUFFER, mergedVbo_, mergedVertices_.size() * sizeof(float), mergedVertices_.data(),
-           mergedVertexCapacity_);
-    upload(GL_ELEMENT_ARRAY_BUFFER, mergedEbo_, mergedIndices_.size() * sizeof(uint32_t), mergedIndices_.data(),
-           mergedIndexCapacity_);
+    upload(GL_ARRAY_BUFFER, mergedVbo_, mergedVertices_.size() * sizeof(float), mergedVertices_.data());
+    upload(GL_ELEMENT_ARRAY_BUFFER, mergedEbo_, mergedIndices_.size() * sizeof(uint32_t), mergedIndices_.data());
     glBindVertexArray(0);
 }
 
@@ -842,7 +849,8 @@ void GlRenderDevice::DrawRun(const Run& run, bool shadowPass) {
 void GlRenderDevice::DrawPass(const RenderList::Pass& pass, const std::vector<Canvas*>& worldCanvases) {
     ++stats_.passes;
     const Light* sun = MainLight(pass);
-    const bool shadows = sun && shadowFbo_ && shadowsAllowed_ && sun->shadows != LightShadows::None && !pass.opaque.empty();
+    const bool shadows =
+        sun && shadowFbo_ && shadowsAllowed_ && sun->shadows != LightShadows::None && !pass.opaque.empty();
     Matrix4 lightViewProj{1.0f};
     if (shadows) lightViewProj = PrepareShadows(pass, *sun);
     const size_t opaqueRuns = BuildRuns(pass, pass.opaque, pass.blended);

@@ -20,6 +20,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/backend/sdl/GlFrameStats.h"
 #include "engine/backend/sdl/GlProgram.h"
 #include "engine/backend/sdl/GlQuadBatch.h"
 #include "engine/backend/sdl/GlyphAtlas.h"
@@ -48,16 +49,7 @@ class Transform;
 
 class GlRenderDevice : public RenderDevice {
 public:
-    struct Stats {
-        int passes = 0;
-        int drawCalls = 0;       // every glDraw* of the frame
-        int meshInstances = 0;   // meshes drawn (opaque ones in instanced runs)
-        int instancedRuns = 0;
-        int shadowMaps = 0;
-        int staticShadowBuilds = 0;  // the kept part of the shadow made again
-        int uiGraphics = 0;
-        int glyphs = 0;
-    };
+    using Stats = GlFrameStats;
     // Runs at the end of each frame over everything else, in pixels from the bottom left.
     using Overlay = std::function<void(GlRenderDevice& device, int width, int height)>;
 
@@ -111,8 +103,8 @@ private:
         bool receiveShadows = true;
         bool merged = false;
         bool closed = false;  // a closed shape: the shadow pass draws its back faces only
-        size_t first = 0;  // instance, or index into the merged indices
-        size_t count = 0;  // instances, or merged indices
+        size_t first = 0;     // instance, or index into the merged indices
+        size_t count = 0;     // instances, or merged indices
         int objects = 0;
     };
     static constexpr size_t kMergeVertexLimit = 64;
@@ -193,10 +185,8 @@ private:
     std::array<GlProgram, 2> shadowPrograms_;  // instanced, merged
     GlQuadBatch batch_;
     GLuint instanceVbo_ = 0;
-    size_t instanceCapacity_ = 0;
     std::vector<float> instances_;
     GLuint mergedVao_ = 0, mergedVbo_ = 0, mergedEbo_ = 0;
-    size_t mergedVertexCapacity_ = 0, mergedIndexCapacity_ = 0;
     std::vector<float> mergedVertices_;  // 12 floats a vertex, as the mesh buffers
     std::vector<uint32_t> mergedIndices_;
     std::vector<Run> runs_;

@@ -20,7 +20,7 @@ Color Mul(const Color& a, const Color& b) { return {a.r * b.r, a.g * b.g, a.b * 
 
 GlQuadBatch::Blend GlRenderDevice::BlendOf(const Material* material) {
     return material && material->shader == ShaderKind::Additive ? GlQuadBatch::Blend::Additive
-                                                                 : GlQuadBatch::Blend::Alpha;
+                                                                : GlQuadBatch::Blend::Alpha;
 }
 
 void GlRenderDevice::DrawSprite(const RenderList::Item& item) {

@@ -187,7 +187,8 @@ Matrix4 GlRenderDevice::PrepareShadows(const RenderList::Pass& pass, const Light
     if (staticShadowFbo_) {
         glBindFramebuffer(GL_READ_FRAMEBUFFER, staticShadowFbo_);
         glBindFramebuffer(GL_DRAW_FRAMEBUFFER, shadowFbo_);
-        glBlitFramebuffer(0, 0, shadowSize_, shadowSize_, 0, 0, shadowSize_, shadowSize_, GL_DEPTH_BUFFER_BIT, GL_NEAREST);
+        glBlitFramebuffer(0, 0, shadowSize_, shadowSize_, 0, 0, shadowSize_, shadowSize_, GL_DEPTH_BUFFER_BIT,
+                          GL_NEAREST);
         glBindFramebuffer(GL_FRAMEBUFFER, shadowFbo_);
     }
     DrawShadowRuns(n);

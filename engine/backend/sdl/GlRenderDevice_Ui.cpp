@@ -41,7 +41,8 @@ std::vector<Vector2> Sector(const Rect& r, Vector2 c, float start, float sweep, 
     const float twoPi = 2.0f * std::numbers::pi_v<float>;
     std::vector<std::pair<float, Vector2>> pts;
     pts.emplace_back(0.0f, ToEdge(r, c, {std::cos(start), std::sin(start)}));
-    const Vector2 corners[4] = {{r.x, r.y}, {r.x, r.y + r.height}, {r.x + r.width, r.y + r.height}, {r.x + r.width, r.y}};
+    const Vector2 corners[4] = {
+        {r.x, r.y}, {r.x, r.y + r.height}, {r.x + r.width, r.y + r.height}, {r.x + r.width, r.y}};
     for (const Vector2& k : corners) {
         const Vector2 d = k - c;
         if (glm::length(d) < 1e-5f) continue;
@@ -67,7 +68,8 @@ Vector2 GlRenderDevice::ToPixels(const Matrix4& model, Vector3 local) const {
     const Vector4 clip = uiViewProjection_ * w;
     if (std::fabs(clip.w) < 1e-7f) return {0, 0};
     const float nx = clip.x / clip.w, ny = clip.y / clip.w;
-    return {uiViewport_.x + (nx * 0.5f + 0.5f) * uiViewport_.width, uiViewport_.y + (ny * 0.5f + 0.5f) * uiViewport_.height};
+    return {uiViewport_.x + (nx * 0.5f + 0.5f) * uiViewport_.width,
+            uiViewport_.y + (ny * 0.5f + 0.5f) * uiViewport_.height};
 }
 
 float GlRenderDevice::PixelsPerUnit(const Matrix4& model) const {
@@ -77,8 +79,8 @@ float GlRenderDevice::PixelsPerUnit(const Matrix4& model) const {
 
 GlRenderDevice::Clip GlRenderDevice::ScreenClipOf(const Rect& r, const Matrix4& model, const Clip& parent) const {
     Vector2 lo{1e30f, 1e30f}, hi{-1e30f, -1e30f};
-    for (const Vector3 p : {Vector3{r.x, r.y, 0}, Vector3{r.x, r.y + r.height, 0}, Vector3{r.x + r.width, r.y + r.height, 0},
-                            Vector3{r.x + r.width, r.y, 0}}) {
+    for (const Vector3 p : {Vector3{r.x, r.y, 0}, Vector3{r.x, r.y + r.height, 0},
+                            Vector3{r.x + r.width, r.y + r.height, 0}, Vector3{r.x + r.width, r.y, 0}}) {
         const Vector2 s = ToPixels(model, p);
         lo = glm::min(lo, s);
         hi = glm::max(hi, s);
@@ -203,7 +205,8 @@ void GlRenderDevice::DrawImage(const Image& image, float alpha, const Clip& clip
         case FillMethod::Horizontal: {
             const float w = r.width * fill;
             const float x0 = origin == 1 ? r.x + r.width - w : r.x;
-            batch_.Quad(vert({x0, r.y}), vert({x0, r.y + r.height}), vert({x0 + w, r.y + r.height}), vert({x0 + w, r.y}));
+            batch_.Quad(vert({x0, r.y}), vert({x0, r.y + r.height}), vert({x0 + w, r.y + r.height}),
+                        vert({x0 + w, r.y}));
             return;
         }
         case FillMethod::Vertical: {
@@ -221,7 +224,8 @@ void GlRenderDevice::DrawImage(const Image& image, float alpha, const Clip& clip
     float start = 0, sweep = 2 * pi;
     const bool cw = image.fillClockwise;
     if (image.fillMethod == FillMethod::Radial90) {
-        const Vector2 corners[4] = {{r.x, r.y}, {r.x, r.y + r.height}, {r.x + r.width, r.y + r.height}, {r.x + r.width, r.y}};
+        const Vector2 corners[4] = {
+            {r.x, r.y}, {r.x, r.y + r.height}, {r.x + r.width, r.y + r.height}, {r.x + r.width, r.y}};
         centre = corners[std::clamp(origin, 0, 3)];
         const float inward = std::atan2(mid.y - centre.y, mid.x - centre.x);
         start = inward + (cw ? pi / 4 : -pi / 4);
@@ -252,7 +256,8 @@ void GlRenderDevice::DrawText(const Text& text, float alpha, const Clip& clip) {
     mul.a *= text.FadeAlpha() * alpha;
     if (mul.a <= 0) return;
     ++stats_.uiGraphics;
-    DrawLayout(text.Layout(), GlyphMeasurer::Current(), rt->rect(), m, mul, text.VisibleCharacterCount(), PixelsPerUnit(m), clip);
+    DrawLayout(text.Layout(), GlyphMeasurer::Current(), rt->rect(), m, mul, text.VisibleCharacterCount(),
+               PixelsPerUnit(m), clip);
 }
 
 void GlRenderDevice::DrawLayout(const TextLayoutResult& layout, const GlyphMeasurer& measure, Rect box,
@@ -289,7 +294,8 @@ void GlRenderDevice::DrawLayout(const TextLayoutResult& layout, const GlyphMeasu
                     const float x0 = pen + g.left / k, x1 = x0 + static_cast<float>(g.width) / k;
                     const float top = baseline + ascent - g.top / k, bottom = top - static_cast<float>(g.height) / k;
                     Vector3 p[4] = {Vector3(model * Vector4(x0, bottom, 0, 1)), Vector3(model * Vector4(x0, top, 0, 1)),
-                                    Vector3(model * Vector4(x1, top, 0, 1)), Vector3(model * Vector4(x1, bottom, 0, 1))};
+                                    Vector3(model * Vector4(x1, top, 0, 1)),
+                                    Vector3(model * Vector4(x1, bottom, 0, 1))};
                     if (snap) {
                         // Whole pixels keep small text crisp.
                         const Vector3 d{std::round(p[1].x) - p[1].x, std::round(p[1].y) - p[1].y, 0};
@@ -324,7 +330,8 @@ void GlRenderDevice::DrawLabel(const std::string& utf8, Rect box, float pixels, 
     s.width = box.width;
     s.height = box.height;
     s.verticalOverflow = VerticalWrapMode::Overflow;
-    DrawLayout(TextLayout::Layout(utf8, s, *measurer_), *measurer_, box, Matrix4(1.0f), Color::White(), -1, 1.0f, Clip{});
+    DrawLayout(TextLayout::Layout(utf8, s, *measurer_), *measurer_, box, Matrix4(1.0f), Color::White(), -1, 1.0f,
+               Clip{});
 }
 
 }  // namespace engine

@@ -54,15 +54,20 @@ int GlyphAtlas::Ascent(int pixels, int style) {
 
 const GlyphAtlas::Glyph& GlyphAtlas::Get(char32_t c, int pixels, int style) {
     pixels = std::clamp(pixels, TtfFonts::kMinPixels, TtfFonts::kMaxPixels);
-    const uint64_t key = static_cast<uint64_t>(c) | (static_cast<uint64_t>(pixels) << 21) |
-                         (static_cast<uint64_t>(style & 0xFF) << 32);
+    const uint64_t key =
+        static_cast<uint64_t>(c) | (static_cast<uint64_t>(pixels) << 21) | (static_cast<uint64_t>(style & 0xFF) << 32);
     if (auto it = glyphs_.find(key); it != glyphs_.end()) return it->second;
 
     Glyph g;
     TTF_Font* f = fonts_ ? fonts_->Get(pixels, style) : nullptr;
     const bool drawable = f && c > 0x20 && c <= 0x10FFFF && c != 0x3000 && c != 0xA0;
-    SDL_Surface* s = drawable ? TTF_RenderGlyph32_Blended(f, static_cast<Uint32>(c), SDL_Color{255, 255, 255, 255})
-                              : nullptr;
+    SDL_Surface* s =
+        drawable ? TTF_RenderGlyph32_Blended(f, static_cast<Uint32>(c), SDL_Color{255, 255, 255, 255}) : nullptr;
+    if (s && s->format->BytesPerPixel != 4) {
+        SDL_Surface* converted = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0);
+        SDL_FreeSurface(s);
+        s = converted;
+    }
     if (s && SDL_LockSurface(s) == 0) {
         const SDL_PixelFormat* fmt = s->format;
         std::vector<uint8_t> alpha(static_cast<size_t>(s->w) * static_cast<size_t>(s->h), 0);
@@ -86,9 +91,14 @@ const GlyphAtlas::Glyph& GlyphAtlas::Get(char32_t c, int pixels, int style) {
         if (x1 >= x0 && y1 >= y0) {
             const int w = x1 - x0 + 1, h = y1 - y0 + 1;
             int ax = 0, ay = 0;
-            if (!Place(w, h, ax, ay)) {
+            bool placed = Place(w, h, ax, ay);
+            if (!placed) {
                 Clear();
-                Place(w, h, ax, ay);
+                placed = Place(w, h, ax, ay);
+            }
+            if (!placed) {
+                SDL_FreeSurface(s);
+                return glyphs_.emplace(key, g).first->second;  // bigger than the whole atlas: drawn blank
             }
             std::vector<uint8_t> crop(static_cast<size_t>(w) * static_cast<size_t>(h));
             for (int y = 0; y < h; ++y)

@@ -17,9 +17,9 @@ public:
     static constexpr int kSize = 2048;
 
     struct Glyph {
-        int width = 0, height = 0;  // texels; 0 for blank characters
-        float left = 0;             // from the pen position, pixels at the raster size
-        float top = 0;              // below the line's ascent, pixels at the raster size
+        int width = 0, height = 0;             // texels; 0 for blank characters
+        float left = 0;                        // from the pen position, pixels at the raster size
+        float top = 0;                         // below the line's ascent, pixels at the raster size
         float u0 = 0, v0 = 0, u1 = 0, v1 = 0;  // v0 is the glyph's top row
     };
 

@@ -16,7 +16,8 @@ std::unique_ptr<SdlAudioDevice> SdlAudioDevice::Open(std::string* error) {
         return nullptr;
     };
     const bool ownsSubsystem = !SDL_WasInit(SDL_INIT_AUDIO);
-    if (ownsSubsystem && SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return fail(std::string("SDL audio: ") + SDL_GetError());
+    if (ownsSubsystem && SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
+        return fail(std::string("SDL audio: ") + SDL_GetError());
     Mix_Init(MIX_INIT_OGG);
     if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
         const std::string why = std::string("SDL_mixer: ") + Mix_GetError();
@@ -350,8 +351,9 @@ void SdlAudioDevice::Update(float unscaledDelta) {
             musicClip_ = 0;
         } else if (!musicPaused_) {
             musicTime_ += dt;
-            if (musicLength_ > 0) musicTime_ = musicSettings_.loop ? std::fmod(musicTime_, musicLength_)
-                                                                  : std::min(musicTime_, musicLength_);
+            if (musicLength_ > 0)
+                musicTime_ =
+                    musicSettings_.loop ? std::fmod(musicTime_, musicLength_) : std::min(musicTime_, musicLength_);
         }
     }
 }

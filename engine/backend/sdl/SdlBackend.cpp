@@ -141,6 +141,11 @@ GlRenderDevice* SdlBackend::Device(Engine& engine) const {
     return rs ? dynamic_cast<GlRenderDevice*>(&rs->device()) : nullptr;
 }
 
+GlFrameStats SdlBackend::LastFrameStats(Engine& engine) const {
+    const GlRenderDevice* dev = Device(engine);
+    return dev ? dev->lastFrame() : GlFrameStats{};
+}
+
 SdlAdverts* SdlBackend::Adverts() const {
     if (!engine_) return nullptr;
     auto* services = engine_->FindSystem<Services>();
@@ -169,7 +174,8 @@ void SdlBackend::Resize(int width, int height) {
     SDL_GetWindowSize(window_, &ww, &wh);
     if (ww != width || wh != height) {
         SDL_SetWindowSize(window_, width, height);
-        SDL_SetWindowPosition(window_, SDL_WINDOWPOS_CENTERED_DISPLAY(display), SDL_WINDOWPOS_CENTERED_DISPLAY(display));
+        SDL_SetWindowPosition(window_, SDL_WINDOWPOS_CENTERED_DISPLAY(display),
+                              SDL_WINDOWPOS_CENTERED_DISPLAY(display));
     }
     UpdateSize();
 }
@@ -246,9 +252,8 @@ bool SdlBackend::Init(Engine& engine) {
     services.SetShare(std::make_unique<FolderShare>(std::filesystem::path{}, [](const std::string& text) {
         if (SDL_WasInit(SDL_INIT_VIDEO)) SDL_SetClipboardText(text.c_str());
     }));
-    services.SetCapture(std::make_unique<SdlScreenCapture>([this](const std::string& path) {
-        return engine_ && WriteFrame(*engine_, path);
-    }));
+    services.SetCapture(std::make_unique<SdlScreenCapture>(
+        [this](const std::string& path) { return engine_ && WriteFrame(*engine_, path); }));
     Locale::SetPreferredLocales(&PreferredLocales);
     Screen::SetResolutionHandler([this](int w, int h, bool) {
         // The desktop keeps its window: full screen is the player's choice (F11), not the game's.
@@ -329,13 +334,14 @@ bool SdlBackend::PumpEvents(Engine& engine) {
             default: break;
         }
         if (advert) {
-            if (e.type == SDL_MOUSEBUTTONUP && e.button.button == SDL_BUTTON_LEFT && e.button.which != SDL_TOUCH_MOUSEID)
-                ads->Release(input_->FromWindow(static_cast<float>(e.button.x), static_cast<float>(e.button.y)), Width(),
-                             Height());
+            if (e.type == SDL_MOUSEBUTTONUP && e.button.button == SDL_BUTTON_LEFT &&
+                e.button.which != SDL_TOUCH_MOUSEID)
+                ads->Release(input_->FromWindow(static_cast<float>(e.button.x), static_cast<float>(e.button.y)),
+                             Width(), Height());
             else if (e.type == SDL_FINGERUP)
                 ads->Release(input_->FromNormalised(e.tfinger.x, e.tfinger.y), Width(), Height());
-            else if (e.type == SDL_KEYUP && (e.key.keysym.scancode == SDL_SCANCODE_ESCAPE ||
-                                             e.key.keysym.scancode == SDL_SCANCODE_AC_BACK))
+            else if (e.type == SDL_KEYUP &&
+                     (e.key.keysym.scancode == SDL_SCANCODE_ESCAPE || e.key.keysym.scancode == SDL_SCANCODE_AC_BACK))
                 ads->Skip();
             // Controllers coming and going still count.
             if (e.type == SDL_CONTROLLERDEVICEADDED || e.type == SDL_CONTROLLERDEVICEREMOVED) input_->Handle(e);

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/backend/sdl/GlFrameStats.h"
 #include "engine/core/Backend.h"
 #include "engine/ui/Image.h"
 
@@ -54,6 +55,8 @@ public:
     bool Fullscreen() const { return fullscreen_; }
     // The renderer installed by Init (null before, or once the engine got another).
     GlRenderDevice* Device(Engine& engine) const;
+    // What the renderer drew in the last frame (zeros without it).
+    GlFrameStats LastFrameStats(Engine& engine) const;
     // Window size in drawable pixels.
     int Width() const;
     int Height() const;

@@ -150,9 +150,7 @@ bool SdlInput::Handle(const SDL_Event& e) {
             }
             return true;
         }
-        case SDL_CONTROLLERDEVICEADDED:
-            OpenFirstController();
-            return true;
+        case SDL_CONTROLLERDEVICEADDED: OpenFirstController(); return true;
         case SDL_CONTROLLERDEVICEREMOVED:
             if (pad_ && e.cdevice.which == padId_) {
                 CloseController();

@@ -17,7 +17,8 @@ float TtfGlyphMeasurer::Advance(char32_t c, float fontSize, const std::string& f
         float adv = -1;
         TTF_Font* f = fonts_ ? fonts_->Get(kReferencePixels, bold ? TTF_STYLE_BOLD : TTF_STYLE_NORMAL) : nullptr;
         int minx = 0, maxx = 0, miny = 0, maxy = 0, advance = 0;
-        if (f && c <= 0x10FFFF && TTF_GlyphMetrics32(f, static_cast<Uint32>(c), &minx, &maxx, &miny, &maxy, &advance) == 0)
+        if (f && c <= 0x10FFFF &&
+            TTF_GlyphMetrics32(f, static_cast<Uint32>(c), &minx, &maxx, &miny, &maxy, &advance) == 0)
             adv = static_cast<float>(advance);
         // Without the font the fixed widths keep layouts sensible.
         if (adv < 0) adv = fallback_.Advance(c, static_cast<float>(kReferencePixels), font, bold);

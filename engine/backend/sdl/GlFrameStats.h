@@ -1,0 +1,18 @@
+#pragma once
+// What the GL renderer drew in one frame; free of GL types so benchmarks and
+// tools can read it through the backend.
+
+namespace engine {
+
+struct GlFrameStats {
+    int passes = 0;
+    int drawCalls = 0;      // every glDraw* of the frame
+    int meshInstances = 0;  // meshes, sprites, particle systems and trails drawn
+    int instancedRuns = 0;  // mesh runs of one look (instanced or merged)
+    int shadowMaps = 0;
+    int staticShadowBuilds = 0;  // the kept part of the shadow made again
+    int uiGraphics = 0;
+    int glyphs = 0;
+};
+
+}  // namespace engine
