@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "app/CommandLine.h"
+#include "app/HeadlessFloorRun.h"
 #include "engine/backend/headless/HeadlessBackend.h"
 #include "engine/backend/sdl/SdlBackend.h"
 #include "engine/core/Engine.h"
@@ -27,6 +28,7 @@
 namespace {
 
 constexpr const char* kFirstScene = "Scene/OpeningScene";
+constexpr const char* kMainScene = "Scene/MainScene";
 // A headless run with no bound ends here even if the game never asks to quit.
 constexpr int64_t kHeadlessFrameCap = 60 * 60 * 10;
 
@@ -125,6 +127,11 @@ int main(int argc, char** argv) {
     }
     engine.scenes().onSceneLoaded.push_back(
         [](const std::string& name) { engine::EventLog::Emit("scene loaded " + name); });
+    // Until the heroine's own auto play exists, the floor run drives the demonstration.
+    if (opt.autoplay)
+        engine.scenes().onSceneLoaded.push_back([&engine](const std::string& name) {
+            if (name == kMainScene) engine.world().CreateGameObject("HeadlessFloorRun")->AddComponent<HeadlessFloorRun>();
+        });
     if (!opt.testScene.empty()) {
         if (!LoadTestScene(engine, opt.testScene)) {
             backend->Shutdown(engine);

@@ -11,8 +11,10 @@
 #include "engine/resources/TextUtil.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Text.h"
+#include "game/data/DataSheet.h"
 #include "game/data/ItemManeger.h"
 #include "game/data/LevelManeger.h"
+#include "game/data/ManegerLinks.h"
 #include "game/data/SaveManeger.h"
 #include "game/data/TranslattionManeger.h"
 #include "game/flow/GameMaster.h"
@@ -67,13 +69,7 @@ void EquipOptionManeger::EquipItemOptuonDataInit() {
 void EquipOptionManeger::EquipItemOptionDataRead(const std::string& path, const std::string& text) {
     equipItemOptionDataAll.clear();
     const engine::TextReader reader(path, text);
-    std::vector<std::string_view> f;
-    for (std::size_t i = 1; i < reader.LineCount(); ++i) {
-        if (i + 1 == reader.LineCount() && reader.Line(i).empty()) {
-            reader.Warn(i, "empty last line (the sheet should end right after its last row)");
-            break;
-        }
-        reader.FieldsInto(i, ',', f);
+    DataSheet::ForEachRow(reader, [&](std::size_t i, const std::vector<std::string_view>& f) {
         // Row k is option code k, so a short row keeps its place with zero values.
         if (f.size() < 9) reader.Warn(i, Log::Concat("option row has ", f.size(), " columns, needs 9"));
         const auto col = [&](std::size_t c) { return c < f.size() ? std::string(f[c]) : std::string(); };
@@ -89,7 +85,7 @@ void EquipOptionManeger::EquipItemOptionDataRead(const std::string& path, const 
         d.ParameterLvDescription = col(7);
         d.effectCategory = num(8);
         equipItemOptionDataAll.push_back(std::move(d));
-    }
+    });
 }
 
 int EquipOptionManeger::EquipItemOptionIDGet() {
@@ -131,19 +127,15 @@ float EquipOptionManeger::EquipNowOptionValueGet(int code) {
 // --- References ----------------------------------------------------------------------------------
 
 void EquipOptionManeger::FindManagers() {
-    const auto find = [](const char* name) {
-        engine::GameObject* o = engine::Find(name);
-        if (!o) Log::Error("EquipOptionManeger: no object \"", name, "\" in the scene");
-        return o;
-    };
-    if (engine::GameObject* o = find("GameMaster")) gameMasterScript = o->GetComponent<GameMaster>();
-    if (engine::GameObject* o = find("LevelManeger")) levelManegerScript = o->GetComponent<LevelManeger>();
-    if (engine::GameObject* o = find("UIManeger")) uiManegerScript = o->GetComponent<UIManeger>();
-    if (engine::GameObject* o = find("ItemManeger")) ItemManegerScript = o->GetComponent<ItemManeger>();
-    if (engine::GameObject* o = find("TranslattionManeger")) translattionManeger = o->GetComponent<TranslattionManeger>();
-    if (engine::GameObject* o = find("AudioManeger")) audioManegerScript = o->GetComponent<AudioManeger>();
-    if (engine::GameObject* o = find("SaveManeger")) saveManegerScript = o->GetComponent<SaveManeger>();
-    if (engine::GameObject* o = find("EffectManeger")) effectManegerScript = o->GetComponent<EffectManeger>();
+    const ManegerLinks links("EquipOptionManeger");
+    links.Link(gameMasterScript, "GameMaster");
+    links.Link(levelManegerScript, "LevelManeger");
+    links.Link(uiManegerScript, "UIManeger");
+    links.Link(ItemManegerScript, "ItemManeger");
+    links.Link(translattionManeger, "TranslattionManeger");
+    links.Link(audioManegerScript, "AudioManeger");
+    links.Link(saveManegerScript, "SaveManeger");
+    links.Link(effectManegerScript, "EffectManeger");
 }
 
 SaveManeger* EquipOptionManeger::Save() {
@@ -152,12 +144,7 @@ SaveManeger* EquipOptionManeger::Save() {
 }
 
 std::string EquipOptionManeger::Translate(const std::string& jp) {
-    if (!translattionManeger) {
-        if (engine::GameObject* o = engine::Find("TranslattionManeger"))
-            translattionManeger = o->GetComponent<TranslattionManeger>();
-    }
-    TranslattionManeger* t = translattionManeger.Get();
-    return t ? t->TranslationMessageToLocal(jp) : jp;
+    return ManegerLinks::Translate(translattionManeger, jp);
 }
 
 const EquipOptionManeger::EquipItemOptionData* EquipOptionManeger::RowOf(int code) const {

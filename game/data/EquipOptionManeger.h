@@ -15,6 +15,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
+#include "game/data/EquipOptionCode.h"
 
 namespace engine {
 class Text;
@@ -31,46 +32,13 @@ class UIManeger;
 class EquipOptionManeger : public engine::Component {
 public:
     static constexpr const char* kOptionSheetPath = "Text/HeroineItemDataSheet - EquipItemOptionDataAll";
-    static constexpr int kOptionCodeCount = 33;
+    static constexpr int kOptionCodeCount = EquipOptionCode::kCount;  // 33
     static constexpr int kFirstDrawnCode = 2;  // codes 0 and 1 are never drawn
     static constexpr int kGradeCount = 5;
     static constexpr int kLevelCount = 3;
 
-    enum equipOption : int {
-        noOption = 0,
-        weaponOriginal,
-        getSPplusUP,
-        SMGaugeAutoRecovery,
-        hpAutoRecovery,
-        moveSpeedPlus,
-        atkPowerPlus,
-        armorPlus,
-        healingItemRecoverRateUp,
-        ItemRecoverRateUp,
-        damageAbsorption,
-        startLifeGauge,
-        firstChargeLevel,
-        getChargeGaugePlus,
-        damageToEnemyNormalPlusNormal,
-        damageToEnemyNormalBlow,
-        damageToEnemyNormalKnockBack,
-        damageToEnemyNormalBlackout,
-        damageToEnemyNormalRange,
-        enemyToPlayerDamageMinusNormal,
-        enemyToPlayerDamageMinusBlow,
-        enemyToPlayerDamageMinusKnockBack,
-        enemyToPlayerDamageMinusRange,
-        enemyToPlayerDamageMinusBlackout,
-        damageDisabled,
-        reviveHP,
-        lifeForcePlus,
-        canselBlow,
-        canselKnockBack,
-        canselBlackout,
-        blowTimeDown,
-        knockBackDistanceDown,
-        blackoutTimeDown,
-    };
+    using equipOption = EquipOptionCode::equipOption;
+    using enum EquipOptionCode::equipOption;
 
     static constexpr int kBoardLines = 5;
     static constexpr const char* kBoardObjectName = "EquipOptionInformationBoard";

@@ -8,7 +8,9 @@
 #include "engine/resources/Resources.h"
 #include "engine/resources/TextReader.h"
 #include "engine/resources/TextUtil.h"
+#include "game/data/DataSheet.h"
 #include "game/data/LevelManeger.h"
+#include "game/data/ManegerLinks.h"
 #include "game/data/SaveManeger.h"
 #include "game/data/TranslattionManeger.h"
 #include "game/flow/BlackBoard.h"
@@ -52,21 +54,17 @@ void ItemManeger::Start() {
 }
 
 void ItemManeger::FindManagers() {
-    const auto find = [](const char* name) {
-        engine::GameObject* o = engine::Find(name);
-        if (!o) Log::Error("ItemManeger: no object \"", name, "\" in the scene");
-        return o;
-    };
-    if (engine::GameObject* hub = find("GameMaster")) {
+    const ManegerLinks links("ItemManeger");
+    if (engine::GameObject* hub = links.Find("GameMaster")) {
         gameMasterObj = hub;
         gameMasterScript = hub->GetComponent<GameMaster>();
         gameMasterBaclCoardScript = hub->GetComponent<BlackBoard>();
     }
-    if (engine::GameObject* o = find("EffectManeger")) effectManegerScript = o->GetComponent<EffectManeger>();
-    if (engine::GameObject* o = find("TranslattionManeger")) translattionManeger = o->GetComponent<TranslattionManeger>();
-    if (engine::GameObject* o = find("LevelManeger")) levelManegerScript = o->GetComponent<LevelManeger>();
+    links.Link(effectManegerScript, "EffectManeger");
+    links.Link(translattionManeger, "TranslattionManeger");
+    links.Link(levelManegerScript, "LevelManeger");
     // The mini map manager's class is not in yet; its object is only checked for.
-    find("MiniMapManeger");
+    links.Find("MiniMapManeger");
     SaveManegerGet();
 }
 
@@ -80,12 +78,7 @@ ItemManeger::ItemSeetCell* ItemManeger::Row(int id, const char* what) {
 }
 
 std::string ItemManeger::Translate(const std::string& jp) {
-    if (!translattionManeger) {
-        if (engine::GameObject* o = engine::Find("TranslattionManeger"))
-            translattionManeger = o->GetComponent<TranslattionManeger>();
-    }
-    TranslattionManeger* t = translattionManeger.Get();
-    return t ? t->TranslationMessageToLocal(jp) : jp;
+    return ManegerLinks::Translate(translattionManeger, jp);
 }
 
 SaveManeger* ItemManeger::SaveManegerGet() {
@@ -114,14 +107,7 @@ void ItemManeger::ItemDataSheetRead(const std::string& path, const std::string& 
     itemAllDataSheet.clear();
     const engine::TextReader reader(path, text);
     Log::Info("総アイテム個数 ", reader.LineCount());
-    std::vector<std::string_view> f;
-    for (std::size_t i = 1; i < reader.LineCount(); ++i) {
-        // A line feed after the last row is forgiven: no ID follows it.
-        if (i + 1 == reader.LineCount() && reader.Line(i).empty()) {
-            reader.Warn(i, "empty last line (the sheet should end right after its last row)");
-            break;
-        }
-        reader.FieldsInto(i, ',', f);
+    DataSheet::ForEachRow(reader, [&](std::size_t i, const std::vector<std::string_view>& f) {
         // A short row still takes its ID (the row position), so later IDs stay right.
         if (f.size() < kItemSheetColumns)
             reader.Warn(i, Log::Concat("item row has ", f.size(), " columns, needs ", kItemSheetColumns));
@@ -150,7 +136,7 @@ void ItemManeger::ItemDataSheetRead(const std::string& path, const std::string& 
         cell.SellPrice = num(14);
         cell.BuyPrice = num(15);
         itemAllDataSheet.push_back(std::move(cell));
-    }
+    });
 }
 
 int ItemManeger::GetItemIDfromitemName(std::string name) {

@@ -9,6 +9,7 @@
 #include "engine/core/World.h"
 #include "game/data/EquipOptionManeger.h"
 #include "game/data/ItemManeger.h"
+#include "game/data/ManegerLinks.h"
 #include "game/data/SaveManeger.h"
 #include "game/flow/BlackBoard.h"
 #include "game/flow/GameMaster.h"
@@ -38,24 +39,16 @@ void LevelManeger::Awake() {
 }
 
 void LevelManeger::Start() {
+    const ManegerLinks links("LevelManeger");
     gameMasterObj = engine::Find("GameMaster");
-    if (gameMasterObj) {
-        gameMasterScript = gameMasterObj->GetComponent<GameMaster>();
-        gameMasterBaclCoardScript = gameMasterObj->GetComponent<BlackBoard>();
-    }
-    if (!gameMasterScript) engine::Log::Error("LevelManeger: no GameMaster on the object \"GameMaster\"");
-
-    auto find = [](const char* objectName) -> engine::GameObject* {
-        engine::GameObject* o = engine::Find(objectName);
-        if (!o) engine::Log::Error("LevelManeger: no object \"", objectName, "\"");
-        return o;
-    };
-    if (auto* o = find("AudioManeger")) audioManegerScript = o->GetComponent<AudioManeger>();
-    if (auto* o = find("SaveManeger")) {
+    links.Need(gameMasterScript, "GameMaster", "GameMaster");
+    if (gameMasterObj) gameMasterBaclCoardScript = gameMasterObj->GetComponent<BlackBoard>();
+    links.Link(audioManegerScript, "AudioManeger");
+    if (engine::GameObject* o = links.Find("SaveManeger")) {
         saveManegerScript = o->GetComponent<SaveManeger>();
         EquipOptionManegerScript = o->GetComponent<EquipOptionManeger>();
     }
-    if (auto* o = find("ItemManeger")) ItemManegerScript = o->GetComponent<ItemManeger>();
+    links.Link(ItemManegerScript, "ItemManeger");
 
     sacredGroundObj = engine::Template::Load(kLevelUpEffectPath);
     upDateSPFlag = false;

@@ -26,6 +26,7 @@
 #include "engine/core/Object.h"
 #include "engine/resources/Template.h"
 #include "engine/tween/Sequence.h"
+#include "game/data/EquipOptionCode.h"
 
 class AudioManeger;
 class BlackBoard;
@@ -52,42 +53,9 @@ public:
     static constexpr double c005 = static_cast<double>(0.05f);
     static constexpr double c018 = static_cast<double>(0.018f);
 
-    // The option codes of the equipment option table (same values as the option manager's).
-    enum equipOption : int {
-        noOption = 0,
-        weaponOriginal,
-        getSPplusUP,
-        SMGaugeAutoRecovery,
-        hpAutoRecovery,
-        moveSpeedPlus,
-        atkPowerPlus,
-        armorPlus,
-        healingItemRecoverRateUp,
-        ItemRecoverRateUp,
-        damageAbsorption,
-        startLifeGauge,
-        firstChargeLevel,
-        getChargeGaugePlus,
-        damageToEnemyNormalPlusNormal,
-        damageToEnemyNormalBlow,
-        damageToEnemyNormalKnockBack,
-        damageToEnemyNormalBlackout,
-        damageToEnemyNormalRange,
-        enemyToPlayerDamageMinusNormal,
-        enemyToPlayerDamageMinusBlow,
-        enemyToPlayerDamageMinusKnockBack,
-        enemyToPlayerDamageMinusRange,
-        enemyToPlayerDamageMinusBlackout,
-        damageDisabled,
-        reviveHP,
-        lifeForcePlus,
-        canselBlow,
-        canselKnockBack,
-        canselBlackout,
-        blowTimeDown,
-        knockBackDistanceDown,
-        blackoutTimeDown,
-    };
+    // The option codes of the equipment option table.
+    using equipOption = EquipOptionCode::equipOption;
+    using enum EquipOptionCode::equipOption;
 
     // --- References found at start ------------------------------------------------
     ObjectRef gameMasterObj;

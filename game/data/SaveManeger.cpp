@@ -64,6 +64,34 @@ ENGINE_REGISTER(SaveManeger) {
     r.Method("SaveArmorEquipListPartMake", &SaveManeger::SaveArmorEquipListPartMake);
     r.Method("GetEquipWeaponDataSet", &SaveManeger::GetEquipWeaponDataSet);
     r.Method("GetEquipArmorDataSet", &SaveManeger::GetEquipArmorDataSet);
+    // Progress records. `ArenaBattleBestScoreSet` takes a 64-bit score, which no call by name carries.
+    r.Method("ClearStageUpdate", &SaveManeger::ClearStageUpdate);
+    r.Method("ClearStageDataGet", &SaveManeger::ClearStageDataGet);
+    r.Method("newStageFlagGet", &SaveManeger::newStageFlagGet);
+    r.Method("newStageFlagReset", &SaveManeger::newStageFlagReset);
+    r.Method("TowerGroupNoGet", &SaveManeger::TowerGroupNoGet);
+    r.Method("AllTowerAreaRoomClearFlagSet", &SaveManeger::AllTowerAreaRoomClearFlagSet);
+    r.Method("AllRoomNumberInit", &SaveManeger::AllRoomNumberInit);
+    r.Method("AllRoomNumberSet", &SaveManeger::AllRoomNumberSet);
+    r.Method("AllRoomClearCheck", &SaveManeger::AllRoomClearCheck);
+    r.Method("AreaClearFlagGet", &SaveManeger::AreaClearFlagGet);
+    r.Method("AllTowerAreaClearCheck", &SaveManeger::AllTowerAreaClearCheck);
+    r.Method("AllAreaClearFlagGet", &SaveManeger::AllAreaClearFlagGet);
+    r.Method("TowerAreaThumnailGet", &SaveManeger::TowerAreaThumnailGet);
+    r.Method("TowerOpenGroupCounterChk", &SaveManeger::TowerOpenGroupCounterChk);
+    r.Method("ArenaOpenGroupCounterChk", &SaveManeger::ArenaOpenGroupCounterChk);
+    r.Method("TowerOpenGroupStageNameGet", &SaveManeger::TowerOpenGroupStageNameGet);
+    r.Method("ArenaOpenGroupStageNameGet", &SaveManeger::ArenaOpenGroupStageNameGet);
+    r.Method("ArenaBattleBestTimeGet", &SaveManeger::ArenaBattleBestTimeGet);
+    r.Method("ArenaBattleBestTimeSet", &SaveManeger::ArenaBattleBestTimeSet);
+    r.Method("ArenaBattleBestScoreGet", &SaveManeger::ArenaBattleBestScoreGet);
+    r.Method("ArenaRecordLineMake", &SaveManeger::ArenaRecordLineMake);
+    r.Method("WalkMinimapDataSave", &SaveManeger::WalkMinimapDataSave);
+    r.Method("WalkMinimapDataGet", &SaveManeger::WalkMinimapDataGet);
+    r.Method("TowerAreaWalkMiniMapReset", &SaveManeger::TowerAreaWalkMiniMapReset);
+    r.Method("HelpTutorialFlagSet", &SaveManeger::HelpTutorialFlagSet);
+    r.Method("HelpTutorialFlagReset", &SaveManeger::HelpTutorialFlagReset);
+    r.Method("HelpTutorialFlagCheck", &SaveManeger::HelpTutorialFlagCheck);
 }
 
 void SaveManeger::Awake() {

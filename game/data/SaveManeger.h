@@ -12,19 +12,17 @@
 //   SaveManeger_Write.cpp     the full write and the boost keys
 //   SaveManeger_Lists.cpp     init file, world list, tower and arena lists, open lists
 //   SaveManeger_Options.cpp   option settings, language, graphics switches
-//   SaveManeger_Equip.cpp     equipment records and the equipment line
+//   SaveManeger_Equip.cpp     equipment records and the equipment line, the gear table
+//   SaveManeger_Progress.cpp  stage progress records, unlocks, arena bests, walked maps, help switches
 //
 // Complete here: the store, the key table, start-up, version check, load, new
 // game, full write, stage refresh, the static lists with their open lists,
 // getters, per-world records and remembered positions, the options with the
-// language and graphics switches, and the equipment records (sheet, new-game
-// and earned pieces, the equipment line, both lists with their indexes).
-// Fields only, their operations still to come: the progress records and arena
-// bests (stage clears, room and area clears, unlocks, walked maps, help
-// switches), the award records, the gear slots. Not here yet: the equipment
-// accessors and changes, the weapon tint tables, the thumbnail sprites.
-// Hooks still empty: the award sheet reader `AllAwardDataFileRead` and the
-// gear sheet reader at the end of `ALlEquipItemInitialDataRead`.
+// language and graphics switches, the equipment records (sheet, new-game
+// and earned pieces, the equipment line, both lists with their indexes), the
+// gear table with its lookups and the stage progress records.
+// Fields only, their operations still to come: the award records. Not here yet:
+// the thumbnail sprites. Hook still empty: the award sheet reader `AllAwardDataFileRead`.
 #include <array>
 #include <cstdint>
 #include <functional>
@@ -38,10 +36,12 @@
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Math.h"
 #include "engine/core/Object.h"
 #include "engine/resources/TextReader.h"
 #include "engine/save/SaveStore.h"
 #include "engine/time/Routine.h"
+#include "game/data/EquipGearItemData.h"
 #include "game/data/StageRow.h"
 #include "game/data/WorldInitData.h"
 
@@ -139,7 +139,9 @@ public:
     engine::Ref<engine::GameObject> mainCameraObj;
     engine::Ref<engine::GameObject> directionalLightObj;
 
-    // --- Progress records (their operations come with the progress records) -------------
+    // --- Progress records (SaveManeger_Progress.cpp) ---------------------------------------
+    // Keys: stage key (a tower's folder), unique key (an arena), area key (stage
+    // key + area folder), room-clear key (area key + room object name "b<n>").
     std::map<std::string, int> stageClearDictionary;
     std::map<std::string, bool> newStageFlagDictionary;
     std::map<std::string, int> groupNumberDictionary;
@@ -166,6 +168,12 @@ public:
 
     // --- Gear slots: -1 for an empty slot ----------------------------------------------------
     std::vector<int> gearEquipNumber = std::vector<int>(kGearSlotCount, 0);
+    // The gear table, read with the equipment sheet; key "<category>/<sub-category>/<gear item ID>".
+    using EquipGearItemData = ::EquipGearItemData;
+    std::map<std::string, EquipGearItemData> equipGearItemInitDataDictionary;
+    std::string gearWorkString;
+    EquipGearItemData gWork;
+    engine::Vector3 workV3{0, 0, 0};
 
     // --- Options ---------------------------------------------------------------------------------
     std::map<std::string, int> optionSettingValueDictionary;
@@ -421,6 +429,51 @@ public:
     void NowArmorNumberPlus();
     bool targetGearEquipCheck(int itemID);
     void gearItemEquipSet(int itemID, int subCategory);
+    // Gear lookups for armour list entry `armorEquipNum` wearing `gearItemID`; each
+    // copies the row into `gWork`. A missing row reads as an empty record, whose
+    // empty template name tells the dresser to skip that gear.
+    std::string equipGearDictionaryKeyGet(int armorEquipNum, int gearItemID);
+    int equipGearItemInitDataGearTypeGet(int armorEquipNum, int gearItemID);
+    std::string equipGearItemInitDataParentObjectNameGet(int armorEquipNum, int gearItemID);
+    engine::Vector3 equipGearItemInitDataPositionV3Get(int armorEquipNum, int gearItemID);
+    engine::Vector3 equipGearItemInitDataRotationV3Get(int armorEquipNum, int gearItemID);
+    engine::Vector3 equipGearItemInitDataScaleV3Get(int armorEquipNum, int gearItemID);
+    std::string equipGearItemInitDataObjectNameGet(int armorEquipNum, int gearItemID);
+
+    // --- Stage progress records (SaveManeger_Progress.cpp) -----------------------------------------
+    // None of these writes to the store: the next full write takes them along.
+    static constexpr float kNoBestTime = 1e11f;
+    static constexpr const char* kRandomAreaName = "RandomArea";
+    void ClearStageUpdate(std::string name);
+    int ClearStageDataGet(std::string name);
+    bool newStageFlagGet(std::string stageName);
+    void newStageFlagReset(std::string stageName);
+    int TowerGroupNoGet(std::string name);
+    void AllTowerAreaRoomClearFlagSet(std::string key);
+    void AllRoomNumberInit();
+    void AllRoomNumberSet(std::string roonName);
+    bool AllRoomClearCheck();
+    bool AreaClearFlagGet(std::string key);
+    void AllTowerAreaClearCheck(std::string towerName);
+    bool AllAreaClearFlagGet(std::string name);
+    // The tower's thumbnail (a texture path, "" when none).
+    std::string TowerAreaThumnailGet(std::string towerName);
+    void TowerOpenGroupCounterChk(std::string stageName);
+    void ArenaOpenGroupCounterChk(std::string stageName);
+    void TowerOpenGroupStageNameGet(int groupeNo);
+    void ArenaOpenGroupStageNameGet(int groupeNo);
+    float ArenaBattleBestTimeGet(std::string stageName);
+    void ArenaBattleBestTimeSet(float battleTime);
+    int64_t ArenaBattleBestScoreGet(std::string stageName);
+    void ArenaBattleBestScoreSet(int64_t battleScore);
+    // "<base level>/<equipped weapon line>/<equipped armour line>".
+    std::string ArenaRecordLineMake();
+    void WalkMinimapDataSave(std::string stageName);
+    std::string WalkMinimapDataGet(std::string stageName);
+    void TowerAreaWalkMiniMapReset();
+    void HelpTutorialFlagSet(std::string flagName);
+    void HelpTutorialFlagReset(std::string flagName);
+    bool HelpTutorialFlagCheck(std::string flagName);
 
 private:
     // Typed key helpers (SaveManeger_SaveKeys.cpp).
@@ -479,6 +532,13 @@ private:
     static std::pair<int, int> TintCell(int kind, int grade);
     static std::string JoinInts(const std::vector<int>& values);
     void ApplyGraphicsSwitches();
+    // Progress helpers (SaveManeger_Progress.cpp).
+    const GameMaster* Hub(const char* what) const;
+    std::optional<StageRow> TowerRowOf(const std::string& stageKey) const;
+    const EquipGearItemData& GearRow(int armorEquipNum, int gearItemID);
+    bool GroupUnlock(const std::string& stageName, bool arena);
+    void GroupMessages(int groupNo, bool arena);
+    std::string Translate(const std::string& jp) const;
     void FindManagers();
     void OpenSaveStore();
     void CreationReset();

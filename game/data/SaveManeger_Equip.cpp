@@ -4,6 +4,7 @@
 #include "engine/resources/Resources.h"
 #include "engine/resources/TextReader.h"
 #include "engine/resources/TextUtil.h"
+#include "game/data/EquipGearItemTable.h"
 #include "game/data/EquipOptionManeger.h"
 #include "game/data/LevelManeger.h"
 #include "game/data/SaveManeger.h"
@@ -90,7 +91,10 @@ void SaveManeger::ALlEquipItemInitialDataRead() {
     } else {
         Log::Error("SaveManeger: the equipment sheet \"", kEquipSheetPath, "\" is missing; new pieces use stand-in values");
     }
-    // The gear sheet is read here once the gear table is in.
+    // The gear sheet rides on the equipment sheet: same moment, same owner.
+    const std::size_t gears = EquipGearItemTable::Read(equipGearItemInitDataDictionary, workV3);
+    if (gears == 0)
+        Log::Warning("SaveManeger: the gear sheet \"", EquipGearItemTable::kSheetPath, "\" gave no rows; no gear is drawn");
 }
 
 void SaveManeger::EquipItemInitialDataRead(const std::string& path, const std::string& text) {
@@ -278,4 +282,41 @@ void SaveManeger::NowArmorParameterSet() {
     level->playerAvanceDeffenceLavel = d.nowLevel;
     level->playerArmorLimitLevel = d.limitLevel;
     level->playerArmorInitPower = d.bonusPower + d.attackPower;
+}
+
+// --- Gear lookups ----------------------------------------------------------------------------
+
+const SaveManeger::EquipGearItemData& SaveManeger::GearRow(int armorEquipNum, int gearItemID) {
+    gearWorkString = EquipGearItemTable::KeyGet(*this, armorEquipNum, gearItemID);
+    EquipGearItemTable::Fetch(equipGearItemInitDataDictionary, gearWorkString, gWork);
+    return gWork;
+}
+
+std::string SaveManeger::equipGearDictionaryKeyGet(int armorEquipNum, int gearItemID) {
+    gearWorkString = EquipGearItemTable::KeyGet(*this, armorEquipNum, gearItemID);
+    return gearWorkString;
+}
+
+int SaveManeger::equipGearItemInitDataGearTypeGet(int armorEquipNum, int gearItemID) {
+    return GearRow(armorEquipNum, gearItemID).gearType;
+}
+
+std::string SaveManeger::equipGearItemInitDataParentObjectNameGet(int armorEquipNum, int gearItemID) {
+    return GearRow(armorEquipNum, gearItemID).parentObjectName;
+}
+
+engine::Vector3 SaveManeger::equipGearItemInitDataPositionV3Get(int armorEquipNum, int gearItemID) {
+    return GearRow(armorEquipNum, gearItemID).gearSetPosition;
+}
+
+engine::Vector3 SaveManeger::equipGearItemInitDataRotationV3Get(int armorEquipNum, int gearItemID) {
+    return GearRow(armorEquipNum, gearItemID).gearSetRotation;
+}
+
+engine::Vector3 SaveManeger::equipGearItemInitDataScaleV3Get(int armorEquipNum, int gearItemID) {
+    return GearRow(armorEquipNum, gearItemID).gearSetScale;
+}
+
+std::string SaveManeger::equipGearItemInitDataObjectNameGet(int armorEquipNum, int gearItemID) {
+    return GearRow(armorEquipNum, gearItemID).itemPrefabName;
 }

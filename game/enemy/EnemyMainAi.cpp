@@ -5,7 +5,9 @@
 #include "engine/core/TypeRegistry.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
+#include "game/data/SaveManeger.h"
 #include "game/enemy/NavigationGridManeger.h"
 #include "game/flow/GameMaster.h"
 #include "game/flow/StageResultManeger.h"
@@ -15,6 +17,7 @@ ENGINE_REGISTER(EnemyMainAi) {
     r.Field("routeID", &EnemyMainAi::routeID);
     r.Field("bossFlag", &EnemyMainAi::bossFlag);
     r.Field("areaBossFlag", &EnemyMainAi::areaBossFlag);
+    r.Method("EnemyMainColliderOff", &EnemyMainAi::EnemyMainColliderOff);
 }
 
 void EnemyMainAi::EnemyActionStart(GameMaster* hub) {
@@ -46,6 +49,41 @@ void EnemyMainAi::TakeDamage(int64_t damage, float baseHpForScore) {
     if (hub && hub->navigationGridManeger) hub->navigationGridManeger->EnemyPositionWrte(gridPosition);
     isLife = false;
     if (hub && hub->NearEnemyObj == gameObject()) hub->NearEnemyObj = nullptr;
+    EnemyMainColliderOff();
+}
+
+void EnemyMainAi::EnemyMainColliderOff() {
+    // Also reachable by name (an animation event may repeat it): the counters must
+    // move once per enemy.
+    if (deathStarted) return;
+    if (isLife) {
+        // Only a kill leads here; a living enemy asked to die by name stays as it is.
+        engine::Log::Once(engine::LogLevel::Warning, "EnemyMainAi.death.alive",
+                          engine::Log::Concat("EnemyMainAi: \"", gameObject()->name(),
+                                              "\" was asked to die while alive; ignored"));
+        return;
+    }
+    deathStarted = true;
+    for (engine::Collider* c : gameObject()->GetComponentsInChildren<engine::Collider>(true)) c->SetEnabled(false);
+    GameMaster* hub = gameMasterScript.Get();
+    if (!hub) {
+        engine::Log::Once(engine::LogLevel::Error, "EnemyMainAi.death.nohub",
+                          "EnemyMainAi: an enemy died without its GameMaster; no counter moves");
+    } else {
+        // The award counters live with the save manager; it is reached by name so
+        // that a build without awards still lets enemies die.
+        if (SaveManeger* save = hub->saveManegerScript.Get())
+            engine::CallMethod(*save, "AchivementValuePlus", std::string("KillCount"));
+        if (bossFlag && areaBossFlag) {
+            if (StageResultManeger* result = hub->StageResultManegerScript.Get())
+                engine::CallMethod(*result, "BattleEvaluateCalc", {});
+            engine::CallMethod(*hub, "BattleResult", gameObject()->name());
+        }
+        hub->EnemyCounterMinus();
+        hub->DeathEnemyCounterPlus();
+        hub->DeathEnemyHPAdd(bossFlag ? enemyMaxHp * kBossDeathHpFactor : enemyMaxHp);
+    }
+    world().Destroy(gameObject(), kDeathDestroyDelay);
 }
 
 void EnemyMainAi::Start() {

@@ -3,8 +3,11 @@
 // set and the others read, `EnemyActionStart` (patrol route, gravity, falling in),
 // the first-frame copy of its kind's parameters, sounds and action cells, and the damage
 // entries `EnemyDamageCheck` / `TutorialEnemyDamageCheck` up to the kill (score,
-// grid cell, alive flag, nearest-enemy mark). The death sequence, the action-table
-// executor, damage numbers and summoning come with the controller's own files.
+// grid cell, alive flag, nearest-enemy mark) and the death that follows a kill
+// (`EnemyMainColliderOff`: kill counter, boss result, the hub's counters, colliders
+// off, the object gone 2.8 s later). The death animation, the after-death actions,
+// the action-table executor, damage numbers and summoning come with the
+// controller's own files.
 #include <array>
 #include <cstdint>
 #include <string>
@@ -63,6 +66,11 @@ public:
     void EnemySequenceRouteDataSetting(int count, const engine::Vector3* routeData);
     void EnemyDamageCheck(int64_t damage);
     void TutorialEnemyDamageCheck(int64_t damage);
+    // The death: runs once per enemy, right after the kill (no after-death action yet).
+    static constexpr float kDeathDestroyDelay = 2.8f;
+    static constexpr int64_t kBossDeathHpFactor = 5;
+    void EnemyMainColliderOff();
+    bool deathStarted = false;
 
 private:
     void TakeDamage(int64_t damage, float baseHpForScore);

@@ -11,14 +11,19 @@
 //   GameMaster_EnemyData.cpp  the enemy tables and the enemy set-up lookups
 //   GameMaster_Screen.cpp     screen orientation and resolution
 //   GameMaster_MenuBack.cpp   the menu backdrop
+//   GameMaster_ModeStart.cpp  level correction, arena conditions, the tower and arena starts
+//   GameMaster_PlayEnd.cpp    the clear menu and the auto-battle switches of a room battle
 //
 // Complete here: the fields and their creation values, `DoorCondition`, the
 // start-up (`Start`, `ParameterCanvasInit`, `GameMasterInit`, `InitOKCheck`), the
 // return to the top (`GameTopMenuInit`), the wave gate, the survival board
 // switches, `TopSettingButtonImageSet`, the heroine getter, the screen set-up and
 // the menu-backdrop creation, the wave script and runner, enemy spawning and the
-// enemy tables.
+// enemy tables, the mode starts (`LevelCorrectionInit`, the arena conditions,
+// `ArenaModeGameStart`, `SurvivalModeStart`, `ModeStart`, `DungeonPlayinit`),
+// `GameClearMenuInit` and the auto-battle switches.
 #include <array>
+#include <functional>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -391,6 +396,32 @@ public:
     void EnemyInitParameterSet(EnemyMainAi* enemy, int num, int routeID);
     void EnemyRouteInitDataSet(EnemyMainAi* enemy, int routeID);
 
+    // --- Mode start ------------------------------------------------------------------------------------
+    // Sets the stage level and derives the enemies' HP and attack level bases
+    // from it, the equipped weapon's level and the heroine's base level.
+    void LevelCorrectionInit(int stageLevel);
+    void ArenaModeConditionValueInit();
+    // Removes a remaining time-limit board, resets the arena conditions and applies
+    // the condition list of arena `nowArenaStageNumber`.
+    void ArenaModeConditionInit();
+    void ArenaModeGameStart();
+    void SurvivalModeStart(std::string dungeon, std::string area, int level);
+    void ModeStart(std::string dungeon, std::string area);
+    // Builds and opens one floor; also the entry of a tower's next area.
+    void DungeonPlayinit(std::string dungeon, std::string area);
+    // dungeon + area, the key prefix of per-floor saved data.
+    std::string NowPlayTowerAndAreaNameGet();
+
+    // --- End of a play ---------------------------------------------------------------------------------
+    void GameClearMenuInit();
+    void AutoBattleInitChk();
+    void AutoBattleEndChk();
+
+    // The heroine template when the equipment registry has none for the equipped
+    // armour: a plain body with her controller, controls, auto-play parts, a
+    // capsule collider on a kinematic body and the tag "Player".
+    static std::shared_ptr<const engine::Template> PlayerStandInTemplate();
+
     // --- Menu backdrop ------------------------------------------------------------------------------
     void HeroineMenuBackObjInstant();
     engine::Routine HeroineMenuBackObjInstantWait();
@@ -408,4 +439,12 @@ private:
     template <typename T>
     T* FindManager(const std::string& objectName, const char* typeName);
     ObjectRef InstantiateOrStandIn(const std::string& templatePath, TemplateRef* keep);
+    // One word of an arena condition list.
+    void ArenaConditionWordApply(const std::string& word);
+    // Destroys `timeCounterBoardObj` when one is left and forgets it.
+    void TimeCounterBoardRemove();
+    // The heroine of a new play from `playerObjectPrefab`, with her parts taken.
+    void PlayerObjectCreate();
+    // Fades the HUD canvas group to `alpha` over `seconds`; `done` runs at the end.
+    void HudFade(float alpha, float seconds, std::function<void()> done = {});
 };

@@ -370,6 +370,7 @@ void GameMaster::WaveCommandRun() {
             const std::string word = FieldOrEmpty(SplitFields(line), 0);
             if (word == "EndWave") {
                 waveCommandMode = 0;
+                engine::EventLog::Emit("floor ended " + nowPLayDungeonName + nowPlayAreaName);
             } else if (word == "ClearWave") {
                 isGamePlay = false;
                 if (controller* heroine = playerObjectNowScript.Get()) heroine->isLife = false;
@@ -471,6 +472,7 @@ void GameMaster::waveCommandGet() {
             CallByName(uiManegerScript.Get(), "AreaBattleStartInfoInit");
             CallByName(EquipOptionManegerScript.Get(), "BattleStartOptionInit");
             ++nowWave;
+            engine::EventLog::Emit(engine::Log::Concat("wave ", nowWave));
             ++survivalWaveIndex;
             waveCommandMode = 2;
             nextWaveTime = 0.8f;
@@ -520,6 +522,7 @@ void GameMaster::WaveInfoRun(const std::vector<std::string>& fields) {
     const auto wave = engine::TextUtil::ParseInt32(FieldOrEmpty(fields, 1));
     if (!wave) engine::Log::Warning("GameMaster: \"waveInfo\" without a wave number; wave 0");
     nowWave = wave.value_or(0);
+    engine::EventLog::Emit(engine::Log::Concat("wave ", nowWave));
     towerAreaLevel = startTowerAreaLevel + nowWave;
     if (LevelManeger* levels = levelManegerScript.Get()) levels->towerAreaLevel = towerAreaLevel;
     CallByName(this, "LevelCorrectionInit", static_cast<int>(towerAreaLevel));

@@ -21,6 +21,7 @@
 #include "game/fx/EffectManeger.h"
 #include "game/player/AutoNavigationManeger.h"
 #include "game/player/ThirdPersonCamera.h"
+#include "game/stage/StageMakeManeger.h"
 #include "game/ui/EquipItemControll.h"
 #include "game/ui/GameMessageBackBoardManeger.h"
 #include "game/ui/PauseMenuManeger.h"
@@ -96,6 +97,7 @@ void BuildMainScene(engine::World& w) {
     hub->gameOverFadeBackImage = fadeImage;
     hub->gameOverFadeBackImageBoard = fadeBoard;
     hub->translattionManeger = translation;
+    hub->stageMakeManegerScript = stage->GetComponent<StageMakeManeger>();
     uiManeger->gameOverFadeBackImage = fadeImage;
 }
 

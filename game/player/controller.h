@@ -22,7 +22,8 @@ public:
     int64_t playerHp = 0;
     int64_t playerMaxHp = 0;
     int64_t playerMaxHpBak = 0;
-    bool isLife = false;
+    // A heroine is made alive; the clear word and her death clear it.
+    bool isLife = true;
     float playerInvincibleTime = -1;
     bool reviveFlag = false;
     float coolDownTime = -1;

@@ -4,6 +4,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/physics/BoxCollider.h"
+#include "game/data/ManegerLinks.h"
 #include "game/data/SaveManeger.h"
 #include "game/enemy/NavigationGridManeger.h"
 #include "game/flow/BlackBoard.h"
@@ -45,15 +46,10 @@ void AreaBlockBaseMain::Start() { FindReferences(); }
 void AreaBlockBaseMain::FindReferences() {
     if (referencesFound_) return;
     referencesFound_ = true;
-    if (engine::GameObject* hub = engine::Find("GameMaster")) {
-        gameMasterObj = hub;
-        gameMasterScript = hub->GetComponent<GameMaster>();
-        stageResultManegerScript = hub->GetComponent<StageResultManeger>();
-    }
-    GameMaster* hub = gameMasterScript.Get();
-    if (!hub) {
-        Log::Error("AreaBlockBaseMain: no GameMaster on the object \"GameMaster\"");
-    } else {
+    const ManegerLinks links("AreaBlockBaseMain");
+    if (engine::GameObject* hubObj = engine::Find("GameMaster")) gameMasterObj = hubObj;
+    // The rest comes over from the hub, which found it at its own start.
+    if (GameMaster* hub = links.Need(gameMasterScript, "GameMaster", "GameMaster")) {
         navigationGridManeger = hub->navigationGridManeger;
         if (NavigationGridManeger* nav = navigationGridManeger.Get())
             stageMapCullingManeger = nav->gameObject()->GetComponent<StageMapCullingManeger>();
@@ -63,10 +59,9 @@ void AreaBlockBaseMain::FindReferences() {
         audioManegerScript = hub->audioManegerScript;
         gameMasterBaclCoardScript = hub->gameMasterBaclCoardScript;
     }
-    if (!stageResultManegerScript) Log::Error("AreaBlockBaseMain: no StageResultManeger on the object \"GameMaster\"");
+    links.Need(stageResultManegerScript, "StageResultManeger", "GameMaster");
     if (!stageMapCullingManeger) Log::Error("AreaBlockBaseMain: no StageMapCullingManeger beside the navigation grid");
-    if (engine::GameObject* save = engine::Find("SaveManeger")) saveManegerScript = save->GetComponent<SaveManeger>();
-    if (!saveManegerScript) Log::Error("AreaBlockBaseMain: no SaveManeger on the object \"SaveManeger\"");
+    links.Need(saveManegerScript, "SaveManeger", "SaveManeger");
     if (engine::GameObject* heroine = playerObject.Get()) tapControllScript = heroine->GetComponent<TapControll>();
 }
 

@@ -11,6 +11,7 @@
 #include "engine/resources/TextReader.h"
 #include "engine/resources/TextUtil.h"
 #include "game/data/ItemManeger.h"
+#include "game/data/ManegerLinks.h"
 #include "game/data/SaveManeger.h"
 #include "game/enemy/NavigationGridManeger.h"
 #include "game/flow/BlackBoard.h"
@@ -62,26 +63,15 @@ void StageMakeManeger::Start() { FindReferences(); }
 void StageMakeManeger::FindReferences() {
     if (referencesFound_) return;
     referencesFound_ = true;
-    if (engine::GameObject* hub = engine::Find("GameMaster")) {
-        gameMasterObj = hub;
-        gameMasterScript = hub->GetComponent<GameMaster>();
-        stageResultManegerScript = hub->GetComponent<StageResultManeger>();
-        gameMasterBaclCoardScript = hub->GetComponent<BlackBoard>();
-    }
-    if (!gameMasterScript) Log::Error("StageMakeManeger: no GameMaster on the object \"GameMaster\"");
-    if (!stageResultManegerScript) Log::Error("StageMakeManeger: no StageResultManeger on the object \"GameMaster\"");
-    if (!gameMasterBaclCoardScript) Log::Error("StageMakeManeger: no BlackBoard on the object \"GameMaster\"");
-    if (engine::GameObject* nav = engine::Find("NavigationGridManeger")) {
-        navigationGridManeger = nav->GetComponent<NavigationGridManeger>();
-        stageMapCullingManeger = nav->GetComponent<StageMapCullingManeger>();
-    }
-    if (!navigationGridManeger) Log::Error("StageMakeManeger: no NavigationGridManeger on the object \"NavigationGridManeger\"");
-    if (!stageMapCullingManeger)
-        Log::Error("StageMakeManeger: no StageMapCullingManeger on the object \"NavigationGridManeger\"");
-    if (engine::GameObject* items = engine::Find("ItemManeger")) itemManegerScript = items->GetComponent<ItemManeger>();
-    if (!itemManegerScript) Log::Error("StageMakeManeger: no ItemManeger on the object \"ItemManeger\"");
-    if (engine::GameObject* save = engine::Find("SaveManeger")) saveManegerScript = save->GetComponent<SaveManeger>();
-    if (!saveManegerScript) Log::Error("StageMakeManeger: no SaveManeger on the object \"SaveManeger\"");
+    const ManegerLinks links("StageMakeManeger");
+    if (engine::GameObject* hub = engine::Find("GameMaster")) gameMasterObj = hub;
+    links.Need(gameMasterScript, "GameMaster", "GameMaster");
+    links.Need(stageResultManegerScript, "StageResultManeger", "GameMaster");
+    links.Need(gameMasterBaclCoardScript, "BlackBoard", "GameMaster");
+    links.Need(navigationGridManeger, "NavigationGridManeger", "NavigationGridManeger");
+    links.Need(stageMapCullingManeger, "StageMapCullingManeger", "NavigationGridManeger");
+    links.Need(itemManegerScript, "ItemManeger", "ItemManeger");
+    links.Need(saveManegerScript, "SaveManeger", "SaveManeger");
     if (!battleAreaObj) battleAreaObj = engine::Template::Load(kBattleAreaTemplatePath);
     if (!battleAreaObj) Log::Error("StageMakeManeger: no room template \"", kBattleAreaTemplatePath, "\"");
 }

@@ -7,14 +7,19 @@
 //   UIManeger.cpp         creation, start-up, menu state, the title initialisation
 //   UIManeger_Title.cpp   the title's wait for the saved state and the way back to the opening
 //   UIManeger_Home.cpp    the open tower and arena list getters, the arena lists, the restart
+//   UIManeger_Banners.cpp the in-play banners (wave, room battle start, boss) and closing a menu
 //
 // Complete here: the shared fields below, `UIManegerInit`, `MenuPartsRead`,
-// `MenuDispPartsCountNow`, the menu and HUD canvas switches, `ShortMessageWindowSet`, `OpeningBackButton` /
-// `OpeningBack`, the getters of the open tower and arena lists, `BattleArenaMapSet`
-// and `ResetStartGame`. `MainTitleInfoInit` and `MainTitleSaveDataWait` run up to
+// `MenuDispPartsCountNow`, the menu and HUD canvas switches, `ShortMessageWindowSet`,
+// `OpeningBackButton` / `OpeningBack`, the getters of the open tower and arena
+// lists, `BattleArenaMapSet`, `ResetStartGame`, and the in-play banners
+// `WaveInfoInit`, `AreaBattleStartInfoInit`, `BossBattleInfoInit` and
+// `BossBattleStart`. `MainTitleInfoInit` and `MainTitleSaveDataWait` run up to
 // the building of the open lists; the screen-adjust menu and the play counter's
 // choice come with the menu-script engine, as do running scripts
-// (`MenuPartsInit`), closing menus, the back table, overlays, tutorial, heal-point, result and workshop operations.
+// (`MenuPartsInit`, for now `MenuScriptOpen` only records the name), closing
+// menus beyond removing their parts, the back table, overlays, tutorial,
+// heal-point, result and workshop operations.
 #include <array>
 #include <memory>
 #include <string>
@@ -31,6 +36,7 @@ class BlackBoard;
 class GameMaster;
 class LevelManeger;
 class SaveManeger;
+class TapControll;
 class TranslattionManeger;
 
 class UIManeger : public engine::Component {
@@ -58,6 +64,7 @@ public:
     engine::Ref<LevelManeger> levelManegerScript;
     engine::Ref<AudioManeger> audioManegerScript;
     engine::Ref<TranslattionManeger> translattionManeger;
+    engine::Ref<TapControll> tapControllScript;  // the current heroine's, taken at each banner
 
     // --- Menu-script state ----------------------------------------------------------
     int menuCommandMode = 0;  // 1 while a script waits with lines left
@@ -69,6 +76,9 @@ public:
     int nowMenuNumber = 0;
     int oldMenuNumber = 0;
     bool screenModeFlag = false;  // true in portrait
+    // The menu script opened last and not closed since; "" when none. Until the
+    // menu-script engine runs scripts, this is all that opening one does.
+    std::string menuScriptNameNow;
 
     // --- Canvases and shared objects -----------------------------------------------
     ObjectRef menuCanvasObj;       // the scene object "MenuCanvas"
@@ -122,9 +132,24 @@ public:
     float ArenaLimitTimeGet(int num);
     float ArenaTargetTimeGet(int num);
     std::string ArenaOptionalConditionGet(int num);
+    std::string ArenaStageAreaNameGet(int num);
     TemplateRef BattleArenaMapObjectGet(int num);
     void BattleArenaMapSet();
     void BattleArenaBossInfoSet(int num);
+
+    // --- In-play banners ------------------------------------------------------------------------------
+    void WaveInfoInit();
+    void AreaBattleStartInfoInit();
+    void BossBattleInfoInit();
+    void BossBattleStart();
+    engine::Routine WaveInfoInitWait();
+    engine::Routine AreaBattleStartInfoInitWait();
+    // Closes the current menu: parts gone after 0.5 s (objName's part pulses, the
+    // others shrink; "dummy" names none), pausing allowed again after 0.25 s.
+    void MenuButtonAllScaleOut(std::string objName);
+    // Opens the menu script "UI/" + menuName. The script engine is not in yet: the
+    // name is logged and kept in `menuScriptNameNow`, nothing is shown.
+    void MenuScriptOpen(const std::string& menuName);
 
     // --- Settings ----------------------------------------------------------------------------------
     void ResetStartGame();
@@ -133,4 +158,9 @@ private:
     void FindManagers();
     // Field `field` of row `num` of an open list; "" (logged) when either is missing.
     std::string OpenListField(const std::vector<std::string>& list, const char* listName, int num, size_t field);
+    // The same for a field a row may lack: "" without a log line.
+    std::string OpenListOptionalField(const std::vector<std::string>& list, int num, size_t field) const;
+    engine::Routine AllowPauseAfter(float seconds);
+    void RoomObstaclesStart();
+    void HeroineTouchUnlock();
 };

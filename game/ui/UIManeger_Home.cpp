@@ -29,16 +29,26 @@ int UIManeger::ArenaStageAreaLevelGet(int num) {
     return engine::TextUtil::ParseInt32Or(OpenListField(arenaStageNameBuffer, "open arena list", num, 5), 0);
 }
 
+std::string UIManeger::OpenListOptionalField(const std::vector<std::string>& list, int num, size_t field) const {
+    if (num < 0 || num >= static_cast<int>(list.size())) return {};
+    const auto f = engine::TextUtil::FieldAt(list[num], ',', field);
+    return f ? std::string(*f) : std::string();
+}
+
+// The limit and the condition list are read from the open arena row itself: the
+// preview lists skip malformed rows, so their positions need not match the row numbers.
 float UIManeger::ArenaLimitTimeGet(int num) {
-    return num >= 0 && num < static_cast<int>(ArenaLimitTime.size()) ? ArenaLimitTime[num] : 0.0f;
+    return engine::TextUtil::ParseFloatOr(OpenListOptionalField(arenaStageNameBuffer, num, 7), 0.0f);
 }
 
 float UIManeger::ArenaTargetTimeGet(int num) {
-    return num >= 0 && num < static_cast<int>(ArenaTargetPoint.size()) ? ArenaTargetPoint[num] : 0.0f;
+    return engine::TextUtil::ParseFloatOr(OpenListOptionalField(arenaStageNameBuffer, num, 8), 0.0f);
 }
 
-std::string UIManeger::ArenaOptionalConditionGet(int num) {
-    return num >= 0 && num < static_cast<int>(ArenaOptionalCondition.size()) ? ArenaOptionalCondition[num] : std::string();
+std::string UIManeger::ArenaOptionalConditionGet(int num) { return OpenListOptionalField(arenaStageNameBuffer, num, 9); }
+
+std::string UIManeger::ArenaStageAreaNameGet(int num) {
+    return OpenListField(arenaStageNameBuffer, "open arena list", num, 2);
 }
 
 UIManeger::TemplateRef UIManeger::BattleArenaMapObjectGet(int num) {

@@ -1,31 +1,18 @@
 #include <gtest/gtest.h>
 
 #include "engine/resources/Resources.h"
+#include "tests/game/TestSupport.h"
 #include "tools/datacheck/CheckStageLists.h"
 
 namespace {
 
-using Kind = engine::Resources::Kind;
-
-class DataCheckStageLists : public ::testing::Test {
+class DataCheckStageLists : public gametest::MemoryResourcesTest {
 protected:
-    void SetUp() override {
-        oldRoot = engine::Resources::Get().Root();
-        engine::Resources::Get().SetRoot("");
-    }
-    void TearDown() override {
-        engine::Resources::Get().ClearMemory();
-        engine::Resources::Get().SetRoot(oldRoot);
-    }
-    static void Put(const std::string& path, const std::string& text) {
-        engine::Resources::Get().AddMemory(path, Kind::Text, text);
-    }
     std::string Dump(const datacheck::Report& r) const {
         std::string s;
         for (const auto& p : r.Problems()) s += p.text + "\n";
         return s;
     }
-    std::filesystem::path oldRoot;
 };
 
 TEST_F(DataCheckStageLists, ReportsEveryFaultWithItsPlace) {

@@ -1,28 +1,12 @@
 // The content checker's item, equipment and option sheet rules.
 #include <gtest/gtest.h>
 
-#include "engine/resources/Resources.h"
+#include "tests/game/TestSupport.h"
 #include "tools/datacheck/CheckItemSheets.h"
 
 namespace {
 
-using Kind = engine::Resources::Kind;
-
-class ItemManegerDataCheck : public ::testing::Test {
-protected:
-    void SetUp() override {
-        oldRoot = engine::Resources::Get().Root();
-        engine::Resources::Get().SetRoot("");
-    }
-    void TearDown() override {
-        engine::Resources::Get().ClearMemory();
-        engine::Resources::Get().SetRoot(oldRoot);
-    }
-    static void Put(const std::string& path, const std::string& text) {
-        engine::Resources::Get().AddMemory(path, Kind::Text, text);
-    }
-    std::filesystem::path oldRoot;
-};
+class ItemManegerDataCheck : public gametest::MemoryResourcesTest {};
 
 TEST_F(ItemManegerDataCheck, ReportsTheFaultsTheCodeCannotLiveWith) {
     Put(ItemManeger::kItemSheetPath,

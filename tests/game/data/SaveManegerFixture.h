@@ -2,7 +2,6 @@
 // A small main scene for the save manager: the managers it talks to on their
 // usual objects, fixture lists and sheets in memory, and a save folder of its own.
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
 #include <filesystem>
 #include <memory>
@@ -23,6 +22,7 @@
 #include "game/flow/BlackBoard.h"
 #include "game/flow/GameMaster.h"
 #include "game/ui/UIManeger.h"
+#include "tests/game/TestSupport.h"
 
 namespace savetest {
 
@@ -66,19 +66,14 @@ inline std::string OptionSheet() {
 class SaveManegerFixture : public ::testing::Test {
 protected:
     void SetUp() override {
-        std::string pattern = (fs::temp_directory_path() / "vorn-savemgr-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        dir = pattern;
-        options = engine::ProgramOptions::Get();
-        engine::ProgramOptions::Get().saveDir = dir.string();
-        engine::ProgramOptions::Get().log = true;
-        engine::Log::SetEnabled(true);
+        dir = gametest::MakeTempDir("vorn-savemgr");
+        ASSERT_FALSE(dir.empty());
+        options = gametest::UseSaveDir(dir);
         engine::Log::ResetOnce();
         engine::Log::SetSink([this](engine::LogLevel, std::string_view m) { log.emplace_back(m); });
         engine::EventLog::SetEnabled(true);
         engine::EventLog::SetSink([this](std::string_view line) { events.emplace_back(line); });
-        oldRoot = engine::Resources::Get().Root();
-        engine::Resources::Get().SetRoot("");
+        oldRoot = gametest::UseMemoryResources();
         engine::Locale::SetOverride(engine::SystemLanguage::Japanese);
         engine::Random::Seed(7);
         UIManeger::playCounterStatic = -1;
@@ -95,21 +90,16 @@ protected:
 
     void TearDown() override {
         engine.reset();
-        engine::Resources::Get().ClearMemory();
-        engine::Resources::Get().SetRoot(oldRoot);
+        gametest::RestoreResources(oldRoot);
         engine::Locale::Reset();
-        engine::ProgramOptions::Get() = options;
         engine::Log::SetSink({});
         engine::EventLog::SetSink({});
         UIManeger::playCounterStatic = 0;
         UIManeger::boostChanceDispFlag = false;
-        std::error_code ec;
-        fs::remove_all(dir, ec);
+        gametest::RestoreSaveDir(options, dir);
     }
 
-    static void Put(const std::string& path, const std::string& text) {
-        engine::Resources::Get().AddMemory(path, Kind::Text, text);
-    }
+    static void Put(const std::string& path, const std::string& text) { gametest::PutText(path, text); }
 
     // The managers the save manager finds at start. The hub is there for its
     // fields; its own start-up (canvases, enemy tables, backdrop) is not this

@@ -2,7 +2,6 @@
 // its object, and the hub's start-up running to its end (the menu heroine's
 // weapon in place, the nearest-enemy mark reset).
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
 #include <filesystem>
 #include <memory>
@@ -32,6 +31,7 @@
 #include "game/ui/PauseMenuManeger.h"
 #include "game/ui/UIManeger.h"
 #include "game/ui/WaveNumText.h"
+#include "tests/game/TestSupport.h"
 
 namespace {
 
@@ -40,22 +40,16 @@ namespace fs = std::filesystem;
 class MainSceneTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        std::string pattern = (fs::temp_directory_path() / "vorn-mainscene-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        dir = pattern;
-        options = engine::ProgramOptions::Get();
-        engine::ProgramOptions::Get().saveDir = dir.string();
-        engine::ProgramOptions::Get().log = true;
-        engine::Log::SetEnabled(true);
+        dir = gametest::MakeTempDir("vorn-mainscene");
+        ASSERT_FALSE(dir.empty());
+        options = gametest::UseSaveDir(dir);
         engine::Resources::Get().ClearMemory();
     }
     void TearDown() override {
         engine.reset();
-        engine::ProgramOptions::Get() = options;
+        gametest::RestoreSaveDir(options, dir);
         engine::Log::SetEnabled(true);
         UIManeger::playCounterStatic = 0;
-        std::error_code ec;
-        fs::remove_all(dir, ec);
     }
 
     void Load(const std::string& scene) {

@@ -15,7 +15,7 @@
 #include "game/stage/AreaDoorMainAdvance.h"
 #include "game/stage/StageMakeManeger.h"
 #include "game/stage/StageMapCullingManeger.h"
-#include "tests/engine/resources/LogCapture.h"
+#include "tests/game/TestSupport.h"
 #include "tests/game/stage/StageFixture.h"
 
 using stagetest::MapText;
@@ -27,9 +27,7 @@ constexpr const char* kKeyItem = "錆びた塔の鍵";
 
 // Two rooms joined by a road. b1 has two doors: 0 on the road to b2 (open),
 // 1 on a dead-end road below, locked by a key item. b2 has one open door.
-struct AreaBlockBaseMainTest : ::testing::Test {
-    engine::Engine engine;
-    engine::test::LogCapture log;
+struct AreaBlockBaseMainTest : gametest::EngineTest {
     GameMaster* hub = nullptr;
     BlackBoard* board = nullptr;
     StageMakeManeger* builder = nullptr;
@@ -44,8 +42,7 @@ struct AreaBlockBaseMainTest : ::testing::Test {
         // The hub silences the log at start unless the run asked for one.
         logOption = engine::ProgramOptions::Get().log;
         engine::ProgramOptions::Get().log = true;
-        engine::Resources::Get().ClearMemory();
-        engine::Template::ClearCache();
+        EngineTest::SetUp();
         stagetest::AddStageTemplates();
 
         engine::GameObject* hubObj = engine.world().CreateGameObject("GameMaster");
@@ -71,8 +68,7 @@ struct AreaBlockBaseMainTest : ::testing::Test {
     }
     void TearDown() override {
         engine::ProgramOptions::Get().log = logOption;
-        engine::Resources::Get().ClearMemory();
-        engine::Template::ClearCache();
+        EngineTest::TearDown();
     }
 
     // The floor's wave script (after its template line) and the door records

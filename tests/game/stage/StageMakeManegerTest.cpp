@@ -14,34 +14,27 @@
 #include "game/stage/AreaBlockBaseMain.h"
 #include "game/stage/DoorParentChip.h"
 #include "game/stage/StageMapCullingManeger.h"
-#include "tests/engine/resources/LogCapture.h"
+#include "tests/game/TestSupport.h"
 #include "tests/game/stage/StageFixture.h"
 
 using stagetest::MapText;
 
 namespace {
 
-struct StageMakeManegerTest : ::testing::Test {
-    engine::Engine engine;
-    engine::test::LogCapture log;
+struct StageMakeManegerTest : gametest::EngineTest {
     StageMakeManeger* builder = nullptr;
     StageMapCullingManeger* culling = nullptr;
     NavigationGridManeger* nav = nullptr;
     StageResultManeger* result = nullptr;
 
     void SetUp() override {
-        engine::Resources::Get().ClearMemory();
-        engine::Template::ClearCache();
+        EngineTest::SetUp();
         stagetest::AddStageTemplates();
         engine::GameObject* navObj = engine.world().CreateGameObject("NavigationGridManeger");
         nav = navObj->AddComponent<NavigationGridManeger>();
         culling = navObj->AddComponent<StageMapCullingManeger>();
         result = engine.world().CreateGameObject("GameMaster")->AddComponent<StageResultManeger>();
         builder = engine.world().CreateGameObject("StageMakeManeger")->AddComponent<StageMakeManeger>();
-    }
-    void TearDown() override {
-        engine::Resources::Get().ClearMemory();
-        engine::Template::ClearCache();
     }
 
     void Build(const std::string& init, const MapText& floor, const MapText& objects) {
@@ -349,8 +342,7 @@ namespace {
 struct StageMakeManegerAssetTest : StageMakeManegerTest, ::testing::WithParamInterface<std::pair<const char*, int>> {};
 
 TEST_P(StageMakeManegerAssetTest, ShippedFloorBuildsWithoutComplaint) {
-    engine::Resources::Get().ClearMemory();  // the real templates, not the test set
-    engine::Template::ClearCache();
+    DropResources();  // the real templates, not the test set
     const auto [area, rooms] = GetParam();
     auto* hub = engine.world().Find("GameMaster")->AddComponent<GameMaster>();
     engine::GameObject* heroine = engine.world().CreateGameObject("Heroine(Clone)");

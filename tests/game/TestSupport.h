@@ -1,0 +1,88 @@
+#pragma once
+// Set-up pieces the game tests share: a save folder of the test's own with the
+// program options pointing at it, resources read from memory only, and a
+// fixture with its own engine that leaves no resources behind.
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <filesystem>
+#include <string>
+
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/core/ProgramOptions.h"
+#include "engine/resources/Resources.h"
+#include "engine/resources/Template.h"
+#include "tests/engine/resources/LogCapture.h"
+
+namespace gametest {
+
+// A new empty folder "<prefix>-XXXXXX" in the system's temp folder; an empty
+// path when it cannot be made.
+inline std::filesystem::path MakeTempDir(const std::string& prefix) {
+    std::string pattern = (std::filesystem::temp_directory_path() / (prefix + "-XXXXXX")).string();
+    if (!mkdtemp(pattern.data())) return {};
+    return pattern;
+}
+
+// Saves go to `dir`, and the log is on (the hub silences it at start unless
+// the run asked for one). Returns the options as they were.
+inline engine::ProgramOptions UseSaveDir(const std::filesystem::path& dir) {
+    engine::ProgramOptions old = engine::ProgramOptions::Get();
+    engine::ProgramOptions::Get().saveDir = dir.string();
+    engine::ProgramOptions::Get().log = true;
+    engine::Log::SetEnabled(true);
+    return old;
+}
+
+// Puts the options back and removes the folder with everything in it.
+inline void RestoreSaveDir(const engine::ProgramOptions& old, const std::filesystem::path& dir) {
+    engine::ProgramOptions::Get() = old;
+    std::error_code ec;
+    std::filesystem::remove_all(dir, ec);
+}
+
+// Resources come from memory only, with no asset folder behind them. Returns
+// the asset root as it was.
+inline std::filesystem::path UseMemoryResources() {
+    std::filesystem::path old = engine::Resources::Get().Root();
+    engine::Resources::Get().SetRoot("");
+    return old;
+}
+
+// Drops the memory resources and puts the asset root back.
+inline void RestoreResources(const std::filesystem::path& oldRoot) {
+    engine::Resources::Get().ClearMemory();
+    engine::Resources::Get().SetRoot(oldRoot);
+}
+
+inline void PutText(const std::string& path, const std::string& text) {
+    engine::Resources::Get().AddMemory(path, engine::Resources::Kind::Text, text);
+}
+
+// For tests that read nothing but the text resources they put in memory.
+class MemoryResourcesTest : public ::testing::Test {
+protected:
+    void SetUp() override { oldRoot = UseMemoryResources(); }
+    void TearDown() override { RestoreResources(oldRoot); }
+    static void Put(const std::string& path, const std::string& text) { PutText(path, text); }
+
+    std::filesystem::path oldRoot;
+};
+
+// An engine of the test's own with a log capture; memory resources and cached
+// templates of other tests are dropped before and after.
+class EngineTest : public ::testing::Test {
+protected:
+    void SetUp() override { DropResources(); }
+    void TearDown() override { DropResources(); }
+    static void DropResources() {
+        engine::Resources::Get().ClearMemory();
+        engine::Template::ClearCache();
+    }
+
+    engine::Engine engine;
+    engine::test::LogCapture log;
+};
+
+}  // namespace gametest

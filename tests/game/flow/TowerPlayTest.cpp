@@ -1,0 +1,191 @@
+// A tower play of the shipped first tower on the real main scene: the top menu,
+// the tower start, every room of both areas entered and fought by killing its
+// enemies through their damage entry, and the floor's clear word at the end.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/core/Transform.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/resources/Resources.h"
+#include "engine/resources/Template.h"
+#include "game/enemy/EnemyMainAi.h"
+#include "game/flow/GameMaster.h"
+#include "game/player/controller.h"
+#include "game/stage/AreaBlockBaseMain.h"
+#include "game/stage/AreaDoorMainAdvance.h"
+#include "game/stage/StageMakeManeger.h"
+#include "game/stage/StageMapCullingManeger.h"
+#include "game/ui/UIManeger.h"
+#include "tests/game/TestSupport.h"
+
+namespace {
+
+constexpr int kRoomFrameLimit = 60 * 120;  // two minutes of game time per room at most
+constexpr int kKillEveryFrames = 30;
+
+class TowerPlayTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir = gametest::MakeTempDir("vorn-towerplay");
+        ASSERT_FALSE(dir.empty());
+        options = gametest::UseSaveDir(dir);
+        engine::Resources::Get().ClearMemory();
+        engine::Template::ClearCache();
+        engine::EventLog::SetEnabled(true);
+        engine::EventLog::SetSink([this](std::string_view line) { events.emplace_back(line); });
+        engine = std::make_unique<engine::Engine>();
+        ASSERT_TRUE(engine->scenes().LoadSceneImmediate(engine->world(), "Scene/MainScene"));
+    }
+    void TearDown() override {
+        engine.reset();
+        engine::EventLog::SetSink({});
+        engine::Template::ClearCache();
+        gametest::RestoreSaveDir(options, dir);
+        engine::Log::SetEnabled(true);
+        UIManeger::playCounterStatic = 0;
+    }
+
+    template <typename T>
+    static T* On(const char* objectName) {
+        engine::GameObject* o = engine::Find(objectName);
+        return o ? o->GetComponent<T>() : nullptr;
+    }
+    void Step() { engine->Step(1.0f / 60); }
+    bool Saw(const std::string& line) const { return std::find(events.begin(), events.end(), line) != events.end(); }
+
+    bool ReachTopMenu(GameMaster* hub, UIManeger* ui) {
+        for (int i = 0; i < 600; ++i) {
+            Step();
+            if (hub->HeroineMenuBackSytheObj && !ui->stageAreaNameBuffer.empty()) return true;
+        }
+        return false;
+    }
+
+    // The rooms of the floor now built, by room number.
+    std::vector<AreaBlockBaseMain*> Rooms() const {
+        std::vector<AreaBlockBaseMain*> rooms;
+        for (const auto& ref : On<StageMakeManeger>("StageMakeManeger")->areaObject)
+            if (engine::GameObject* o = ref.Get()) rooms.push_back(o->GetComponent<AreaBlockBaseMain>());
+        std::sort(rooms.begin(), rooms.end(), [](auto* a, auto* b) { return a->roomNumber < b->roomNumber; });
+        return rooms;
+    }
+
+    static bool Armed(AreaBlockBaseMain* room) {
+        for (auto* box : room->gameObject()->GetComponents<engine::BoxCollider>())
+            if (box->IsEnabled()) return true;
+        return false;
+    }
+
+    static std::vector<AreaDoorMainAdvance*> Doors(AreaBlockBaseMain* room) {
+        std::vector<AreaDoorMainAdvance*> doors;
+        for (const auto& ref : room->doorList)
+            if (engine::GameObject* d = ref.Get()) doors.push_back(d->GetComponent<AreaDoorMainAdvance>());
+        return doors;
+    }
+
+    // Puts the heroine in the room, checks it closes, then kills its enemies one
+    // by one until `until` is reported.
+    void FightRoom(GameMaster* hub, UIManeger* ui, AreaBlockBaseMain* room, const std::string& until) {
+        const engine::Vector3 c = room->transform()->Position();
+        hub->playerObjectNow->transform()->SetPosition({c.x, c.y + 0.5f, c.z});
+        for (int i = 0; i < 10 && !hub->battleFlag; ++i) Step();
+        ASSERT_TRUE(hub->battleFlag) << room->name() << " did not start its battle";
+        EXPECT_TRUE(Saw("room entered " + room->name()));
+        EXPECT_FALSE(Armed(room)) << room->name();
+        for (AreaDoorMainAdvance* door : Doors(room)) EXPECT_FALSE(door->IsOpen()) << room->name() << " left a door open";
+
+        for (int f = 0; f < kRoomFrameLimit && !Saw(until); ++f) {
+            if (ui->menuScriptNameNow == "BossInfoMenu") {
+                ui->MenuButtonAllScaleOut("dummy");
+                ui->BossBattleStart();
+            }
+            if (f % kKillEveryFrames == 0)
+                for (EnemyMainAi* enemy : engine->world().FindObjectsOfType<EnemyMainAi>())
+                    if (enemy->isLife && !enemy->deathStarted) {
+                        enemy->EnemyDamageCheck(std::max<int64_t>(enemy->enemyHpNow, enemy->enemyMaxHp));
+                        break;
+                    }
+            Step();
+        }
+        ASSERT_TRUE(Saw(until)) << room->name() << " never reached \"" << until << "\"";
+    }
+
+    // The finished floor is removed before the next area is built over it.
+    void NextArea(GameMaster* hub, const std::string& dungeon, const std::string& area) {
+        auto* culling = On<StageMapCullingManeger>("NavigationGridManeger");
+        for (const auto& entry : culling->stageObjectBuffer)
+            if (engine::GameObject* o = entry.object.Get()) engine::Destroy(o);
+        culling->StageMapCullingManegerInit();
+        hub->areaCenterObject = nullptr;
+        events.clear();  // the new floor's rooms have the old ones' names
+        hub->DungeonPlayinit(dungeon, area);
+        Step();
+    }
+
+    std::filesystem::path dir;
+    engine::ProgramOptions options;
+    std::unique_ptr<engine::Engine> engine;
+    std::vector<std::string> events;
+};
+
+TEST_F(TowerPlayTest, FirstTowerPlaysRoomByRoomToItsClear) {
+    GameMaster* hub = On<GameMaster>("GameMaster");
+    UIManeger* ui = On<UIManeger>("UIManeger");
+    ASSERT_TRUE(hub && ui);
+    ASSERT_TRUE(ReachTopMenu(hub, ui));
+
+    hub->waveModeFlag = 1;
+    hub->SurvivalModeStart("RuinedSpire", "Area1", 3);
+    Step();
+    EXPECT_TRUE(Saw("play started RuinedSpire Area1 level 3"));
+    EXPECT_TRUE(hub->isGamePlay);
+    EXPECT_EQ(hub->gameMode, 2);
+    EXPECT_FALSE(hub->HeroineMenuBackObj);  // the menu heroine makes way for the play
+    ASSERT_TRUE(hub->playerObjectNow);
+
+    const std::vector<AreaBlockBaseMain*> area1 = Rooms();
+    ASSERT_EQ(area1.size(), 4u);
+    for (AreaBlockBaseMain* room : area1) {
+        FightRoom(hub, ui, room, "room cleared " + room->name());
+        for (int i = 0; i < 5; ++i) Step();
+        EXPECT_FALSE(hub->battleFlag) << room->name();
+        // A door opens at the clear unless its key item has not been used.
+        const auto doors = Doors(room);
+        for (size_t d = 0; d < doors.size(); ++d) {
+            const bool keyed = hub->DoorConditionStringGet(room->name(), static_cast<int>(d)) != "none";
+            EXPECT_EQ(doors[d]->IsOpen(), !keyed) << room->name() << " door " << d;
+        }
+    }
+    // The key door of the second room is there, and stays shut.
+    EXPECT_EQ(hub->DoorConditionStringGet("b2", 0), "朽ちた尖塔の鍵");
+
+    // A room that has fought does not fight again.
+    const size_t entered = std::count(events.begin(), events.end(), "room entered b1");
+    const engine::Vector3 c = area1[0]->transform()->Position();
+    hub->playerObjectNow->transform()->SetPosition({c.x, c.y + 0.5f, c.z});
+    for (int i = 0; i < 10; ++i) Step();
+    EXPECT_EQ(std::count(events.begin(), events.end(), "room entered b1"), static_cast<long>(entered));
+    EXPECT_FALSE(hub->battleFlag);
+
+    NextArea(hub, "RuinedSpire", "Area2");
+    EXPECT_TRUE(Saw("play started RuinedSpire Area2 level 3"));
+    const std::vector<AreaBlockBaseMain*> area2 = Rooms();
+    ASSERT_EQ(area2.size(), 3u);
+    FightRoom(hub, ui, area2[0], "room cleared b1");
+    FightRoom(hub, ui, area2[1], "room cleared b2");
+    FightRoom(hub, ui, area2[2], "floor cleared RuinedSpireArea2");
+    EXPECT_TRUE(Saw("boss battle"));
+    EXPECT_FALSE(hub->isGamePlay);
+    EXPECT_FALSE(hub->playerObjectNowScript->isLife);
+    EXPECT_EQ(hub->waveCommandMode, 0);
+    EXPECT_EQ(hub->appearEnemyCnt, 0);
+}
+
+}  // namespace

@@ -1,0 +1,536 @@
+#pragma once
+// The stage data behind every tower area and every arena of the lists: the
+// stage init file, the floor map, the object map and the wave script, read the
+// way the stage builder and the wave runner read them, and held to what they
+// need: known keywords and numbers that parse, chip templates that exist, a
+// chip loaded for every cell that asks for one, rooms before their doors, one
+// wave section per room and one room per section, enemy templates that exist
+// and are enemy kinds, template and route numbers in range, spawn grids inside
+// their room, key items that exist, and every battle able to end.
+//
+// Arenas must have all of it. A tower area with no stage data at all is only
+// a warning (content still to come); one with some of it must have all of it.
+#include <cctype>
+#include <cstdlib>
+#include <map>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "engine/core/TypeRegistry.h"
+#include "engine/resources/TextUtil.h"
+#include "game/data/ItemManeger.h"
+#include "game/data/SaveManeger.h"
+#include "game/data/StageRow.h"
+#include "game/data/TranslattionManeger.h"
+#include "game/data/WorldInitData.h"
+#include "game/flow/GameMaster.h"
+#include "tools/datacheck/DataCheck.h"
+
+namespace datacheck {
+
+namespace stagedata {
+
+using engine::Log;
+using Kind = engine::Resources::Kind;
+namespace TextUtil = engine::TextUtil;
+
+constexpr int kGrid = 40;
+constexpr int kChipSlots = 25;
+constexpr int kMaxEnemyTemplates = 40;
+constexpr const char* kArenaDungeon = "ArenaStage";
+constexpr const char* kRandomArea = "RandomArea";
+
+// What the other checks need to know of the game's tables, read once.
+struct Tables {
+    std::set<std::string> itemNames;
+    std::set<std::string> translations;
+    std::map<std::string, int> enemyKinds;
+    int routeCount = 0;
+};
+
+inline Tables ReadTables() {
+    Tables t;
+    const engine::TextReader items = engine::TextReader::FromResource(ItemManeger::kItemSheetPath);
+    std::vector<std::string_view> f;
+    for (std::size_t i = 1; i < items.LineCount(); ++i) {
+        items.FieldsInto(i, ',', f);
+        if (f.size() == ItemManeger::kItemSheetColumns) t.itemNames.emplace(f[11]);
+    }
+    const engine::TextReader tr = engine::TextReader::FromResource(TranslattionManeger::kSheetPath);
+    for (std::size_t i = 0; i < tr.LineCount(); ++i) {
+        tr.FieldsInto(i, ',', f);
+        if (f.size() >= 2) t.translations.emplace(f[1]);
+    }
+    t.enemyKinds = GameMaster::EnemyNameToEnemyAiNumberMake();
+    t.routeCount = static_cast<int>(GameMaster::seaQuenceRouteInitDataMake().size() / 7);
+    return t;
+}
+
+inline bool IsNumber(std::string_view s) { return TextUtil::ParseFloat(s).has_value(); }
+inline bool IsInt(std::string_view s) { return TextUtil::ParseInt32(s).has_value(); }
+
+inline bool IsColour(std::string_view s) {
+    if (!s.empty() && s[0] == '#') {
+        if (s.size() != 7 && s.size() != 9) return false;
+        for (char c : s.substr(1))
+            if (!std::isxdigit(static_cast<unsigned char>(c))) return false;
+        return true;
+    }
+    if (s.empty()) return false;
+    for (char c : s)
+        if (!std::isalpha(static_cast<unsigned char>(c))) return false;
+    return true;
+}
+
+struct Floor {
+    std::string dungeon, area;
+    bool random = false;
+    float chipSize = 0;
+    int chips = 0;  // chip slots loaded
+    // First characters of the floor cells, [y][x]; empty when the map did not load.
+    std::vector<std::string> grid;
+    struct Room {
+        int w = 0, h = 0;
+        std::size_t line = 0;
+    };
+    std::map<std::string, Room> rooms;
+};
+
+inline std::string InitPath(const std::string& d, const std::string& a) { return "StageData/" + d + "/" + a + "Init/" + a + "Init"; }
+inline std::string FloorPath(const std::string& d, const std::string& a) { return "StageData/" + d + "/" + a + "/" + a; }
+inline std::string ObjectPath(const std::string& d, const std::string& a) { return "StageData/" + d + "/" + a + "Obj/" + a + "Obj"; }
+inline std::string WavePath(const std::string& d, const std::string& a) { return "text/" + d + a + "Wave"; }
+
+inline void CheckEnemyName(Report& report, const std::string& path, std::size_t line, std::string_view name,
+                           const Tables& t) {
+    if (name.empty()) {
+        report.Error(path, line, "empty enemy template name");
+        return;
+    }
+    const std::string n(name);
+    if (!t.enemyKinds.count(n)) report.Error(path, line, Log::Concat("\"", n, "\" is not an enemy kind"));
+    if (!Exists("Prefab/" + n, Kind::Template)) report.Error(path, line, Log::Concat("no enemy template \"Prefab/", n, "\""));
+}
+
+// --- Stage init file --------------------------------------------------------------------------
+
+inline void CheckInit(Report& report, Floor& floor, const Tables& t) {
+    const std::string path = InitPath(floor.dungeon, floor.area);
+    const engine::TextReader reader = engine::TextReader::FromResource(path);
+    if (!reader.Loaded()) {
+        report.FileError(path, "the stage init file is missing");
+        return;
+    }
+    std::string folder;
+    bool sawEof = false;
+    for (std::size_t i = 0; i < reader.LineCount() && !sawEof; ++i) {
+        const std::vector<std::string_view> f = TextUtil::Split(reader.Line(i), ',');
+        const std::string_view key = f[0];
+        const auto need = [&](std::size_t n) {
+            if (f.size() >= n + 1) return true;
+            report.Error(path, i, Log::Concat("\"", key, "\" needs ", n, " value", n == 1 ? "" : "s"));
+            return false;
+        };
+        const auto numbers = [&](std::size_t from, std::size_t n, bool integers) {
+            for (std::size_t k = from; k < from + n && k < f.size(); ++k)
+                if (!(integers ? IsInt(f[k]) : IsNumber(f[k])))
+                    report.Error(path, i, Log::Concat("\"", key, "\": \"", TextUtil::Escape(f[k]), "\" is not a",
+                                                      integers ? "n integer" : " number"));
+        };
+        if (key == "EOF") {
+            sawEof = true;
+        } else if (key.empty()) {
+            continue;
+        } else if (key == "RoadLength") {
+            if (need(1)) numbers(1, 1, true);
+            if (f.size() > 1 && f[1] != "1" && f[1] != "2") report.Error(path, i, "roads are 1 or 2 cells wide");
+        } else if (key == "PlayerStartPosition") {
+            if (need(3)) numbers(1, 3, false);
+        } else if (key == "StageChipPrefabPath") {
+            if (need(1)) folder = std::string(f[1]);
+        } else if (key == "ChipBaseSize") {
+            if (need(1)) {
+                numbers(1, 1, false);
+                floor.chipSize = TextUtil::ParseFloatOr(f[1], 0);
+                if (floor.chipSize <= 0) report.Error(path, i, "the chip size must be above 0");
+            }
+        } else if (key == "ChipPrefabFile") {
+            if (!need(1)) continue;
+            if (floor.chips >= kChipSlots) {
+                report.Error(path, i, Log::Concat("more than ", kChipSlots, " chip templates"));
+                continue;
+            }
+            ++floor.chips;
+            const std::string chip = "Prefab/StageChipPrefab/" + folder + std::string(f[1]);
+            if (!Exists(chip, Kind::Template)) report.Error(path, i, Log::Concat("no chip template \"", chip, "\""));
+        } else if (key == "DoorOffset" || key == "StageRankMagnification") {
+            if (need(1)) numbers(1, 1, false);
+        } else if (key == "StressAreaSize" || key == "RandomDungeonGoalArea" || key == "RandomDungeonTreasureBoxChipID" ||
+                   key == "RandomDungeonPortalChipID") {
+            if (need(1)) numbers(1, 1, true);
+        } else if (key == "LightColor") {
+            if (need(1) && !IsColour(f[1]))
+                report.Error(path, i, Log::Concat("\"", TextUtil::Escape(f[1]), "\" is not a colour"));
+        } else if (key == "AreaBossUIobjName") {
+            if (need(1) && !Exists("UI/" + std::string(f[1]), Kind::Template))
+                report.Warning(path, i, Log::Concat("no template \"UI/", f[1], "\""));
+        } else if (key == "AreaBossName") {
+            need(1);
+        } else if (key == "BossDropItemTable") {
+            if (need(5)) numbers(1, 5, true);
+        } else if (key == "RandomDummyChestID") {
+            if (need(2)) numbers(1, 2, true);
+        } else if (key == "RandomDungeonEnemyList") {
+            if (need(1))
+                for (std::size_t k = 1; k < f.size(); ++k) CheckEnemyName(report, path, i, f[k], t);
+        } else if (key == "RandomDungeonTreasureBoxList") {
+            if (need(1))
+                for (std::string_view n : TextUtil::Split(f[1], '/'))
+                    if (!IsInt(n)) report.Error(path, i, Log::Concat("drop table \"", TextUtil::Escape(n), "\" is not an integer"));
+        } else if (key == "RandomDungeonAreaBossUIobjName" || key == "RandomDungeonAreaBossName") {
+            need(1);
+        } else {
+            report.Error(path, i, Log::Concat("unknown keyword \"", TextUtil::Escape(key), "\" (the line is skipped)"));
+        }
+    }
+    if (!sawEof) report.FileError(path, "no \"EOF\" line");
+    if (floor.chipSize <= 0) report.FileError(path, "no \"ChipBaseSize\": the floor would keep the previous floor's");
+}
+
+// --- Floor map ------------------------------------------------------------------------------
+
+inline int ChipForMask(int mask) {
+    static constexpr int kChip[16] = {0, 1, 1, 2, 1, 3, 2, 4, 1, 2, 3, 4, 2, 4, 4, 11};
+    return kChip[mask & 15];
+}
+
+inline void CheckFloorMap(Report& report, Floor& floor) {
+    const std::string path = FloorPath(floor.dungeon, floor.area);
+    const engine::TextReader reader = engine::TextReader::FromResource(path);
+    if (!reader.Loaded()) {
+        report.FileError(path, "the floor map is missing");
+        return;
+    }
+    if (reader.LineCount() < kGrid) report.FileError(path, Log::Concat("the floor map has ", reader.LineCount(), " lines, needs 40"));
+    floor.grid.assign(kGrid, std::string(kGrid, 'o'));
+    std::vector<std::vector<std::string>> cells(kGrid);
+    for (int y = 0; y < kGrid && y < static_cast<int>(reader.LineCount()); ++y) {
+        for (std::string_view c : TextUtil::Split(reader.Line(y), ',')) cells[y].emplace_back(c);
+        if (cells[y].size() < kGrid) report.Error(path, y, Log::Concat("row has ", cells[y].size(), " cells, needs 40"));
+        for (int x = 0; x < kGrid && x < static_cast<int>(cells[y].size()); ++x) {
+            if (cells[y][x].empty()) report.Error(path, y, Log::Concat("cell ", x, " is empty"));
+            else floor.grid[y][x] = cells[y][x][0];
+        }
+    }
+    const auto empty = [&](int x, int y) { return x < 0 || y < 0 || x >= kGrid || y >= kGrid || floor.grid[y][x] == 'o'; };
+    for (int y = 0; y < kGrid; ++y) {
+        for (int x = 0; x < kGrid && x < static_cast<int>(cells[y].size()); ++x) {
+            const char kind = floor.grid[y][x];
+            if (kind != 'f' && kind != 'r') continue;
+            int chip = 0;
+            const std::vector<std::string_view> parts = TextUtil::Split(cells[y][x], '/');
+            if (parts.size() == 1) {
+                const int mask = (empty(x, y - 1) ? 1 : 0) | (empty(x + 1, y) ? 2 : 0) | (empty(x, y + 1) ? 4 : 0) |
+                                 (empty(x - 1, y) ? 8 : 0);
+                chip = ChipForMask(mask) + (kind == 'r' ? 6 : 0);
+            } else if (parts.size() == 4 && IsInt(parts[2]) && IsNumber(parts[3])) {
+                chip = *TextUtil::ParseInt32(parts[2]);
+            } else {
+                report.Error(path, y, Log::Concat("cell ", x, " \"", TextUtil::Escape(cells[y][x]),
+                                                  "\" is neither one character nor kind/-/chip/angle"));
+                continue;
+            }
+            if (chip < 0 || chip >= floor.chips)
+                report.Error(path, y, Log::Concat("cell ", x, " needs chip ", chip, " but the init file loads ", floor.chips));
+        }
+    }
+}
+
+// --- Object map -----------------------------------------------------------------------------
+
+inline void CheckObjectMap(Report& report, Floor& floor, const Tables& t) {
+    const std::string path = ObjectPath(floor.dungeon, floor.area);
+    const engine::TextReader reader = engine::TextReader::FromResource(path);
+    if (!reader.Loaded()) {
+        report.FileError(path, "the object map is missing");
+        return;
+    }
+    if (reader.LineCount() < kGrid) report.FileError(path, Log::Concat("the object map has ", reader.LineCount(), " lines, needs 40"));
+    const bool haveGrid = !floor.grid.empty();
+    const auto isFloor = [&](int x, int y) { return haveGrid && x < kGrid && y < kGrid && floor.grid[y][x] == 'f'; };
+    for (int y = 0; y < kGrid && y < static_cast<int>(reader.LineCount()); ++y) {
+        const std::vector<std::string_view> row = TextUtil::Split(reader.Line(y), ',');
+        if (row.size() < kGrid) report.Error(path, y, Log::Concat("row has ", row.size(), " cells, needs 40"));
+        for (int x = 0; x < kGrid && x < static_cast<int>(row.size()); ++x) {
+            if (row[x].empty()) {
+                report.Error(path, y, Log::Concat("cell ", x, " is empty"));
+                continue;
+            }
+            const std::vector<std::string_view> f = TextUtil::Split(row[x], '/');
+            const char code = f[0][0];
+            const std::string where = Log::Concat("cell ", x, " \"", TextUtil::Escape(row[x]), "\": ");
+            const auto need = [&](std::size_t n) {
+                if (f.size() >= n) return true;
+                report.Error(path, y, Log::Concat(where, "needs ", n, " '/' fields"));
+                return false;
+            };
+            const auto chip = [&](std::size_t k) {
+                const auto c = TextUtil::ParseInt32(f[k]);
+                if (!c || *c < 0 || *c >= floor.chips)
+                    report.Error(path, y, Log::Concat(where, "chip \"", f[k], "\" is not one of the ", floor.chips, " loaded"));
+            };
+            const auto numbers = [&](std::size_t from, std::size_t to) {
+                for (std::size_t k = from; k <= to; ++k)
+                    if (!IsNumber(f[k])) report.Error(path, y, Log::Concat(where, "field ", k, " is not a number"));
+            };
+            switch (code) {
+                case 'o':
+                    break;
+                case 'b': {
+                    if (!need(2)) break;
+                    if (!IsInt(f[1])) report.Error(path, y, Log::Concat(where, "the room number is not an integer"));
+                    const std::string name = "b" + std::string(f[1]);
+                    if (!isFloor(x, y)) report.Error(path, y, Log::Concat(where, "a room must stand on a floor cell"));
+                    Floor::Room room;
+                    room.line = static_cast<std::size_t>(y);
+                    if (haveGrid) {
+                        for (int k = x + 1; k < kGrid && floor.grid[y][k] == 'f'; ++k) ++room.w;
+                        room.w += 1;
+                        for (int k = y; k < kGrid && floor.grid[k][x] == 'f'; ++k) ++room.h;
+                    }
+                    if (!floor.rooms.emplace(name, room).second) report.Error(path, y, Log::Concat(where, "room \"", name, "\" is made twice"));
+                    break;
+                }
+                case 'd':
+                    if (!need(3)) break;
+                    chip(2);
+                    if (!floor.rooms.count("b" + std::string(f[1])))
+                        report.Error(path, y, Log::Concat(where, "room \"b", f[1], "\" is not made before this door"));
+                    break;
+                case 'c':
+                    if (!need(9)) break;
+                    chip(1);
+                    numbers(2, 5);
+                    break;
+                case 'h':
+                    if (!need(6)) break;
+                    chip(1);
+                    numbers(2, 5);
+                    break;
+                case 'p': {
+                    if (!need(9)) break;
+                    chip(1);
+                    numbers(2, 5);
+                    if (!t.translations.count(std::string(f[6])))
+                        report.Warning(path, y, Log::Concat(where, "the portal label has no translation"));
+                    const std::string target = InitPath(std::string(f[7]), std::string(f[8]));
+                    if (!Exists(target, Kind::Text)) report.Error(path, y, Log::Concat(where, "the portal leads to \"", f[7], "/", f[8], "\", which has no stage data"));
+                    break;
+                }
+                case 's':
+                    if (!need(9)) break;
+                    chip(1);
+                    if (!IsInt(f[2])) report.Error(path, y, Log::Concat(where, "the room number is not an integer"));
+                    numbers(3, 8);
+                    break;
+                default:
+                    report.Warning(path, y, Log::Concat(where, "unknown object code; nothing is placed"));
+            }
+        }
+    }
+}
+
+// --- Wave script ------------------------------------------------------------------------------
+
+inline bool HubMethod(const std::string& name) {
+    for (const char* type : {"GameMaster", "BlackBoard", "StageResultManeger"})
+        if (const engine::ComponentType* ct = engine::TypeRegistry::Get().Find(type); ct && ct->methods.count(name)) return true;
+    return false;
+}
+
+inline void CheckSpawn(Report& report, const std::string& path, std::size_t line, const std::vector<std::string_view>& f,
+                       int templates, const Tables& t, const Floor& floor, const Floor::Room* room) {
+    if (f.size() < 6) {
+        report.Error(path, line, "a spawn command needs at least 6 fields");
+        return;
+    }
+    const std::string_view pattern = f[2];
+    const bool ring = pattern == "EnemyPopCircleLine";
+    const bool grid = pattern == "EnemyPopQuardFill" || pattern == "RandomBossEnemyPopQuardFill";
+    if (!ring && !grid) {
+        report.Error(path, line, Log::Concat("unknown spawn pattern \"", TextUtil::Escape(pattern), "\" (spawns nothing)"));
+        return;
+    }
+    const std::size_t fields = ring ? 10 : 13;
+    if (f.size() < fields) {
+        report.Error(path, line, Log::Concat(pattern, " needs ", fields, " fields"));
+        return;
+    }
+    for (std::size_t k = 1; k < fields; ++k) {
+        if (k == 2) continue;
+        const bool integer = ring ? k >= 7 : k >= 9;
+        if (!(integer ? IsInt(f[k]) : IsNumber(f[k])))
+            report.Error(path, line, Log::Concat("field ", k, " \"", TextUtil::Escape(f[k]), "\" is not a", integer ? "n integer" : " number"));
+    }
+    const int templateIndex = TextUtil::ParseInt32(f[ring ? 8 : 11]).value_or(-1);
+    const int route = TextUtil::ParseInt32(f[ring ? 9 : 12]).value_or(-1);
+    if (pattern == "RandomBossEnemyPopQuardFill")
+        report.Warning(path, line, "RandomBossEnemyPopQuardFill takes the random floor's boss; a hand-made floor has none");
+    else if (templateIndex < 0 || templateIndex >= templates)
+        report.Error(path, line, Log::Concat("template ", f[ring ? 8 : 11], " is not one of the ", templates, " of line 1"));
+    if (route < 0 || route >= t.routeCount)
+        report.Error(path, line, Log::Concat("route ", f[ring ? 9 : 12], " is not one of the ", t.routeCount, " routes"));
+    if (grid && room && room->w > 0 && room->h > 0) {
+        const float hx = room->w * floor.chipSize / 2, hz = room->h * floor.chipSize / 2;
+        for (std::size_t k : {std::size_t{3}, std::size_t{6}}) {
+            const float x = TextUtil::ParseFloatOr(f[k], 0), z = TextUtil::ParseFloatOr(f[k + 2], 0);
+            if (x < -hx || x > hx || z < -hz || z > hz)
+                report.Error(path, line, Log::Concat("grid corner (", f[k], ", ", f[k + 2], ") lies outside the room (", hx,
+                                                     " by ", hz, " either way); grids are not clipped"));
+        }
+    }
+}
+
+inline void CheckWave(Report& report, const Floor& floor, const Tables& t) {
+    const std::string path = WavePath(floor.dungeon, floor.area);
+    const engine::TextReader reader = engine::TextReader::FromResource(path);
+    if (!reader.Loaded()) {
+        report.FileError(path, "the wave script is missing");
+        return;
+    }
+    const std::size_t n = reader.LineCount();
+    if (n == 0) return;
+    const std::vector<std::string_view> names = TextUtil::Split(reader.Line(0), ',');
+    if (names.size() > kMaxEnemyTemplates) report.Error(path, 0, Log::Concat("more than ", kMaxEnemyTemplates, " enemy templates"));
+    for (std::string_view name : names) CheckEnemyName(report, path, 0, name, t);
+    const int templates = static_cast<int>(names.size());
+    static const std::set<std::string_view> kEnds = {"EndWave", "ClearWave", "EndAreaWave"};
+    static const std::set<std::string_view> kWords = {
+        "time", "destroy", "method", "bossCount", "tutorialStart", "areaBattleStartInfo", "waveInfo", "bossBattleInfo",
+        "DummyDashTutorialStart", "DummySpecialMoveStart", "DummyCombinationComboStart"};
+    std::set<std::string> sections;
+    std::size_t a = 1;
+    bool sawEof = false;
+    while (a < n) {
+        const std::string room(reader.Line(a));
+        if (room == "EOF") {
+            sawEof = true;
+            break;
+        }
+        // The text's own last line feed: the script simply stops without its end word.
+        if (room.empty() && a + 1 == n) break;
+        const auto it = floor.rooms.find(room);
+        if (it == floor.rooms.end()) report.Error(path, a, Log::Concat("section \"", TextUtil::Escape(room), "\" names no room of the object map"));
+        if (!sections.insert(room).second) report.Error(path, a, Log::Concat("room \"", room, "\" has a second section (never run)"));
+        for (std::size_t d = a + 1; d <= a + 4; ++d) {
+            if (d >= n) {
+                report.Error(path, a, "the section ends before its four door lines");
+                return;
+            }
+            const std::string door(reader.Line(d));
+            if (door != "none" && !t.itemNames.count(door))
+                report.Error(path, d, Log::Concat("door key \"", TextUtil::Escape(door), "\" is not an item of the item sheet"));
+        }
+        std::size_t i = a + 5;
+        bool ended = false, afterDestroy = false, endReached = false;
+        for (; i < n; ++i) {
+            const std::vector<std::string_view> f = TextUtil::Split(reader.Line(i), ',');
+            const std::string_view word = f[0];
+            if (word == "EndAreaWave") ended = true;
+            if (kEnds.count(word)) {
+                if (!endReached && !afterDestroy)
+                    report.Error(path, i, Log::Concat("\"", word, "\" must follow a \"destroy\" line: the runner acts on it only while waiting for the field to empty"));
+                endReached = true;
+                if (ended) break;
+                continue;
+            }
+            afterDestroy = word == "destroy";
+            if (!kWords.count(word)) {
+                report.Error(path, i, Log::Concat("unknown wave command \"", TextUtil::Escape(word), "\""));
+                continue;
+            }
+            if (word == "time" || word == "destroy") {
+                CheckSpawn(report, path, i, f, templates, t, floor, it == floor.rooms.end() ? nullptr : &it->second);
+            } else if (word == "method") {
+                if (f.size() < 2 || f[1].empty()) report.Error(path, i, "\"method\" names no method");
+                else if (!HubMethod(std::string(f[1])))
+                    report.Warning(path, i, Log::Concat("no hub component has the method \"", f[1], "\" (calls nothing)"));
+            } else if (word == "tutorialStart" || word == "bossCount") {
+                if (f.size() < 2 || f[1].empty()) report.Error(path, i, Log::Concat("\"", word, "\" needs a value"));
+            } else if (word == "waveInfo") {
+                if (f.size() < 2 || !IsInt(f[1])) report.Error(path, i, "\"waveInfo\" needs a wave number");
+                if (f.size() >= 3 && !t.itemNames.count(std::string(f[2])))
+                    report.Error(path, i, Log::Concat("wave reward \"", f[2], "\" is not an item of the item sheet"));
+                if (f.size() >= 4 && !IsInt(f[3])) report.Error(path, i, "the wave reward count is not an integer");
+            }
+        }
+        if (!ended) {
+            report.Error(path, a, Log::Concat("section \"", TextUtil::Escape(room), "\" has no \"EndAreaWave\""));
+            return;
+        }
+        if (!endReached) report.Error(path, a, "the section never ends its battle");
+        a = i + 1;
+    }
+    if (!sawEof) report.FileError(path, "no \"EOF\" line after the last section");
+    for (const auto& [name, room] : floor.rooms)
+        if (!sections.count(name))
+            report.Error(ObjectPath(floor.dungeon, floor.area), room.line, Log::Concat("room \"", name, "\" has no section in ", path));
+}
+
+// --- The floors of the lists -------------------------------------------------------------------
+
+inline void CheckFloor(Report& report, const std::string& dungeon, const std::string& area, bool required,
+                       std::optional<float> listChipSize, const Tables& t, std::set<std::string>& done) {
+    if (!done.insert(dungeon + "/" + area).second) return;
+    Floor floor;
+    floor.dungeon = dungeon;
+    floor.area = area;
+    floor.random = area == kRandomArea;
+    const bool any = Exists(InitPath(dungeon, area), Kind::Text) || Exists(FloorPath(dungeon, area), Kind::Text) ||
+                     Exists(ObjectPath(dungeon, area), Kind::Text) || Exists(WavePath(dungeon, area), Kind::Text);
+    if (!any && !required) {
+        report.FileWarning(InitPath(dungeon, area), Log::Concat("no stage data yet for \"", dungeon, "/", area, "\""));
+        return;
+    }
+    CheckInit(report, floor, t);
+    if (listChipSize && floor.chipSize > 0 && *listChipSize != floor.chipSize)
+        report.Warning(InitPath(dungeon, area), 0, Log::Concat("chip size ", floor.chipSize, " differs from the list's ", *listChipSize));
+    // A random floor takes its maps and its wave script from the generator.
+    if (floor.random) return;
+    CheckFloorMap(report, floor);
+    CheckObjectMap(report, floor, t);
+    if (floor.rooms.empty()) report.FileError(ObjectPath(dungeon, area), "the floor has no room");
+    CheckWave(report, floor, t);
+}
+
+inline void CheckStageData(Report& report) {
+    const Tables t = ReadTables();
+    std::set<std::string> done;
+    const engine::TextReader worlds = engine::TextReader::FromResource(SaveManeger::kWorldListPath);
+    for (std::size_t w = 0; w < worlds.LineCount(); ++w) {
+        const std::optional<WorldInitData> world = WorldInitData::Parse(worlds.Line(w));
+        if (!world) continue;
+        const engine::TextReader towers = engine::TextReader::FromResource(world->TowerListPath());
+        for (std::size_t i = 0; i + 1 < towers.LineCount(); ++i) {
+            const std::optional<StageRow> row = StageRow::Parse(towers.Line(i), StageRow::Kind::Tower);
+            if (!row) continue;
+            for (const StageRow::Area& area : row->Areas())
+                CheckFloor(report, row->Key(), area.folder, false,
+                           area.chipSizeOk ? std::optional<float>(area.chipSize) : std::nullopt, t, done);
+        }
+    }
+    const engine::TextReader arenas = engine::TextReader::FromResource(SaveManeger::kArenaListPath);
+    for (std::size_t i = 0; i + 1 < arenas.LineCount(); ++i) {
+        const std::optional<StageRow> row = StageRow::Parse(arenas.Line(i), StageRow::Kind::Arena);
+        if (row) CheckFloor(report, kArenaDungeon, row->AreaName(), true, std::nullopt, t, done);
+    }
+}
+
+}  // namespace stagedata
+
+inline const RegisterCheck kStageDataCheck{"stage data and wave scripts of every tower area and arena",
+                                           &stagedata::CheckStageData};
+
+}  // namespace datacheck
