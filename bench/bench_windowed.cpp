@@ -6,8 +6,10 @@
 // limiter off. Needs a display (run it under xvfb-run); without one it skips.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <ctime>
 #include <memory>
 #include <string>
 #include <vector>
@@ -33,6 +35,12 @@
 namespace {
 
 using namespace engine;
+
+double ProcessCpuSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
 
 bool HasDisplay() {
     const char* d = std::getenv("DISPLAY");
@@ -214,17 +222,26 @@ void BM_WindowedRoomFrame(benchmark::State& state) {
         state.SkipWithError(("no window: " + s.error).c_str());
         return;
     }
-    for (int i = 0; i < 10; ++i) s.Frame();  // glyphs, textures and buffers made before timing
-    for (auto _ : state) s.Frame();
-    // VORN_BENCH_SHOT=FILE keeps a picture of what was measured.
+    // Glyphs, textures and buffers are made before timing, and the still shadow casters settle.
+    for (int i = 0; i < 20; ++i) s.Frame();
+    // VORN_BENCH_SHOT=FILE keeps a picture of what is measured, always of the same frame, so
+    // two builds' pictures can be compared pixel for pixel.
     if (const char* shot = std::getenv("VORN_BENCH_SHOT"))
         s.backend->Screenshot(s.engine, std::string(shot) + (state.range(0) ? "-shadows.png" : ".png"));
+    const double cpuBefore = ProcessCpuSeconds();
+    for (auto _ : state) s.Frame();
+    const double cpuPerFrame =
+        (ProcessCpuSeconds() - cpuBefore) / static_cast<double>(std::max<int64_t>(state.iterations(), 1));
     const GlFrameStats last = s.backend->LastFrameStats(s.engine);
     state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
     state.counters["draws"] = last.drawCalls;
     state.counters["meshes"] = last.meshInstances;
     state.counters["glyphs"] = last.glyphs;
     state.counters["keptShadowBuilds"] = last.staticShadowBuilds;
+    state.counters["keptRuns"] = last.keptRuns;
+    // On a shared machine the rate follows the load; the work does not. This is the
+    // CPU time of all threads (a software renderer's rasterizer threads too) per frame.
+    state.counters["allThreadsMs"] = cpuPerFrame * 1000.0;
 }
 BENCHMARK(BM_WindowedRoomFrame)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3.0);
 

@@ -16,7 +16,7 @@ AudioDevice::ClipHandle NullAudioDevice::LoadClip(const std::string& name, std::
         info.length = kDefaultClipLength;
     }
     if (!(info.length > 0)) info.length = kDefaultClipLength;
-    const ClipHandle h = nextClip_++;
+    const ClipHandle h = NewClipHandle();
     clips_[h] = Clip{name, info.length, streamed};
     return h;
 }
@@ -40,7 +40,7 @@ NullAudioDevice::Voice NullAudioDevice::MakeVoice(ClipHandle clip, const VoiceSe
 AudioDevice::VoiceHandle NullAudioDevice::PlayVoice(ClipHandle clip, const VoiceSettings& settings,
                                                     double startTime) {
     if (!clips_.count(clip)) return 0;
-    const VoiceHandle h = nextVoice_++;
+    const VoiceHandle h = NewVoiceHandle();
     voices_[h] = MakeVoice(clip, settings, startTime);
     ++totalPlays;
     return h;
@@ -49,28 +49,22 @@ AudioDevice::VoiceHandle NullAudioDevice::PlayVoice(ClipHandle clip, const Voice
 void NullAudioDevice::StopVoice(VoiceHandle voice) { voices_.erase(voice); }
 
 void NullAudioDevice::PauseVoice(VoiceHandle voice) {
-    if (auto it = voices_.find(voice); it != voices_.end()) it->second.paused = true;
+    if (Voice* v = FindVoice(voice)) v->paused = true;
 }
 
 void NullAudioDevice::ResumeVoice(VoiceHandle voice) {
-    if (auto it = voices_.find(voice); it != voices_.end()) it->second.paused = false;
+    if (Voice* v = FindVoice(voice)) v->paused = false;
 }
 
 void NullAudioDevice::SetVoice(VoiceHandle voice, const VoiceSettings& settings) {
-    if (auto it = voices_.find(voice); it != voices_.end()) it->second.settings = settings;
+    if (Voice* v = FindVoice(voice)) v->settings = settings;
 }
 
 void NullAudioDevice::SeekVoice(VoiceHandle voice, double seconds) {
-    if (auto it = voices_.find(voice); it != voices_.end())
-        it->second.time = std::clamp(seconds, 0.0, it->second.length);
+    if (Voice* v = FindVoice(voice)) v->time = std::clamp(seconds, 0.0, v->length);
 }
 
 bool NullAudioDevice::VoiceActive(VoiceHandle voice) const { return voices_.count(voice) != 0; }
-
-double NullAudioDevice::VoiceTime(VoiceHandle voice) const {
-    auto it = voices_.find(voice);
-    return it == voices_.end() ? 0.0 : it->second.time;
-}
 
 bool NullAudioDevice::PlayMusic(ClipHandle clip, const VoiceSettings& settings, double startTime) {
     if (!clips_.count(clip)) {
@@ -93,15 +87,7 @@ void NullAudioDevice::SetMusic(const VoiceSettings& settings) { music_.settings 
 void NullAudioDevice::SeekMusic(double seconds) { music_.time = std::clamp(seconds, 0.0, music_.length); }
 
 bool NullAudioDevice::Advance(Voice& v, double dt) {
-    if (v.paused) return true;
-    v.time += dt * std::fabs(v.settings.pitch);
-    if (v.time < v.length) return true;
-    if (v.settings.loop && v.length > 0) {
-        v.time = std::fmod(v.time, v.length);
-        return true;
-    }
-    v.time = v.length;
-    return false;
+    return v.paused || VoiceBook::Advance(v.time, v.length, dt * std::fabs(v.settings.pitch), v.settings.loop);
 }
 
 void NullAudioDevice::Update(float unscaledDelta) {
@@ -113,11 +99,6 @@ void NullAudioDevice::Update(float unscaledDelta) {
             it = voices_.erase(it);
     }
     if (musicActive_ && !Advance(music_, unscaledDelta)) StopMusic();
-}
-
-const NullAudioDevice::Voice* NullAudioDevice::FindVoice(VoiceHandle voice) const {
-    auto it = voices_.find(voice);
-    return it == voices_.end() ? nullptr : &it->second;
 }
 
 std::vector<const NullAudioDevice::Voice*> NullAudioDevice::VoicesOf(const std::string& clipName) const {

@@ -6,11 +6,20 @@
 #include <unordered_map>
 #include <vector>
 
-#include "engine/audio/AudioDevice.h"
+#include "engine/audio/VoiceBook.h"
 
 namespace engine {
 
-class NullAudioDevice : public AudioDevice {
+struct NullAudioVoice {
+    AudioDevice::ClipHandle clip = 0;
+    std::string clipName;
+    AudioDevice::VoiceSettings settings;
+    double time = 0;
+    double length = 0;
+    bool paused = false;
+};
+
+class NullAudioDevice : public VoiceBook<NullAudioVoice> {
 public:
     // Length given to clips whose header cannot be read.
     static constexpr float kDefaultClipLength = 1.0f;
@@ -20,14 +29,7 @@ public:
         float length = 0;
         bool streamed = false;
     };
-    struct Voice {
-        ClipHandle clip = 0;
-        std::string clipName;
-        VoiceSettings settings;
-        double time = 0;
-        double length = 0;
-        bool paused = false;
-    };
+    using Voice = NullAudioVoice;
 
     const char* Name() const override { return "null"; }
 
@@ -41,7 +43,6 @@ public:
     void SetVoice(VoiceHandle voice, const VoiceSettings& settings) override;
     void SeekVoice(VoiceHandle voice, double seconds) override;
     bool VoiceActive(VoiceHandle voice) const override;
-    double VoiceTime(VoiceHandle voice) const override;
 
     bool PlayMusic(ClipHandle clip, const VoiceSettings& settings, double startTime) override;
     void StopMusic() override;
@@ -53,11 +54,10 @@ public:
     double MusicTime() const override { return music_.time; }
 
     void SetPaused(bool paused) override { paused_ = paused; }
-    bool IsPaused() const override { return paused_; }
     void Update(float unscaledDelta) override;
 
     // For tests and the headless event log.
-    const Voice* FindVoice(VoiceHandle voice) const;
+    using VoiceBook::FindVoice;
     const Voice* Music() const { return musicActive_ ? &music_ : nullptr; }
     size_t ActiveVoiceCount() const { return voices_.size(); }
     std::vector<const Voice*> VoicesOf(const std::string& clipName) const;
@@ -70,12 +70,8 @@ private:
     Voice MakeVoice(ClipHandle clip, const VoiceSettings& settings, double startTime) const;
 
     std::unordered_map<ClipHandle, Clip> clips_;
-    std::unordered_map<VoiceHandle, Voice> voices_;
     Voice music_;
     bool musicActive_ = false;
-    bool paused_ = false;
-    ClipHandle nextClip_ = 1;
-    VoiceHandle nextVoice_ = 1;
 };
 
 }  // namespace engine

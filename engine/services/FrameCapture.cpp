@@ -8,6 +8,8 @@
 
 namespace engine {
 
+FrameCapture::FrameCapture(PixelWriter writer) : writer_(std::move(writer)) {}
+
 void FrameCapture::CaptureScreenshot(const std::string& fileName, Callback done) {
     if (fileName.empty()) {
         Log::Warning("ScreenCapture: no file name given");
@@ -19,19 +21,8 @@ void FrameCapture::CaptureScreenshot(const std::string& fileName, Callback done)
 }
 
 bool FrameCapture::CaptureNow(const std::string& path) {
-    int w = 0, h = 0;
-    std::vector<uint8_t> rgba;
-    bool ok = Engine::HasCurrent() && Engine::Current().System<RenderSystem>().device().ReadPixels(w, h, rgba) &&
-              w > 0 && h > 0 && rgba.size() == static_cast<size_t>(w) * static_cast<size_t>(h) * 4;
-    if (ok) {
-        // Screenshots are opaque: the alpha of the clear colour says nothing about the picture.
-        std::vector<uint8_t> rgb;
-        rgb.reserve(rgba.size() / 4 * 3);
-        for (size_t i = 0; i < rgba.size(); i += 4) rgb.insert(rgb.end(), {rgba[i], rgba[i + 1], rgba[i + 2]});
-        ok = PngWriter::WriteFile(path, w, h, 3, rgb);
-    } else {
-        Log::Warning("ScreenCapture: no frame to capture for ", path);
-    }
+    const bool ok = !path.empty() && Engine::HasCurrent() &&
+                    WriteFrame(Engine::Current().System<RenderSystem>().device(), path, writer_);
     if (ok) Log::Info("ScreenCapture: wrote ", path);
     Completed(ok, path);
     return ok;
@@ -45,6 +36,35 @@ void FrameCapture::EndFrame() {
         const bool ok = CaptureNow(r.path);
         if (r.done) r.done(ok, r.path);
     }
+}
+
+bool FrameCapture::WriteFrame(RenderDevice& device, const std::string& path, const PixelWriter& writer) {
+    int w = 0, h = 0;
+    std::vector<uint8_t> rgba;
+    if (!device.ReadPixels(w, h, rgba) || w <= 0 || h <= 0 ||
+        rgba.size() != static_cast<size_t>(w) * static_cast<size_t>(h) * 4) {
+        Log::Warning("ScreenCapture: no frame to capture for ", path);
+        return false;
+    }
+    const bool ok = writer ? writer(path, w, h, rgba) : WritePng(path, w, h, rgba);
+    if (!ok) Log::Warning("ScreenCapture: could not write ", path);
+    return ok;
+}
+
+std::vector<uint8_t> FrameCapture::Opaque(const std::vector<uint8_t>& rgba) {
+    std::vector<uint8_t> rgb(rgba.size() / 4 * 3);
+    for (size_t i = 0, j = 0; i + 3 < rgba.size(); i += 4, j += 3) {
+        rgb[j] = rgba[i];
+        rgb[j + 1] = rgba[i + 1];
+        rgb[j + 2] = rgba[i + 2];
+    }
+    return rgb;
+}
+
+bool FrameCapture::WritePng(const std::string& path, int width, int height, const std::vector<uint8_t>& rgba) {
+    if (width <= 0 || height <= 0 || rgba.size() != static_cast<size_t>(width) * static_cast<size_t>(height) * 4)
+        return false;
+    return PngWriter::WriteFile(path, width, height, 3, Opaque(rgba));
 }
 
 }  // namespace engine

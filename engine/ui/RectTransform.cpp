@@ -53,10 +53,21 @@ Vector2 RectTransform::ComputeReference() const {
 
 void RectTransform::Sync() const {
     if (synced_ && syncedParent_.Get() == Parent()) return;
+    Transform* parent = Parent();
+    // The same parent object with another transform: its plain transform was replaced by a
+    // rect transform (a canvas or layout component adds one when it wakes, after a template
+    // built the children). The parent did not move; it only gained a rect. The element keeps
+    // its anchored position against that rect, not its local position against the old one.
+    const bool parentReplaced = synced_ && parent && syncedParentObject_.Get() == parent->gameObject();
+    const Vector3 local = LocalPosition();
+    const Vector2 anchored{local.x - reference_.x, local.y - reference_.y};
     if (synced_) Bump();
     reference_ = ComputeReference();
-    syncedParent_ = Parent();
+    syncedParent_ = parent;
+    syncedParentObject_ = parent ? parent->gameObject() : nullptr;
     synced_ = true;
+    // Never const in fact: every element is a component the world owns.
+    if (parentReplaced) const_cast<RectTransform*>(this)->MoveToAnchored(anchored);
 }
 
 // Before a rect changes, every element below must know its anchored position

@@ -95,6 +95,7 @@ private:
     // The anchor reference point as of the last sync, and the parent it was taken from.
     mutable Vector2 reference_{0, 0};
     mutable Ref<Transform> syncedParent_;
+    mutable Ref<GameObject> syncedParentObject_;
     mutable bool synced_ = false;
     mutable uint64_t matrixVersion_ = 0;
     mutable Matrix4 worldToLocal_{1.0f};

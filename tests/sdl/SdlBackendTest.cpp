@@ -25,6 +25,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/TrailRenderer.h"
@@ -201,6 +202,36 @@ TEST_F(SdlInWindowTest, RenderTexturesAndTrailsDraw) {
     EXPECT_GT(blue, 200) << "the trail behind the mover";
 }
 
+// Still objects are drawn from vertices kept on the GPU, without the faces that
+// turn their backs on the camera: the picture must not change when that starts.
+TEST_F(SdlInWindowTest, KeptStillMeshesDrawTheSamePicture) {
+    camera->transform()->SetPosition({0, 6, -9});
+    camera->transform()->SetRotation(math::Euler(30, 0, 0));
+    for (int z = 0; z < 6; ++z)
+        for (int x = 0; x < 8; ++x) {
+            GameObject* o = engine.world().CreateGameObject("Chip");
+            o->transform()->SetPosition({static_cast<float>(x) * 1.6f - 5.6f, 0, static_cast<float>(z) * 1.6f});
+            // Turned every way, so the faces fall into many facings (and some into none).
+            o->transform()->SetRotation(math::Euler(static_cast<float>(x * 23), static_cast<float>(z * 41 + x * 7), 0));
+            auto* mr = o->AddComponent<MeshRenderer>();
+            mr->SetMesh(PrimitiveType::Cube);
+            mr->SetColor(Color{0.3f + 0.08f * static_cast<float>(x), 0.5f, 0.2f + 0.1f * static_cast<float>(z), 1});
+        }
+    engine.world().CreateGameObject("Sun")->AddComponent<Light>()->transform()->SetRotation(math::Euler(50, 30, 0));
+    Frames(1);
+    ASSERT_EQ(backend->LastFrameStats(engine).keptRuns, 0);
+    std::vector<uint8_t> first, later;
+    int w = 0, h = 0;
+    ASSERT_TRUE(backend->Device(engine)->ReadPixels(w, h, first));
+    Frames(4);
+    EXPECT_GT(backend->LastFrameStats(engine).keptRuns, 0) << "the chips' run is kept by now";
+    ASSERT_TRUE(backend->Device(engine)->ReadPixels(w, h, later));
+    ASSERT_EQ(first.size(), later.size());
+    size_t differing = 0;
+    for (size_t i = 0; i < first.size(); ++i) differing += first[i] != later[i];
+    EXPECT_EQ(differing, 0u);
+}
+
 TEST_F(SdlInWindowTest, TheAdvertCoversTheGameUntilItsSkipButtonIsPressed) {
     std::vector<ShowResult> results;
     ASSERT_TRUE(Adverts::Get().IsReady("test"));
@@ -279,7 +310,7 @@ TEST(SdlBackendUnderXvfb, RunsTheInWindowTests) {
     while (fgets(buf.data(), static_cast<int>(buf.size()), p)) out += buf.data();
     const int status = pclose(p);
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << out;
-    EXPECT_NE(out.find("[  PASSED  ] 5 tests"), std::string::npos) << out;
+    EXPECT_NE(out.find("[  PASSED  ] 6 tests"), std::string::npos) << out;
 }
 
 }  // namespace

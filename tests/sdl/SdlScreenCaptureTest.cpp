@@ -1,5 +1,4 @@
-// Screen captures: the PNG SDL_image writes reads back pixel for pixel and
-// opaque; pending captures are taken at the end of the frame, with their callback.
+// Screen captures: the PNG SDL_image writes reads back pixel for pixel and opaque.
 #include "engine/backend/sdl/SdlScreenCapture.h"
 
 #include <SDL_image.h>
@@ -46,32 +45,6 @@ TEST_F(SdlScreenCaptureTest, WritesAnOpaquePngTopRowFirst) {
 
     EXPECT_FALSE(SdlScreenCapture::WritePng(path, 3, 2, rgba)) << "sizes that do not fit the pixels";
     EXPECT_FALSE(SdlScreenCapture::WritePng(path, 0, 0, {}));
-}
-
-TEST_F(SdlScreenCaptureTest, PendingCapturesWaitForTheEndOfTheFrame) {
-    std::vector<std::string> written;
-    SdlScreenCapture capture([&](const std::string& path) {
-        written.push_back(path);
-        return path.find("fail") == std::string::npos;
-    });
-    std::vector<std::pair<bool, std::string>> done;
-    const std::string a = (dir / "a.png").string(), b = (dir / "fail.png").string();
-    capture.CaptureScreenshot(a, [&](bool ok, const std::string& p) { done.emplace_back(ok, p); });
-    capture.CaptureScreenshot(b, [&](bool ok, const std::string& p) { done.emplace_back(ok, p); });
-    EXPECT_TRUE(capture.IsPending());
-    EXPECT_TRUE(written.empty());
-    capture.EndFrame();
-    EXPECT_FALSE(capture.IsPending());
-    EXPECT_EQ(written, (std::vector<std::string>{a, b}));
-    ASSERT_EQ(done.size(), 2u);
-    EXPECT_TRUE(done[0].first);
-    EXPECT_FALSE(done[1].first);
-    EXPECT_EQ(capture.completedCount(), 2);
-    EXPECT_FALSE(capture.lastSucceeded());
-
-    bool called = false;
-    capture.CaptureScreenshot("", [&](bool ok, const std::string&) { called = !ok; });
-    EXPECT_TRUE(called) << "no name fails at once";
 }
 
 }  // namespace

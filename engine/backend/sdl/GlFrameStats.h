@@ -9,6 +9,7 @@ struct GlFrameStats {
     int drawCalls = 0;      // every glDraw* of the frame
     int meshInstances = 0;  // meshes, sprites, particle systems and trails drawn
     int instancedRuns = 0;  // mesh runs of one look (instanced or merged)
+    int keptRuns = 0;       // merged runs drawn from vertices kept since an earlier frame
     int shadowMaps = 0;
     int staticShadowBuilds = 0;  // the kept part of the shadow made again
     int uiGraphics = 0;

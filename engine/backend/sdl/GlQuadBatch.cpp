@@ -100,11 +100,11 @@ void GlQuadBatch::Flush() {
         glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glBindVertexArray(vao_);
     glBindBuffer(GL_ARRAY_BUFFER, vbo_);
+    // Fresh storage of just this draw's size: the driver never waits for the last draw,
+    // and a run of a few glyphs does not pay for the particle burst before it (a
+    // software renderer allocates, and the kernel zeroes, every byte asked for).
     const size_t bytes = pending_.size() * sizeof(Vertex);
-    if (bytes > capacity_) capacity_ = bytes * 2;
-    // Orphaning: the driver hands out fresh storage instead of waiting for the last draw.
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(capacity_), nullptr, GL_STREAM_DRAW);
-    glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), pending_.data());
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(bytes), pending_.data(), GL_STREAM_DRAW);
     glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(pending_.size()));
     glBindVertexArray(0);
     ++drawCalls;

@@ -43,7 +43,6 @@ private:
     void Apply();
     GlProgram program_;
     GLuint vao_ = 0, vbo_ = 0;
-    size_t capacity_ = 0;
     std::vector<Vertex> pending_;
     Matrix4 viewProjection_{1.0f};
     GLuint texture_ = 0;

@@ -195,7 +195,25 @@ void SetInstancePointers(size_t firstInstance) {
     }
 }
 
+// Position, normal, uv and colour of the 12-float vertices, from the bound vertex buffer.
+void SetMergedPointers() {
+    const auto stride = static_cast<GLsizei>(12 * sizeof(float));
+    const GLint sizes[4] = {3, 3, 2, 4};
+    size_t offset = 0;
+    for (GLuint a = 0; a < 4; ++a) {
+        glEnableVertexAttribArray(a);
+        glVertexAttribPointer(a, sizes[a], GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offset * sizeof(float)));
+        offset += static_cast<size_t>(sizes[a]);
+    }
+}
+
 GLint Round(float v) { return static_cast<GLint>(std::lround(v)); }
+
+// Depth is always cleared with the stencil beside it, though nothing uses the
+// stencil: a clear of depth alone must keep the stencil bits, which a software
+// renderer does word by word instead of as one fill, and that was a tenth of
+// its frame.
+constexpr GLbitfield kDepthClear = GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT;
 
 }  // namespace
 
@@ -216,6 +234,7 @@ GlRenderDevice::~GlRenderDevice() {
     if (staticShadowFbo_) glDeleteFramebuffers(1, &staticShadowFbo_);
     if (staticShadowDepth_) glDeleteRenderbuffers(1, &staticShadowDepth_);
     if (instanceVbo_) glDeleteBuffers(1, &instanceVbo_);
+    ForgetKeptRuns(true);
     if (mergedVao_) glDeleteVertexArrays(1, &mergedVao_);
     const GLuint buffers[] = {mergedVbo_, mergedEbo_};
     for (GLuint b : buffers)
@@ -246,17 +265,7 @@ bool GlRenderDevice::Init() {
     glBindVertexArray(mergedVao_);
     glBindBuffer(GL_ARRAY_BUFFER, mergedVbo_);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, mergedEbo_);
-    {
-        const auto stride = static_cast<GLsizei>(12 * sizeof(float));
-        const GLint sizes[4] = {3, 3, 2, 4};
-        size_t offset = 0;
-        for (GLuint a = 0; a < 4; ++a) {
-            glEnableVertexAttribArray(a);
-            glVertexAttribPointer(a, sizes[a], GL_FLOAT, GL_FALSE, stride,
-                                  reinterpret_cast<void*>(offset * sizeof(float)));
-            offset += static_cast<size_t>(sizes[a]);
-        }
-    }
+    SetMergedPointers();
     glBindVertexArray(0);
 
     const uint8_t white[4] = {255, 255, 255, 255};
@@ -462,14 +471,7 @@ GlRenderDevice::GpuMesh* GlRenderDevice::MeshBuffers(const Mesh* mesh) {
     glBindVertexArray(made->vao);
     glBindBuffer(GL_ARRAY_BUFFER, made->vbo);
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(data.size() * sizeof(float)), data.data(), GL_STATIC_DRAW);
-    const auto stride = static_cast<GLsizei>(12 * sizeof(float));
-    const GLint sizes[4] = {3, 3, 2, 4};
-    size_t offset = 0;
-    for (GLuint a = 0; a < 4; ++a) {
-        glEnableVertexAttribArray(a);
-        glVertexAttribPointer(a, sizes[a], GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offset * sizeof(float)));
-        offset += static_cast<size_t>(sizes[a]);
-    }
+    SetMergedPointers();
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, made->ebo);
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(mesh->indices.size() * sizeof(uint32_t)),
                  mesh->indices.data(), GL_STATIC_DRAW);
@@ -531,6 +533,9 @@ void GlRenderDevice::DrawScene(World& world, const RenderList& list) {
     frameWidth_ = pendingWidth_;
     frameHeight_ = pendingHeight_;
     ++frameSerial_;
+    seenMerged_.swap(lastSeenMerged_);
+    seenMerged_.clear();
+    ForgetKeptRuns(false);
     EnsureFrameTarget(frameWidth_, frameHeight_);
     renderSystem_ = Engine::HasCurrent() ? Engine::Current().FindSystem<RenderSystem>() : nullptr;
     if (renderSystem_) {
@@ -554,7 +559,7 @@ void GlRenderDevice::DrawScene(World& world, const RenderList& list) {
     }
     if (!covered) {
         glClearColor(0, 0, 0, 1);
-        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        glClear(GL_COLOR_BUFFER_BIT | kDepthClear);
     }
 
     // Canvases in the order they draw: the bottom one first.
@@ -678,6 +683,177 @@ void GlRenderDevice::Append(Run& run, const RenderList::Item& item, const Mesh* 
     run.count += mesh->indices.size();
 }
 
+uint64_t GlRenderDevice::MergedKey(const RenderList::Item* items, const Mesh* const* meshes, size_t count) {
+    // What a merged run's vertices are made of: each object's pose (transform
+    // versions come from one clock, so an unchanged version is an unchanged
+    // pose) and the mesh drawn for it, in order.
+    uint64_t h = 0xcbf29ce484222325ull ^ count;
+    auto mix = [&h](uint64_t v) {
+        h ^= v + 0x9E3779B97F4A7C15ull + (h << 6) + (h >> 2);
+    };
+    for (size_t i = 0; i < count; ++i) {
+        const RenderList::Item& item = items[i];
+        const Transform* t = item.renderer ? item.renderer->transform() : nullptr;
+        if (!t) return 0;  // nothing to tell its pose by: never kept
+        mix(reinterpret_cast<uintptr_t>(item.renderer));
+        mix(t->Version());
+        mix(reinterpret_cast<uintptr_t>(meshes[i]));
+        mix(meshes[i]->version());
+    }
+    return h == 0 ? 1 : h;
+}
+
+namespace {
+// The sign that turns cross(b - a, c - a) of a triangle as stored towards its front
+// side, as the renderer's winding and culling see it: read off the cube's top face,
+// which is seen from above.
+float FrontSign() {
+    static const float sign = [] {
+        const auto cube = Mesh::Primitive(PrimitiveType::Cube);
+        for (size_t t = 0; t + 2 < cube->indices.size(); t += 3) {
+            const Vector3 a = cube->vertices[cube->indices[t]], b = cube->vertices[cube->indices[t + 1]],
+                          c = cube->vertices[cube->indices[t + 2]];
+            const Vector3 g = glm::cross(b - a, c - a);
+            if (a.y > 0.4f && b.y > 0.4f && c.y > 0.4f && std::fabs(g.y) > 1e-6f) return g.y > 0 ? 1.0f : -1.0f;
+        }
+        return 1.0f;
+    }();
+    return sign;
+}
+constexpr size_t kMaxFacings = 16;
+}  // namespace
+
+void GlRenderDevice::KeepMerged(uint64_t key, const Run& run, size_t firstVertex, size_t vertexCount) {
+    KeptRun kept;
+    kept.count = run.count;
+    kept.used = frameSerial_;
+    const float* vertices = &mergedVertices_[firstVertex * 12];
+    const auto base = static_cast<uint32_t>(firstVertex);
+    auto at = [&](uint32_t index) {
+        const float* v = vertices + static_cast<size_t>(index - base) * 12;
+        return Vector3(v[0], v[1], v[2]);
+    };
+    // Group the triangles by facing; odd ones (and a crowd of facings) are drawn always.
+    struct Tri {
+        size_t index;
+        float plane;
+    };
+    std::vector<std::vector<Tri>> groups;
+    std::vector<size_t> always;
+    const float front = FrontSign();
+    Bounds bounds;
+    for (size_t v = 0; v < vertexCount; ++v) {
+        const Vector3 p(vertices[v * 12], vertices[v * 12 + 1], vertices[v * 12 + 2]);
+        if (v == 0) bounds = Bounds(p, Vector3{0, 0, 0});
+        bounds.Encapsulate(p);
+    }
+    kept.centre = bounds.center;
+    kept.radius = glm::length(bounds.extents);
+    for (size_t t = run.first; t + 2 < run.first + run.count; t += 3) {
+        const Vector3 a = at(mergedIndices_[t]), b = at(mergedIndices_[t + 1]), c = at(mergedIndices_[t + 2]);
+        const Vector3 g = glm::cross(b - a, c - a) * front;
+        const float len = glm::length(g);
+        if (!(len > 1e-12f)) {
+            always.push_back(t);
+            continue;
+        }
+        const Vector3 n = g / len;
+        size_t found = groups.size();
+        for (size_t i = 0; i < kept.facings.size(); ++i)
+            if (glm::dot(n, kept.facings[i].normal) > 1.0f - 1e-6f) {
+                found = i;
+                break;
+            }
+        if (found == groups.size()) {
+            if (groups.size() == kMaxFacings) {
+                always.push_back(t);
+                continue;
+            }
+            kept.facings.emplace_back().normal = n;
+            groups.emplace_back();
+        }
+        // The plane through the triangle's corner least far along the group's facing, so the
+        // test below never takes a face for turned away when it is not.
+        const Vector3 m = kept.facings[found].normal;
+        groups[found].push_back({t, std::min({glm::dot(m, a), glm::dot(m, b), glm::dot(m, c)})});
+    }
+    std::vector<uint32_t> indices;
+    indices.reserve(run.count);
+    auto put = [&](size_t t) {
+        for (size_t k = 0; k < 3; ++k) indices.push_back(mergedIndices_[t + k] - base);
+    };
+    for (size_t t : always) put(t);
+    kept.alwaysIndices = indices.size();
+    for (size_t g = 0; g < groups.size(); ++g) {
+        std::stable_sort(groups[g].begin(), groups[g].end(),
+                         [](const Tri& x, const Tri& y) { return x.plane < y.plane; });
+        kept.facings[g].firstIndex = indices.size();
+        for (const Tri& tri : groups[g]) {
+            put(tri.index);
+            kept.facings[g].planes.push_back(tri.plane);
+        }
+    }
+    glGenVertexArrays(1, &kept.vao);
+    glGenBuffers(1, &kept.vbo);
+    glGenBuffers(1, &kept.ebo);
+    glBindVertexArray(kept.vao);
+    glBindBuffer(GL_ARRAY_BUFFER, kept.vbo);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertexCount * 12 * sizeof(float)), vertices, GL_STATIC_DRAW);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, kept.ebo);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(uint32_t)), indices.data(),
+                 GL_STATIC_DRAW);
+    SetMergedPointers();
+    glBindVertexArray(0);
+    keptRuns_.emplace(key, std::move(kept));
+}
+
+void GlRenderDevice::DrawKeptFacing(const KeptRun& kept) {
+    drawCounts_.clear();
+    drawOffsets_.clear();
+    auto add = [&](size_t first, size_t count) {
+        if (count == 0) return;
+        // Neighbouring ranges join into one.
+        const size_t at = first * sizeof(uint32_t);
+        const size_t lastEnd = drawOffsets_.empty() ? 0
+                                                    : reinterpret_cast<size_t>(drawOffsets_.back()) +
+                                                          static_cast<size_t>(drawCounts_.back()) * sizeof(uint32_t);
+        if (!drawOffsets_.empty() && lastEnd == at) {
+            drawCounts_.back() += static_cast<GLsizei>(count);
+            return;
+        }
+        drawCounts_.push_back(static_cast<GLsizei>(count));
+        drawOffsets_.push_back(reinterpret_cast<const void*>(at));
+    };
+    add(0, kept.alwaysIndices);
+    // A face is seen when the eye is in front of its plane. Grouped faces share their
+    // facing only to within rounding, so the test leans towards drawing: a face drawn
+    // needlessly is culled anyway, one left out would be a hole.
+    const float reach = glm::length(passEye_ - kept.centre) + kept.radius;
+    // Facings match to within 1.5 thousandths of a radian; the slack covers that over the reach.
+    const float slack = 2e-3f * reach + 1e-3f;
+    for (const KeptRun::Facing& f : kept.facings) {
+        const float eye = glm::dot(f.normal, passEye_) + slack;
+        const auto seen = std::upper_bound(f.planes.begin(), f.planes.end(), eye) - f.planes.begin();
+        add(f.firstIndex, static_cast<size_t>(seen) * 3);
+    }
+    if (drawCounts_.empty()) return;
+    glMultiDrawElements(GL_TRIANGLES, drawCounts_.data(), GL_UNSIGNED_INT, drawOffsets_.data(),
+                        static_cast<GLsizei>(drawCounts_.size()));
+}
+
+void GlRenderDevice::ForgetKeptRuns(bool all) {
+    for (auto it = keptRuns_.begin(); it != keptRuns_.end();) {
+        if (all || frameSerial_ - it->second.used > kKeptRunFrames) {
+            glDeleteVertexArrays(1, &it->second.vao);
+            const GLuint buffers[] = {it->second.vbo, it->second.ebo};
+            glDeleteBuffers(2, buffers);
+            it = keptRuns_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
 size_t GlRenderDevice::BuildRuns(const RenderList::Pass& pass, const std::vector<RenderList::Item>& opaque,
                                  const std::vector<RenderList::Item>& blended, int lodBias) {
     instances_.clear();
@@ -713,15 +889,55 @@ size_t GlRenderDevice::BuildRuns(const RenderList::Pass& pass, const std::vector
         r.first = r.merged ? mergedIndices_.size() : instances_.size() / kInstanceFloats;
         runs_.push_back(r);
     };
+
+    // The opaque runs: first which items form each (and the mesh drawn for each item),
+    // then their vertices or instances. A merged run whose objects and poses are the
+    // ones of the frame before is kept on the GPU and drawn from there; the floor of a
+    // room is carried into world space once, not every frame.
+    runItems_.clear();
+    runMeshes_.clear();
+    std::vector<size_t>& ends = runEnds_;
+    ends.clear();
     for (const RenderList::Item& item : opaque) {
         if (item.kind != RenderList::Item::Kind::Mesh || !item.mesh) continue;
         const bool cast = !item.renderer || item.renderer->castShadows;
         const bool receive = !item.renderer || item.renderer->receiveShadows;
         const Mesh* mesh = lod(item);
         if (runs_.empty() || runs_.back().mesh != mesh || runs_.back().material != item.material ||
-            runs_.back().castShadows != cast || runs_.back().receiveShadows != receive)
+            runs_.back().castShadows != cast || runs_.back().receiveShadows != receive) {
+            if (!runs_.empty()) ends.push_back(runItems_.size());
             start(item, mesh, cast, receive);
-        Append(runs_.back(), item, mesh);
+        }
+        runItems_.push_back(item);
+        runMeshes_.push_back(mesh);
+    }
+    if (!runs_.empty()) ends.push_back(runItems_.size());
+    size_t begin = 0;
+    for (size_t r = 0; r < runs_.size(); ++r) {
+        Run& run = runs_[r];
+        const size_t end = ends[r];
+        run.first = run.merged ? mergedIndices_.size() : instances_.size() / kInstanceFloats;
+        const uint64_t key = run.merged ? MergedKey(&runItems_[begin], &runMeshes_[begin], end - begin) : 0;
+        if (key) {
+            if (auto it = keptRuns_.find(key); it != keptRuns_.end()) {
+                it->second.used = frameSerial_;
+                run.kept = &it->second;
+                run.count = it->second.count;
+                run.objects = static_cast<int>(end - begin);
+                begin = end;
+                continue;
+            }
+        }
+        const size_t firstVertex = mergedVertices_.size() / 12;
+        for (size_t i = begin; i < end; ++i) Append(run, runItems_[i], runMeshes_[i]);
+        // Unchanged since the frame before: worth keeping (what moves every frame never is).
+        if (key) {
+            if (std::find(lastSeenMerged_.begin(), lastSeenMerged_.end(), key) != lastSeenMerged_.end())
+                KeepMerged(key, run, firstVertex, mergedVertices_.size() / 12 - firstVertex);
+            else
+                seenMerged_.push_back(key);
+        }
+        begin = end;
     }
     const size_t opaqueRuns = runs_.size();
     for (const RenderList::Item& item : blended) {
@@ -827,9 +1043,12 @@ void GlRenderDevice::DrawRun(const Run& run, bool shadowPass) {
         if (!shadowPass && boundVariant_ >= 0)
             glUniform1f(meshPrograms_[static_cast<size_t>(boundVariant_)]->Uniform("uReceive"),
                         run.receiveShadows ? 1.0f : 0.0f);
-        glBindVertexArray(mergedVao_);
-        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(run.count), GL_UNSIGNED_INT,
-                       reinterpret_cast<void*>(run.first * sizeof(uint32_t)));
+        glBindVertexArray(run.kept ? run.kept->vao : mergedVao_);
+        if (run.kept && !shadowPass && passPerspective_)
+            DrawKeptFacing(*run.kept);
+        else
+            glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(run.count), GL_UNSIGNED_INT,
+                           reinterpret_cast<void*>(run.kept ? 0 : run.first * sizeof(uint32_t)));
     } else {
         GpuMesh* gpu = MeshBuffers(run.mesh);
         if (!gpu) return;
@@ -842,6 +1061,7 @@ void GlRenderDevice::DrawRun(const Run& run, bool shadowPass) {
     ++stats_.drawCalls;
     if (!shadowPass) {
         ++stats_.instancedRuns;
+        if (run.kept) ++stats_.keptRuns;
         stats_.meshInstances += run.objects;
     }
 }
@@ -866,9 +1086,9 @@ void GlRenderDevice::DrawPass(const RenderList::Pass& pass, const std::vector<Ca
     glDepthMask(GL_TRUE);
     if (pass.clearFlags == CameraClearFlags::SolidColor || pass.clearFlags == CameraClearFlags::Skybox) {
         glClearColor(pass.clearColor.r, pass.clearColor.g, pass.clearColor.b, pass.clearColor.a);
-        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        glClear(GL_COLOR_BUFFER_BIT | kDepthClear);
     } else if (pass.clearFlags == CameraClearFlags::Depth) {
-        glClear(GL_DEPTH_BUFFER_BIT);
+        glClear(kDepthClear);
     }
 
     // The pass's camera and sun reach each mesh program when it is first used in the pass.
@@ -878,6 +1098,8 @@ void GlRenderDevice::DrawPass(const RenderList::Pass& pass, const std::vector<Ca
     passLight_.viewProjection = pass.viewProjection;
     passLight_.lightViewProjection = lightViewProj;
     passLight_.shadows = shadows;
+    passPerspective_ = pass.camera && !pass.camera->orthographic;
+    passEye_ = pass.camera ? pass.camera->transform()->Position() : Vector3{0, 0, 0};
     if (sun) {
         Vector3 dir = sun->transform()->Forward();
         passLight_.direction = glm::length(dir) > 1e-6f ? glm::normalize(dir) : Vector3{0, -1, 0};

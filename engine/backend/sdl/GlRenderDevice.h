@@ -92,6 +92,25 @@ public:
 private:
     struct GpuTexture;
     struct GpuMesh;
+    // A merged run's world-space vertices kept on the GPU while its objects stand still.
+    // Its triangles are ordered so that a camera can skip the back faces of whole
+    // groups: first those drawn always, then groups of one facing, each sorted by how
+    // far its plane lies along that facing; a group's faces the camera sees are a prefix.
+    struct KeptRun {
+        struct Facing {
+            Vector3 normal{0, 0, 0};  // towards the front side
+            std::vector<float> planes;  // per triangle: normal . vertex, ascending
+            size_t firstIndex = 0;
+        };
+        GLuint vao = 0, vbo = 0, ebo = 0;
+        size_t count = 0;  // indices
+        int64_t used = 0;  // frame it was last drawn in
+        size_t alwaysIndices = 0;
+        std::vector<Facing> facings;
+        Vector3 centre{0, 0, 0};
+        float radius = 0;
+    };
+    static constexpr int64_t kKeptRunFrames = 2;
     // Consecutive meshes of one look. Small meshes are merged: their vertices
     // are carried into world space on the CPU and drawn in one call, which a
     // software renderer handles far better than many small instances; bigger
@@ -106,6 +125,7 @@ private:
         size_t first = 0;     // instance, or index into the merged indices
         size_t count = 0;     // instances, or merged indices
         int objects = 0;
+        const KeptRun* kept = nullptr;  // merged: drawn from kept buffers instead of the frame's
     };
     static constexpr size_t kMergeVertexLimit = 64;
     struct Clip {
@@ -129,8 +149,13 @@ private:
     // Shadows: the still casters' map is kept between frames and copied in; what
     // moves is drawn over it each frame. Returns the light's view-projection.
     Matrix4 PrepareShadows(const RenderList::Pass& pass, const Light& light);
-    // Whether the renderer has kept its pose (and mesh) for kSettleFrames; fills its world bounds, kept while still.
-    bool Settled(const Renderer* renderer, Bounds* bounds = nullptr);
+    struct Settle;
+    // The renderer's record brought up to this frame: when its pose last changed and its
+    // world bounds (kept while it stands still). Made current once a frame; later calls
+    // in the frame only look it up.
+    Settle& SettleOf(const Renderer* renderer);
+    // Whether it has kept its pose (and mesh) for kSettleFrames.
+    bool Settled(const Settle& s) const { return frameSerial_ - s.since >= kSettleFrames; }
     void BeginShadowDraw(GLuint fbo, const Matrix4& lightViewProjection, bool clear);
     void DrawShadowRuns(size_t count);
     // Runs of `opaque` items first (their count is returned), then one per blended mesh;
@@ -138,6 +163,13 @@ private:
     size_t BuildRuns(const RenderList::Pass& pass, const std::vector<RenderList::Item>& opaque,
                      const std::vector<RenderList::Item>& blended, int lodBias = 0);
     void Append(Run& run, const RenderList::Item& item, const Mesh* mesh);
+    // What identifies a merged run's vertices (0: it cannot be kept).
+    static uint64_t MergedKey(const RenderList::Item* items, const Mesh* const* meshes, size_t count);
+    // Copies the run just appended (its vertices from `firstVertex`) into buffers of its own.
+    void KeepMerged(uint64_t key, const Run& run, size_t firstVertex, size_t vertexCount);
+    void ForgetKeptRuns(bool all);
+    // Draws a kept run without the groups of faces that turn their backs on the pass's camera.
+    void DrawKeptFacing(const KeptRun& kept);
     void UploadRuns();
     void DrawRun(const Run& run, bool shadowPass);
     // Mesh programs by variant: 1 lit, 2 textured, 4 shadowed, 8 merged; made on first use.
@@ -190,6 +222,15 @@ private:
     std::vector<float> mergedVertices_;  // 12 floats a vertex, as the mesh buffers
     std::vector<uint32_t> mergedIndices_;
     std::vector<Run> runs_;
+    std::vector<RenderList::Item> runItems_;  // the opaque items in run order, and the mesh drawn for each
+    std::vector<const Mesh*> runMeshes_;
+    std::vector<size_t> runEnds_;
+    std::unordered_map<uint64_t, KeptRun> keptRuns_;
+    std::vector<uint64_t> seenMerged_, lastSeenMerged_;  // merged runs made this frame and the one before
+    std::vector<GLsizei> drawCounts_;
+    std::vector<const void*> drawOffsets_;
+    Vector3 passEye_{0, 0, 0};
+    bool passPerspective_ = false;  // the pass's camera culls by its eye: kept runs may skip back faces
     GLuint white_ = 0, magenta_ = 0, dot_ = 0;
     GLuint frameFbo_ = 0, frameColor_ = 0, frameDepth_ = 0;
     int targetWidth_ = 0, targetHeight_ = 0;
@@ -198,7 +239,7 @@ private:
     struct Settle {
         uint64_t version = 0;
         int64_t since = 0;  // frame the transform last changed
-        int64_t seen = 0;
+        int64_t seen = 0;   // frame the record was last made current
         const Mesh* mesh = nullptr;  // what `bounds` were taken with
         uint64_t meshVersion = 0;
         Bounds bounds;
@@ -210,6 +251,7 @@ private:
     Matrix4 staticLightViewProjection_{0.0f};
     bool staticShadowValid_ = false;
     std::vector<RenderList::Item> shadowItems_;
+    std::vector<Settle*> opaqueSettles_;  // per opaque item of the pass, null for what is not a mesh
     int64_t frameSerial_ = 0;
 
     int pendingWidth_ = 1, pendingHeight_ = 1;

@@ -23,8 +23,9 @@ namespace {
 uint64_t Mix(uint64_t h, uint64_t v) { return h ^ (v + 0x9E3779B97F4A7C15ull + (h << 6) + (h >> 2)); }
 }  // namespace
 
-bool GlRenderDevice::Settled(const Renderer* renderer, Bounds* bounds) {
+GlRenderDevice::Settle& GlRenderDevice::SettleOf(const Renderer* renderer) {
     Settle& s = settle_[renderer];
+    if (s.seen == frameSerial_) return s;
     // Transform versions come from one clock: an unchanged version is an unchanged pose.
     const uint64_t version = renderer->transform()->Version();
     const auto* mr = dynamic_cast<const MeshRenderer*>(renderer);
@@ -35,16 +36,13 @@ bool GlRenderDevice::Settled(const Renderer* renderer, Bounds* bounds) {
         s.since = frameSerial_;
         s.mesh = nullptr;  // bounds below are stale
     }
-    if (bounds) {
-        if (s.mesh != mesh || s.meshVersion != meshVersion || !mesh) {
-            s.bounds = renderer->WorldBounds();
-            s.mesh = mesh;
-            s.meshVersion = meshVersion;
-        }
-        *bounds = s.bounds;
+    if (s.mesh != mesh || s.meshVersion != meshVersion || !mesh) {
+        s.bounds = renderer->WorldBounds();
+        s.mesh = mesh;
+        s.meshVersion = meshVersion;
     }
     s.seen = frameSerial_;
-    return frameSerial_ - s.since >= kSettleFrames;
+    return s;
 }
 
 void GlRenderDevice::BeginShadowDraw(GLuint fbo, const Matrix4& lightViewProjection, bool clear) {
@@ -94,9 +92,13 @@ Matrix4 GlRenderDevice::PrepareShadows(const RenderList::Pass& pass, const Light
     // The light's box covers what this camera sees of the opaque scene (within reach).
     Bounds all;
     bool first = true;
+    opaqueSettles_.clear();
     for (const RenderList::Item& item : pass.opaque) {
-        if (item.kind != RenderList::Item::Kind::Mesh || !item.renderer) continue;
-        const Bounds b = item.renderer->WorldBounds();
+        const bool mesh = item.kind == RenderList::Item::Kind::Mesh && item.renderer;
+        Settle* settle = mesh ? &SettleOf(item.renderer) : nullptr;
+        opaqueSettles_.push_back(settle);
+        if (!settle) continue;
+        const Bounds& b = settle->bounds;
         if (first) {
             all = b;
             first = false;
@@ -120,11 +122,11 @@ Matrix4 GlRenderDevice::PrepareShadows(const RenderList::Pass& pass, const Light
     const Camera* cam = pass.camera;
     const Vector3 eye = cam ? cam->transform()->Position() : Vector3{0, 0, 0};
     const Vector3 forward = cam ? cam->transform()->Forward() : Vector3{0, 0, 1};
-    auto still = [&](const MeshRenderer& mr, Bounds& b) {
+    auto still = [&](const MeshRenderer& mr, const Settle& s) {
         if (!mr.castShadows || mr.IsEmpty() || !mr.IsActiveAndEnabled()) return false;
         if (cam && !cam->DrawsLayer(mr.gameObject()->layer())) return false;
-        if (!Settled(&mr, &b)) return false;
-        return glm::length(b.center - centre) <= radius * 2.0f + glm::length(b.extents);
+        if (!Settled(s)) return false;
+        return glm::length(s.bounds.center - centre) <= radius * 2.0f + glm::length(s.bounds.extents);
     };
 
     // What the kept map holds: every still caster near the box.
@@ -134,8 +136,7 @@ Matrix4 GlRenderDevice::PrepareShadows(const RenderList::Pass& pass, const Light
     if (staticShadowFbo_) {
         for (const Renderer* r : renderers) {
             const auto* mr = dynamic_cast<const MeshRenderer*>(r);
-            Bounds b;
-            if (!mr || !still(*mr, b)) continue;
+            if (!mr || !still(*mr, SettleOf(mr))) continue;
             key = Mix(Mix(Mix(Mix(key, reinterpret_cast<uintptr_t>(mr)), mr->transform()->Version()),
                           reinterpret_cast<uintptr_t>(mr->mesh.get())),
                       mr->mesh->version());
@@ -146,8 +147,10 @@ Matrix4 GlRenderDevice::PrepareShadows(const RenderList::Pass& pass, const Light
         shadowItems_.clear();
         for (Renderer* r : renderers) {
             auto* mr = dynamic_cast<MeshRenderer*>(r);
-            Bounds b;
-            if (!mr || !still(*mr, b)) continue;
+            if (!mr) continue;
+            const Settle& settle = SettleOf(mr);
+            if (!still(*mr, settle)) continue;
+            const Bounds& b = settle.bounds;
             RenderList::Item item;
             item.kind = RenderList::Item::Kind::Mesh;
             item.renderer = mr;
@@ -173,12 +176,12 @@ Matrix4 GlRenderDevice::PrepareShadows(const RenderList::Pass& pass, const Light
 
     // The map the scene samples: the kept part, then everything that moves.
     shadowItems_.clear();
-    for (const RenderList::Item& item : pass.opaque) {
+    for (size_t i = 0; i < pass.opaque.size(); ++i) {
+        const RenderList::Item& item = pass.opaque[i];
         if (item.kind != RenderList::Item::Kind::Mesh || !item.mesh) continue;
         if (item.renderer && !item.renderer->castShadows) continue;
         const auto* mr = dynamic_cast<const MeshRenderer*>(item.renderer);
-        Bounds b;
-        if (staticShadowFbo_ && mr && still(*mr, b)) continue;
+        if (staticShadowFbo_ && mr && opaqueSettles_[i] && still(*mr, *opaqueSettles_[i])) continue;
         shadowItems_.push_back(item);
     }
     const size_t n = BuildRuns(pass, shadowItems_, {}, 1);

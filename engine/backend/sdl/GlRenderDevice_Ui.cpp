@@ -173,8 +173,8 @@ void GlRenderDevice::DrawImage(const Image& image, float alpha, const Clip& clip
     const Color& tint = image.TintColor();
     const Color c{base.r * tint.r, base.g * tint.g, base.b * tint.b, base.a * tint.a * image.FadeAlpha() * alpha};
     if (c.a <= 0) return;
-    GLuint tex = white_;
-    Rect uv{0, 0, 1, 1};
+    GLuint tex = glyphs_ ? glyphs_->texture() : white_;
+    Rect uv = glyphs_ ? Rect{glyphs_->WhiteU(), glyphs_->WhiteV(), 0, 0} : Rect{0, 0, 1, 1};
     if (!image.sprite().empty() && renderSystem_) {
         const auto sprite = renderSystem_->LoadSprite(image.sprite());
         tex = TextureId(sprite->texture().get());

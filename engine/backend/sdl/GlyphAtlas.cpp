@@ -9,6 +9,8 @@ GlyphAtlas::GlyphAtlas(std::shared_ptr<TtfFonts> fonts) : fonts_(std::move(fonts
     glGenTextures(1, &texture_);
     glBindTexture(GL_TEXTURE_2D, texture_);
     std::vector<uint8_t> zero(static_cast<size_t>(kSize) * kSize, 0);
+    for (int y = 1; y <= kWhite; ++y)
+        for (int x = 1; x <= kWhite; ++x) zero[static_cast<size_t>(y) * kSize + static_cast<size_t>(x)] = 255;
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, kSize, kSize, 0, GL_RED, GL_UNSIGNED_BYTE, zero.data());
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
@@ -27,8 +29,9 @@ GlyphAtlas::~GlyphAtlas() {
 void GlyphAtlas::Clear() {
     if (beforeReset_) beforeReset_();
     glyphs_.clear();
-    penX_ = penY_ = 1;
-    rowHeight_ = 0;
+    penX_ = kWhite + 2;
+    penY_ = 1;
+    rowHeight_ = kWhite;
     ++resets_;
 }
 

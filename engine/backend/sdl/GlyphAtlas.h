@@ -33,12 +33,20 @@ public:
     // Ascent in pixels of the font at that size.
     int Ascent(int pixels, int style);
     GLuint texture() const { return texture_; }
+    // A point of the atlas that reads full white: pictures without a texture are drawn
+    // from it, so they and text share one texture and their quads go out in one draw.
+    float WhiteU() const { return kWhiteCentre / static_cast<float>(kSize); }
+    float WhiteV() const { return kWhiteCentre / static_cast<float>(kSize); }
     // Runs before the full texture is cleared, so pending draws can go out first.
     void SetBeforeReset(std::function<void()> hook) { beforeReset_ = std::move(hook); }
     size_t GlyphCount() const { return glyphs_.size(); }
     int resets() const { return resets_; }
 
 private:
+    // The block of full coverage in the top left corner, one texel in from the edges.
+    static constexpr int kWhite = 4;
+    static constexpr float kWhiteCentre = 1.0f + kWhite / 2.0f;
+
     void Clear();
     bool Place(int w, int h, int& x, int& y);
 
@@ -46,7 +54,8 @@ private:
     GLuint texture_ = 0;
     std::unordered_map<uint64_t, Glyph> glyphs_;
     std::function<void()> beforeReset_;
-    int penX_ = 1, penY_ = 1, rowHeight_ = 0;
+    // Glyphs go after the white block on its row.
+    int penX_ = kWhite + 2, penY_ = 1, rowHeight_ = kWhite;
     int resets_ = 0;
 };
 

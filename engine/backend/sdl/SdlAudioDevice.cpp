@@ -98,7 +98,7 @@ AudioDevice::ClipHandle SdlAudioDevice::LoadClip(const std::string& name, std::s
         info.length = static_cast<float>(ChunkSeconds(c.chunk));
     }
     c.length = info.length;
-    const ClipHandle h = nextClip_++;
+    const ClipHandle h = NewClipHandle();
     clips_.emplace(h, std::move(c));
     return h;
 }
@@ -185,7 +185,7 @@ bool SdlAudioDevice::Start(Voice& v, VoiceHandle handle, double from) {
 
 AudioDevice::VoiceHandle SdlAudioDevice::PlayVoice(ClipHandle clip, const VoiceSettings& settings, double startTime) {
     if (!clips_.count(clip)) return 0;
-    const VoiceHandle h = nextVoice_++;
+    const VoiceHandle h = NewVoiceHandle();
     Voice v;
     v.clip = clip;
     v.settings = settings;
@@ -243,11 +243,6 @@ bool SdlAudioDevice::VoiceActive(VoiceHandle voice) const {
     const Voice& v = it->second;
     if (v.channel < 0 || channelOwner_[static_cast<size_t>(v.channel)] != voice) return false;
     return v.restartLoop || Mix_Playing(v.channel) != 0;
-}
-
-double SdlAudioDevice::VoiceTime(VoiceHandle voice) const {
-    auto it = voices_.find(voice);
-    return it == voices_.end() ? 0.0 : it->second.time;
 }
 
 bool SdlAudioDevice::PlayMusic(ClipHandle clip, const VoiceSettings& settings, double startTime) {
@@ -321,7 +316,7 @@ void SdlAudioDevice::Update(float unscaledDelta) {
             ended.push_back(h);
             continue;
         }
-        if (!v.paused) v.time += dt;
+        Advance(v.time, v.length, v.paused ? 0.0 : dt, v.settings.loop);
         if (!Mix_Playing(v.channel)) {
             if (!v.restartLoop) {
                 ended.push_back(h);
@@ -339,10 +334,6 @@ void SdlAudioDevice::Update(float unscaledDelta) {
             Apply(v);
             if (v.paused) Mix_Pause(v.channel);
         }
-        if (v.settings.loop && v.length > 0)
-            v.time = std::fmod(v.time, v.length);
-        else
-            v.time = std::min(v.time, v.length);
     }
     for (VoiceHandle h : ended) StopVoice(h);
 
@@ -350,10 +341,11 @@ void SdlAudioDevice::Update(float unscaledDelta) {
         if (!Mix_PlayingMusic()) {
             musicClip_ = 0;
         } else if (!musicPaused_) {
-            musicTime_ += dt;
+            // Without a known length the position only grows.
             if (musicLength_ > 0)
-                musicTime_ =
-                    musicSettings_.loop ? std::fmod(musicTime_, musicLength_) : std::min(musicTime_, musicLength_);
+                Advance(musicTime_, musicLength_, dt, musicSettings_.loop);
+            else
+                musicTime_ += dt;
         }
     }
 }

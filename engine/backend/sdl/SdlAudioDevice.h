@@ -13,11 +13,22 @@
 #include <unordered_map>
 #include <vector>
 
-#include "engine/audio/AudioDevice.h"
+#include "engine/audio/VoiceBook.h"
 
 namespace engine {
 
-class SdlAudioDevice : public AudioDevice {
+struct SdlAudioVoice {
+    AudioDevice::ClipHandle clip = 0;
+    int channel = -1;
+    Mix_Chunk* partial = nullptr;  // a view of the clip's samples from a start point
+    AudioDevice::VoiceSettings settings;
+    double time = 0;
+    double length = 0;
+    bool paused = false;
+    bool restartLoop = false;  // a looping voice that started mid-clip goes on from the top
+};
+
+class SdlAudioDevice : public VoiceBook<SdlAudioVoice> {
 public:
     static constexpr int kChannels = 48;  // more than the audio system's voice cap
 
@@ -39,7 +50,6 @@ public:
     void SetVoice(VoiceHandle voice, const VoiceSettings& settings) override;
     void SeekVoice(VoiceHandle voice, double seconds) override;
     bool VoiceActive(VoiceHandle voice) const override;
-    double VoiceTime(VoiceHandle voice) const override;
 
     bool PlayMusic(ClipHandle clip, const VoiceSettings& settings, double startTime) override;
     void StopMusic() override;
@@ -51,7 +61,6 @@ public:
     double MusicTime() const override { return musicTime_; }
 
     void SetPaused(bool paused) override;
-    bool IsPaused() const override { return paused_; }
     void Update(float unscaledDelta) override;
 
     int frequency() const { return frequency_; }
@@ -69,16 +78,7 @@ private:
         bool chunkFailed = false, musicFailed = false;
         double length = 0;
     };
-    struct Voice {
-        ClipHandle clip = 0;
-        int channel = -1;
-        Mix_Chunk* partial = nullptr;  // a view of the clip's samples from a start point
-        VoiceSettings settings;
-        double time = 0;
-        double length = 0;
-        bool paused = false;
-        bool restartLoop = false;  // a looping voice that started mid-clip goes on from the top
-    };
+    using Voice = SdlAudioVoice;
 
     Mix_Chunk* Chunk(Clip& c);
     Mix_Music* Music(Clip& c);
@@ -93,17 +93,13 @@ private:
     Uint16 format_;
     int outputChannels_;
     std::unordered_map<ClipHandle, Clip> clips_;
-    std::unordered_map<VoiceHandle, Voice> voices_;
     std::vector<VoiceHandle> channelOwner_;
-    ClipHandle nextClip_ = 1;
-    VoiceHandle nextVoice_ = 1;
 
     ClipHandle musicClip_ = 0;
     VoiceSettings musicSettings_;
     double musicTime_ = 0;
     double musicLength_ = 0;
     bool musicPaused_ = false;
-    bool paused_ = false;
 };
 
 }  // namespace engine

@@ -28,6 +28,7 @@
 #include "engine/services/FrameCapture.h"
 #include "engine/services/Locale.h"
 #include "engine/services/Screen.h"
+#include "engine/services/ScreenCapture.h"
 #include "engine/services/ScriptedAdverts.h"
 #include "engine/services/Services.h"
 #include "engine/ui/GlyphMeasurer.h"
@@ -252,8 +253,7 @@ bool SdlBackend::Init(Engine& engine) {
     services.SetShare(std::make_unique<FolderShare>(std::filesystem::path{}, [](const std::string& text) {
         if (SDL_WasInit(SDL_INIT_VIDEO)) SDL_SetClipboardText(text.c_str());
     }));
-    services.SetCapture(std::make_unique<SdlScreenCapture>(
-        [this](const std::string& path) { return engine_ && WriteFrame(*engine_, path); }));
+    services.SetCapture(std::make_unique<FrameCapture>(&SdlScreenCapture::WritePng));
     Locale::SetPreferredLocales(&PreferredLocales);
     Screen::SetResolutionHandler([this](int w, int h, bool) {
         // The desktop keeps its window: full screen is the player's choice (F11), not the game's.
@@ -383,22 +383,9 @@ void SdlBackend::Present(Engine& engine) {
     if (deadline_ > now) std::this_thread::sleep_for(std::chrono::duration<double>(deadline_ - now));
 }
 
-bool SdlBackend::WriteFrame(Engine& engine, const std::string& path) {
-    GlRenderDevice* dev = Device(engine);
-    int w = 0, h = 0;
-    std::vector<uint8_t> rgba;
-    if (!dev || !dev->ReadPixels(w, h, rgba)) {
-        Log::Warning("screenshot: no frame has been drawn yet");
-        return false;
-    }
-    return SdlScreenCapture::WritePng(path, w, h, rgba);
-}
-
-bool SdlBackend::Screenshot(Engine& engine, const std::string& path) {
-    const bool ok = WriteFrame(engine, path);
-    if (!ok) Log::Warning("screenshot: could not write ", path);
-    return ok;
-}
+// As in the headless face: the installed capture service writes the frame the
+// engine's renderer (here the window's) drew last.
+bool SdlBackend::Screenshot(Engine&, const std::string& path) { return ScreenCapture::Get().CaptureNow(path); }
 
 void SdlBackend::Shutdown(Engine& engine) {
     if (!window_) return;

@@ -67,7 +67,6 @@ private:
     void Resize(int width, int height);
     void ApplyOrientation();
     void PushTestClicks();
-    bool WriteFrame(Engine& engine, const std::string& path);
     SdlAdverts* Adverts() const;
 
     SDL_Window* window_ = nullptr;

@@ -8,6 +8,7 @@
 #include "engine/render/Camera.h"
 #include "engine/services/DataFolder.h"
 #include "engine/services/FolderShare.h"
+#include "engine/services/FrameCapture.h"
 #include "engine/services/PngWriter.h"
 #include "engine/services/RecordingShare.h"
 #include "engine/services/ScreenCapture.h"
@@ -161,6 +162,44 @@ TEST_F(ShareAndCaptureTest, CaptureIntoAnUnwritablePlaceReportsFailure) {
     EXPECT_TRUE(called);
     EXPECT_FALSE(ok);
     EXPECT_FALSE(ScreenCapture::Get().lastSucceeded());
+}
+
+// A backend's own writer gets the frame's pixels, capture by capture, in the
+// order they were asked for, and its failures reach the callbacks.
+TEST_F(ShareAndCaptureTest, CapturesHandTheirPixelsToTheWriterAtTheEndOfTheFrame) {
+    Screen::Reset(4, 2);
+    auto* cam = engine.world().CreateGameObject("Camera")->AddComponent<Camera>();
+    cam->clearFlags = CameraClearFlags::SolidColor;
+    cam->backgroundColor = {0, 1, 0, 1};
+    std::vector<std::string> written;
+    auto owned = std::make_unique<FrameCapture>(
+        [&](const std::string& path, int w, int h, const std::vector<uint8_t>& rgba) {
+            written.push_back(path);
+            EXPECT_EQ(w, 4);
+            EXPECT_EQ(h, 2);
+            EXPECT_EQ(rgba.size(), 4u * 2u * 4u);
+            EXPECT_EQ(rgba[1], 255) << "the clear colour's green";
+            return path.find("fail") == std::string::npos;
+        });
+    FrameCapture* capture = owned.get();
+    Services::Get().SetCapture(std::move(owned));
+    std::vector<std::pair<bool, std::string>> done;
+    const std::string a = (dir / "a.png").string(), b = (dir / "fail.png").string();
+    capture->CaptureScreenshot(a, [&](bool ok, const std::string& p) { done.emplace_back(ok, p); });
+    capture->CaptureScreenshot(b, [&](bool ok, const std::string& p) { done.emplace_back(ok, p); });
+    EXPECT_TRUE(capture->IsPending());
+    EXPECT_TRUE(written.empty());
+    engine.Step(1.0f / 60);
+    EXPECT_FALSE(capture->IsPending());
+    EXPECT_EQ(written, (std::vector<std::string>{a, b}));
+    EXPECT_EQ(done, (std::vector<std::pair<bool, std::string>>{{true, a}, {false, b}}));
+    EXPECT_EQ(capture->completedCount(), 2);
+    EXPECT_FALSE(capture->lastSucceeded());
+
+    bool called = false;
+    capture->CaptureScreenshot("", [&](bool ok, const std::string&) { called = !ok; });
+    EXPECT_TRUE(called) << "no name fails at once";
+    Screen::Reset(1280, 720);
 }
 
 TEST_F(ShareAndCaptureTest, HeadlessShareIsRecorded) {

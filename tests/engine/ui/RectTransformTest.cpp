@@ -96,5 +96,38 @@ TEST_F(RectTransformTest, ReplacesThePlainTransformAndReadsTemplateRects) {
     Template::ClearCache();
 }
 
+// A canvas in a template without a "rect" key gets its rect transform when it
+// wakes, after its children were built against a plain transform; they must
+// still land where their own rects say.
+TEST_F(RectTransformTest, ChildrenOfARootThatGetsItsRectFromAComponentKeepTheirPlace) {
+    Resources::Get().AddMemory("UI/TestHud", Resources::Kind::Template, R"({
+        "name": "Hud", "components": [{"type": "Canvas"}],
+        "children": [
+            {"name": "Corner", "rect": {"anchorMin": [0, 1], "anchorMax": [0, 1], "pivot": [0, 1],
+                                        "anchoredPosition": [20, -30], "sizeDelta": [100, 40]}},
+            {"name": "Band", "rect": {"anchorMin": [0, 0], "anchorMax": [1, 0], "pivot": [0.5, 0],
+                                      "anchoredPosition": [0, 12], "sizeDelta": [-40, 80]}}]})");
+    GameObject* hud = Instantiate("UI/TestHud");
+    ASSERT_NE(hud, nullptr);
+    engine.Step(1.0f / 60);
+    const auto* root = RectTransform::Of(hud->transform());
+    ASSERT_NE(root, nullptr);
+    const auto* corner = RectTransform::Of(root->Find("Corner"));
+    const auto* band = RectTransform::Of(root->Find("Band"));
+    ASSERT_TRUE(corner && band);
+    EXPECT_EQ(corner->AnchoredPosition(), (Vector2{20, -30}));
+    EXPECT_EQ(band->AnchoredPosition(), (Vector2{0, 12}));
+    const auto box = root->GetWorldCorners();  // bottom-left, top-left, top-right, bottom-right
+    const auto c = corner->GetWorldCorners();
+    EXPECT_FLOAT_EQ(c[1].x - box[1].x, 20.0f);
+    EXPECT_FLOAT_EQ(c[1].y - box[1].y, -30.0f);
+    const auto b = band->GetWorldCorners();
+    EXPECT_FLOAT_EQ(b[0].x - box[0].x, 20.0f);
+    EXPECT_FLOAT_EQ(b[0].y - box[0].y, 12.0f);
+    EXPECT_FLOAT_EQ(b[3].x - b[0].x, root->rect().width - 40.0f);
+    Resources::Get().ClearMemory();
+    Template::ClearCache();
+}
+
 }  // namespace
 }  // namespace engine
