@@ -37,6 +37,17 @@ public:
         return ref.Get();
     }
 
+    // The component T of the object named `objectName`: a missing object is
+    // logged as Find does, a missing component as Need does.
+    template <class T>
+    T* Component(const char* objectName, const char* typeName) const {
+        engine::GameObject* o = Find(objectName);
+        if (!o) return nullptr;
+        T* c = o->GetComponent<T>();
+        if (!c) MissingComponent(typeName, objectName);
+        return c;
+    }
+
     // `jp` in the player's language. The translation manager is looked up on
     // first use (a menu may ask before the owner's start); without one the
     // Japanese text stands.

@@ -18,6 +18,7 @@
 #include "game/data/EquipOptionManeger.h"
 #include "game/data/ItemManeger.h"
 #include "game/data/LevelManeger.h"
+#include "game/data/ManegerLinks.h"
 #include "game/data/SaveManeger.h"
 #include "game/enemy/NavigationGridManeger.h"
 #include "game/flow/BlackBoard.h"
@@ -110,14 +111,7 @@ void GameMaster::CreationReset() {
 
 template <typename T>
 T* GameMaster::FindManager(const std::string& objectName, const char* typeName) {
-    engine::GameObject* o = engine::Find(objectName);
-    if (!o) {
-        engine::Log::Error("GameMaster: the object \"", objectName, "\" is missing");
-        return nullptr;
-    }
-    T* c = o->GetComponent<T>();
-    if (!c) engine::Log::Error("GameMaster: no ", typeName, " on the object \"", objectName, "\"");
-    return c;
+    return ManegerLinks("GameMaster").Component<T>(objectName.c_str(), typeName);
 }
 
 GameMaster::ObjectRef GameMaster::InstantiateOrStandIn(const std::string& templatePath, TemplateRef* keep) {

@@ -8,6 +8,7 @@
 #include "engine/services/Screen.h"
 #include "engine/ui/CanvasGroup.h"
 #include "game/data/LevelManeger.h"
+#include "game/data/ManegerLinks.h"
 #include "game/data/SaveManeger.h"
 #include "game/data/TranslattionManeger.h"
 #include "game/flow/BlackBoard.h"
@@ -40,13 +41,7 @@ ENGINE_REGISTER(UIManeger) {
 namespace {
 template <typename T>
 engine::Ref<T> FindOn(const char* objectName, const char* typeName) {
-    engine::GameObject* o = engine::Find(objectName);
-    T* c = o ? o->GetComponent<T>() : nullptr;
-    if (!o)
-        engine::Log::Error("UIManeger: the object \"", objectName, "\" is missing");
-    else if (!c)
-        engine::Log::Error("UIManeger: no ", typeName, " on the object \"", objectName, "\"");
-    return c;
+    return ManegerLinks("UIManeger").Component<T>(objectName, typeName);
 }
 
 // A canvas is dimmed and gated through its group; one is added where the canvas has none.

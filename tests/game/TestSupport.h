@@ -7,6 +7,8 @@
 
 #include <filesystem>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -55,6 +57,13 @@ inline void RestoreResources(const std::filesystem::path& oldRoot) {
     engine::Resources::Get().ClearMemory();
     engine::Resources::Get().SetRoot(oldRoot);
 }
+
+// Game event lines go to `into` (tests read what a run printed) until StopEvents.
+inline void CaptureEvents(std::vector<std::string>& into) {
+    engine::EventLog::SetEnabled(true);
+    engine::EventLog::SetSink([&into](std::string_view line) { into.emplace_back(line); });
+}
+inline void StopEvents() { engine::EventLog::SetSink({}); }
 
 inline void PutText(const std::string& path, const std::string& text) {
     engine::Resources::Get().AddMemory(path, engine::Resources::Kind::Text, text);

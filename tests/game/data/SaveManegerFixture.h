@@ -71,8 +71,7 @@ protected:
         options = gametest::UseSaveDir(dir);
         engine::Log::ResetOnce();
         engine::Log::SetSink([this](engine::LogLevel, std::string_view m) { log.emplace_back(m); });
-        engine::EventLog::SetEnabled(true);
-        engine::EventLog::SetSink([this](std::string_view line) { events.emplace_back(line); });
+        gametest::CaptureEvents(events);
         oldRoot = gametest::UseMemoryResources();
         engine::Locale::SetOverride(engine::SystemLanguage::Japanese);
         engine::Random::Seed(7);
@@ -93,7 +92,7 @@ protected:
         gametest::RestoreResources(oldRoot);
         engine::Locale::Reset();
         engine::Log::SetSink({});
-        engine::EventLog::SetSink({});
+        gametest::StopEvents();
         UIManeger::playCounterStatic = 0;
         UIManeger::boostChanceDispFlag = false;
         gametest::RestoreSaveDir(options, dir);

@@ -37,8 +37,7 @@ protected:
         options = gametest::UseSaveDir(dir);
         oldRoot = gametest::UseMemoryResources();
         engine::Template::ClearCache();
-        engine::EventLog::SetEnabled(true);
-        engine::EventLog::SetSink([this](std::string_view line) { events.emplace_back(line); });
+        gametest::CaptureEvents(events);
         engine = std::make_unique<engine::Engine>();
         engine::World& w = engine->world();
 
@@ -66,7 +65,7 @@ protected:
     }
     void TearDown() override {
         engine.reset();
-        engine::EventLog::SetSink({});
+        gametest::StopEvents();
         gametest::RestoreResources(oldRoot);
         engine::Template::ClearCache();
         gametest::RestoreSaveDir(options, dir);

@@ -38,14 +38,13 @@ protected:
         options = gametest::UseSaveDir(dir);
         engine::Resources::Get().ClearMemory();
         engine::Template::ClearCache();
-        engine::EventLog::SetEnabled(true);
-        engine::EventLog::SetSink([this](std::string_view line) { events.emplace_back(line); });
+        gametest::CaptureEvents(events);
         engine = std::make_unique<engine::Engine>();
         ASSERT_TRUE(engine->scenes().LoadSceneImmediate(engine->world(), "Scene/MainScene"));
     }
     void TearDown() override {
         engine.reset();
-        engine::EventLog::SetSink({});
+        gametest::StopEvents();
         engine::Template::ClearCache();
         gametest::RestoreSaveDir(options, dir);
         engine::Log::SetEnabled(true);

@@ -13,14 +13,14 @@
 #include "game/player/TapControll.h"
 #include "game/player/controller.h"
 #include "game/ui/UIManeger.h"
+#include "tests/game/TestSupport.h"
 
 namespace {
 
 class UIManegerBannersTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        engine::EventLog::SetEnabled(true);
-        engine::EventLog::SetSink([this](std::string_view line) { events.emplace_back(line); });
+        gametest::CaptureEvents(events);
         engine::World& w = engine.world();
         hub = w.CreateGameObject("GameMaster")->AddComponent<GameMaster>();
         hub->SetEnabled(false);
@@ -38,7 +38,7 @@ protected:
         hub->playerObjectNowScript = hero;
         hub->tapControllScript = tap;
     }
-    void TearDown() override { engine::EventLog::SetSink({}); }
+    void TearDown() override { gametest::StopEvents(); }
 
     // Steps until `seconds` of game time have passed since the test's start.
     void RunTo(float seconds) {
