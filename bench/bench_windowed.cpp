@@ -238,6 +238,7 @@ void BM_WindowedRoomFrame(benchmark::State& state) {
     state.counters["meshes"] = last.meshInstances;
     state.counters["glyphs"] = last.glyphs;
     state.counters["keptShadowBuilds"] = last.staticShadowBuilds;
+    state.counters["shadowCopies"] = last.shadowCopies;  // tiles copied back from the kept map
     state.counters["keptRuns"] = last.keptRuns;
     // On a shared machine the rate follows the load; the work does not. This is the
     // CPU time of all threads (a software renderer's rasterizer threads too) per frame.

@@ -49,12 +49,14 @@ void RenderSystem::Add(Light* l) { AddOnce(lights_, l); }
 void RenderSystem::Remove(Light* l) { RemoveAll(lights_, l); }
 
 void RenderSystem::Add(Renderer* r) {
+    ++renderersVersion_;
     AddOnce(renderers_, r);
     if (auto* p = dynamic_cast<ParticleSystem*>(r)) AddOnce(particles_, p);
     if (auto* t = dynamic_cast<TrailRenderer*>(r)) AddOnce(trails_, t);
 }
 
 void RenderSystem::Remove(Renderer* r) {
+    ++renderersVersion_;
     RemoveAll(renderers_, r);
     RemoveAll(particles_, r);
     RemoveAll(trails_, r);

@@ -52,6 +52,8 @@ public:
     const std::vector<Camera*>& Cameras() const { return cameras_; }
     const std::vector<Light*>& Lights() const { return lights_; }
     const std::vector<Renderer*>& Renderers() const { return renderers_; }
+    // Changes whenever a renderer is added or removed, so a device may keep lists made from them.
+    uint64_t RenderersVersion() const { return renderersVersion_; }
 
     // The frame last handed to the device.
     const RenderList& LastFrame() const { return list_; }
@@ -69,6 +71,7 @@ private:
     std::map<std::string, std::shared_ptr<Sprite>> sprites_;
     RenderList list_;
     uint64_t seedCounter_ = 0;
+    uint64_t renderersVersion_ = 0;
 };
 
 }  // namespace engine

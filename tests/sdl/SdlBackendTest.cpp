@@ -232,6 +232,49 @@ TEST_F(SdlInWindowTest, KeptStillMeshesDrawTheSamePicture) {
     EXPECT_EQ(differing, 0u);
 }
 
+// A still caster and one that moves, over a floor, seen from above with the sun
+// at 45 degrees: each shadow falls three units behind its caster, and where the
+// moving one was its shadow goes (the still casters' map is kept between frames
+// and only what moved is drawn over it, so what it drew before must be undone).
+TEST_F(SdlInWindowTest, ShadowsFallBehindStillAndMovingCastersAndLeaveWithThem) {
+    camera->transform()->SetPosition({0, 14, 0});
+    camera->transform()->SetRotation(math::Euler(90, 0, 0));
+    auto shape = [&](Vector3 pos, Vector3 scale, Color color) {
+        GameObject* o = engine.world().CreateGameObject("Shape");
+        o->transform()->SetPosition(pos);
+        o->transform()->SetLocalScale(scale);
+        auto* mr = o->AddComponent<MeshRenderer>();
+        mr->SetMesh(PrimitiveType::Cube);
+        mr->SetColor(color);
+        return o->transform();
+    };
+    shape({0, -0.1f, 0}, {24, 0.2f, 24}, Color{0.6f, 0.6f, 0.6f, 1});
+    shape({-4, 3, -2}, {1.5f, 1.5f, 1.5f}, Color::White());
+    Transform* mover = shape({4, 3, -2}, {1.5f, 1.5f, 1.5f}, Color::White());
+    GameObject* sun = engine.world().CreateGameObject("Sun");
+    sun->transform()->SetRotation(math::Euler(45, 0, 0));
+    sun->AddComponent<Light>()->shadows = LightShadows::Hard;
+    auto floor = [&](float x, float z) {
+        const Vector3 s = camera->WorldToScreenPoint({x, 0, z});
+        return Ui(static_cast<int>(s.x), static_cast<int>(s.y))[0];
+    };
+    Frames(15);  // the casters settle and the kept map is made
+    const int lit = floor(0, 1);
+    EXPECT_GT(lit, 120) << "open floor in the sun";
+    EXPECT_LT(floor(-4, 1), lit * 3 / 4) << "behind the still caster";
+    EXPECT_LT(floor(4, 1), lit * 3 / 4) << "behind the one about to move";
+
+    for (float z : {-3.0f, -4.0f, -5.0f}) {
+        mover->SetPosition({4, 3, z});
+        Frames(1);
+    }
+    EXPECT_EQ(backend->LastFrameStats(engine).staticShadowBuilds, 0) << "the kept map stays while it moves";
+    EXPECT_NEAR(floor(4, 1), lit, 8) << "its old shadow is gone";
+    EXPECT_LT(floor(4, -2), lit * 3 / 4) << "its shadow follows it";
+    EXPECT_LT(floor(-4, 1), lit * 3 / 4) << "the still caster's shadow stays";
+    EXPECT_NEAR(floor(0, 1), lit, 8);
+}
+
 TEST_F(SdlInWindowTest, TheAdvertCoversTheGameUntilItsSkipButtonIsPressed) {
     std::vector<ShowResult> results;
     ASSERT_TRUE(Adverts::Get().IsReady("test"));
@@ -310,7 +353,7 @@ TEST(SdlBackendUnderXvfb, RunsTheInWindowTests) {
     while (fgets(buf.data(), static_cast<int>(buf.size()), p)) out += buf.data();
     const int status = pclose(p);
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << out;
-    EXPECT_NE(out.find("[  PASSED  ] 6 tests"), std::string::npos) << out;
+    EXPECT_NE(out.find("[  PASSED  ] 7 tests"), std::string::npos) << out;
 }
 
 }  // namespace

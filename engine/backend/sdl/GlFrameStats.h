@@ -12,6 +12,7 @@ struct GlFrameStats {
     int keptRuns = 0;       // merged runs drawn from vertices kept since an earlier frame
     int shadowMaps = 0;
     int staticShadowBuilds = 0;  // the kept part of the shadow made again
+    int shadowCopies = 0;        // copies from the kept part into the sampled map (whole or tiles)
     int uiGraphics = 0;
     int glyphs = 0;
 };

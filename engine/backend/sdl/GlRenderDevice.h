@@ -41,6 +41,7 @@ class Light;
 class Material;
 class Renderer;
 class Mesh;
+class MeshRenderer;
 class RenderSystem;
 class RenderTexture;
 class Text;
@@ -154,6 +155,7 @@ private:
     // world bounds (kept while it stands still). Made current once a frame; later calls
     // in the frame only look it up.
     Settle& SettleOf(const Renderer* renderer);
+    Settle& Refresh(Settle& s, const Renderer* renderer);
     // Whether it has kept its pose (and mesh) for kSettleFrames.
     bool Settled(const Settle& s) const { return frameSerial_ - s.since >= kSettleFrames; }
     void BeginShadowDraw(GLuint fbo, const Matrix4& lightViewProjection, bool clear);
@@ -246,10 +248,26 @@ private:
     };
     static constexpr int64_t kSettleFrames = 10;
     std::unordered_map<const Renderer*, Settle> settle_;
+    // The render system's mesh renderers with their records (which stay put in the map).
+    struct Caster {
+        MeshRenderer* renderer = nullptr;
+        Settle* settle = nullptr;
+    };
+    std::vector<Caster> casters_;
+    const RenderSystem* castersOf_ = nullptr;
+    uint64_t castersVersion_ = 0;
     GLuint staticShadowFbo_ = 0, staticShadowDepth_ = 0;
     uint64_t staticShadowKey_ = 0;
     Matrix4 staticLightViewProjection_{0.0f};
     bool staticShadowValid_ = false;
+    int64_t staticShadowFrame_ = -1;  // frame the kept map was last made
+    // The sampled map, as tiles of kShadowTile texels: which ones the moving casters
+    // drew into (so differ from the kept map), and the box it was drawn for.
+    static constexpr int kShadowTile = 32;
+    int ShadowTiles() const { return (shadowSize_ + kShadowTile - 1) / kShadowTile; }
+    std::vector<uint8_t> shadowDirty_, shadowDirtyNext_;
+    bool sampledHoldsKept_ = false;
+    Matrix4 sampledLightViewProjection_{0.0f};
     std::vector<RenderList::Item> shadowItems_;
     std::vector<Settle*> opaqueSettles_;  // per opaque item of the pass, null for what is not a mesh
     int64_t frameSerial_ = 0;

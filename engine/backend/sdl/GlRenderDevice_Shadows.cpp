@@ -24,7 +24,10 @@ uint64_t Mix(uint64_t h, uint64_t v) { return h ^ (v + 0x9E3779B97F4A7C15ull + (
 }  // namespace
 
 GlRenderDevice::Settle& GlRenderDevice::SettleOf(const Renderer* renderer) {
-    Settle& s = settle_[renderer];
+    return Refresh(settle_[renderer], renderer);
+}
+
+GlRenderDevice::Settle& GlRenderDevice::Refresh(Settle& s, const Renderer* renderer) {
     if (s.seen == frameSerial_) return s;
     // Transform versions come from one clock: an unchanged version is an unchanged pose.
     const uint64_t version = renderer->transform()->Version();
@@ -129,14 +132,22 @@ Matrix4 GlRenderDevice::PrepareShadows(const RenderList::Pass& pass, const Light
         return glm::length(s.bounds.center - centre) <= radius * 2.0f + glm::length(s.bounds.extents);
     };
 
-    // What the kept map holds: every still caster near the box.
+    // What the kept map holds: every still caster near the box. The mesh renderers and
+    // their records are listed once and again only when renderers come or go, not
+    // looked up among all of them every frame.
     uint64_t key = 0;
-    const std::vector<Renderer*> none;
-    const std::vector<Renderer*>& renderers = renderSystem_ ? renderSystem_->Renderers() : none;
+    if (renderSystem_ != castersOf_ || (renderSystem_ && renderSystem_->RenderersVersion() != castersVersion_)) {
+        casters_.clear();
+        if (renderSystem_)
+            for (Renderer* r : renderSystem_->Renderers())
+                if (auto* mr = dynamic_cast<MeshRenderer*>(r)) casters_.push_back({mr, &settle_[mr]});
+        castersOf_ = renderSystem_;
+        castersVersion_ = renderSystem_ ? renderSystem_->RenderersVersion() : 0;
+    }
     if (staticShadowFbo_) {
-        for (const Renderer* r : renderers) {
-            const auto* mr = dynamic_cast<const MeshRenderer*>(r);
-            if (!mr || !still(*mr, SettleOf(mr))) continue;
+        for (const Caster& c : casters_) {
+            const MeshRenderer* mr = c.renderer;
+            if (!still(*mr, Refresh(*c.settle, mr))) continue;
             key = Mix(Mix(Mix(Mix(key, reinterpret_cast<uintptr_t>(mr)), mr->transform()->Version()),
                           reinterpret_cast<uintptr_t>(mr->mesh.get())),
                       mr->mesh->version());
@@ -145,10 +156,9 @@ Matrix4 GlRenderDevice::PrepareShadows(const RenderList::Pass& pass, const Light
     if (staticShadowFbo_ &&
         (!staticShadowValid_ || key != staticShadowKey_ || lightViewProj != staticLightViewProjection_)) {
         shadowItems_.clear();
-        for (Renderer* r : renderers) {
-            auto* mr = dynamic_cast<MeshRenderer*>(r);
-            if (!mr) continue;
-            const Settle& settle = SettleOf(mr);
+        for (const Caster& c : casters_) {
+            MeshRenderer* mr = c.renderer;
+            const Settle& settle = Refresh(*c.settle, mr);
             if (!still(*mr, settle)) continue;
             const Bounds& b = settle.bounds;
             RenderList::Item item;
@@ -171,11 +181,44 @@ Matrix4 GlRenderDevice::PrepareShadows(const RenderList::Pass& pass, const Light
         staticShadowKey_ = key;
         staticLightViewProjection_ = lightViewProj;
         staticShadowValid_ = true;
+        staticShadowFrame_ = frameSerial_;
         ++stats_.staticShadowBuilds;
     }
 
-    // The map the scene samples: the kept part, then everything that moves.
+    // The map the scene samples: the kept part, then everything that moves. The
+    // sampled map already holds the kept part everywhere but under what moved in
+    // it last frame, so only those tiles are copied back (all of it when the
+    // kept map was made again); copying the whole depth map every frame was a
+    // good part of a software renderer's frame.
     shadowItems_.clear();
+    const int tiles = ShadowTiles();
+    std::vector<uint8_t>& dirty = shadowDirtyNext_;
+    dirty.assign(static_cast<size_t>(tiles * tiles), 0);
+    auto markDirty = [&](const Bounds& b) {
+        Vector2 lo{1e30f, 1e30f}, hi{-1e30f, -1e30f};
+        for (int c = 0; c < 8; ++c) {
+            const Vector3 e = b.extents;
+            const Vector3 p = b.center + Vector3{c & 1 ? e.x : -e.x, c & 2 ? e.y : -e.y, c & 4 ? e.z : -e.z};
+            const Vector4 q = lightViewProj * Vector4(p, 1.0f);
+            const Vector2 t = (Vector2(q) / q.w * 0.5f + 0.5f) * static_cast<float>(shadowSize_);
+            lo = glm::min(lo, t);
+            hi = glm::max(hi, t);
+        }
+        if (!std::isfinite(lo.x) || !std::isfinite(lo.y) || !std::isfinite(hi.x) || !std::isfinite(hi.y)) {
+            std::fill(dirty.begin(), dirty.end(), uint8_t{1});
+            return;
+        }
+        lo = glm::clamp(lo, -1.0f, static_cast<float>(shadowSize_) + 1.0f);
+        hi = glm::clamp(hi, -1.0f, static_cast<float>(shadowSize_) + 1.0f);
+        // A texel or two of slack for rasterization and the shadow's coarser shapes.
+        const float tile = static_cast<float>(kShadowTile);
+        const int x0 = std::clamp(static_cast<int>(std::floor((lo.x - 2.0f) / tile)), 0, tiles);
+        const int y0 = std::clamp(static_cast<int>(std::floor((lo.y - 2.0f) / tile)), 0, tiles);
+        const int x1 = std::clamp(static_cast<int>(std::floor((hi.x + 2.0f) / tile)) + 1, 0, tiles);
+        const int y1 = std::clamp(static_cast<int>(std::floor((hi.y + 2.0f) / tile)) + 1, 0, tiles);
+        for (int y = y0; y < y1; ++y)
+            for (int x = x0; x < x1; ++x) dirty[static_cast<size_t>(y * tiles + x)] = 1;
+    };
     for (size_t i = 0; i < pass.opaque.size(); ++i) {
         const RenderList::Item& item = pass.opaque[i];
         if (item.kind != RenderList::Item::Kind::Mesh || !item.mesh) continue;
@@ -183,6 +226,13 @@ Matrix4 GlRenderDevice::PrepareShadows(const RenderList::Pass& pass, const Light
         const auto* mr = dynamic_cast<const MeshRenderer*>(item.renderer);
         if (staticShadowFbo_ && mr && opaqueSettles_[i] && still(*mr, *opaqueSettles_[i])) continue;
         shadowItems_.push_back(item);
+        if (!staticShadowFbo_) continue;
+        if (opaqueSettles_[i])
+            markDirty(opaqueSettles_[i]->bounds);
+        else if (item.renderer)
+            markDirty(item.renderer->WorldBounds());
+        else
+            std::fill(dirty.begin(), dirty.end(), uint8_t{1});
     }
     const size_t n = BuildRuns(pass, shadowItems_, {}, 1);
     UploadRuns();
@@ -190,17 +240,47 @@ Matrix4 GlRenderDevice::PrepareShadows(const RenderList::Pass& pass, const Light
     if (staticShadowFbo_) {
         glBindFramebuffer(GL_READ_FRAMEBUFFER, staticShadowFbo_);
         glBindFramebuffer(GL_DRAW_FRAMEBUFFER, shadowFbo_);
-        glBlitFramebuffer(0, 0, shadowSize_, shadowSize_, 0, 0, shadowSize_, shadowSize_, GL_DEPTH_BUFFER_BIT,
-                          GL_NEAREST);
+        const bool whole = !sampledHoldsKept_ || staticShadowFrame_ == frameSerial_ ||
+                           shadowDirty_.size() != dirty.size() || sampledLightViewProjection_ != lightViewProj;
+        auto copy = [&](int x0, int y0, int x1, int y1) {
+            glBlitFramebuffer(x0, y0, x1, y1, x0, y0, x1, y1, GL_DEPTH_BUFFER_BIT, GL_NEAREST);
+            ++stats_.shadowCopies;
+        };
+        if (whole) {
+            copy(0, 0, shadowSize_, shadowSize_);
+        } else {
+            // Runs of dirty tiles along each row, one copy a run.
+            for (int y = 0; y < tiles; ++y)
+                for (int x = 0; x < tiles;) {
+                    if (!shadowDirty_[static_cast<size_t>(y * tiles + x)]) {
+                        ++x;
+                        continue;
+                    }
+                    int end = x;
+                    while (end < tiles && shadowDirty_[static_cast<size_t>(y * tiles + end)]) ++end;
+                    copy(x * kShadowTile, y * kShadowTile, std::min(end * kShadowTile, shadowSize_),
+                         std::min((y + 1) * kShadowTile, shadowSize_));
+                    x = end;
+                }
+        }
         glBindFramebuffer(GL_FRAMEBUFFER, shadowFbo_);
+        shadowDirty_.swap(dirty);
+        sampledHoldsKept_ = true;
+        sampledLightViewProjection_ = lightViewProj;
     }
     DrawShadowRuns(n);
     ++stats_.shadowMaps;
 
     // Forget objects not seen for a while (destroyed ones among them).
-    if (frameSerial_ % 300 == 0)
+    if (frameSerial_ % 300 == 0) {
+        const size_t before = settle_.size();
         for (auto it = settle_.begin(); it != settle_.end();)
             it = frameSerial_ - it->second.seen > 300 ? settle_.erase(it) : std::next(it);
+        if (settle_.size() != before) {  // the list may point at records that went
+            casters_.clear();
+            castersOf_ = nullptr;
+        }
+    }
     return lightViewProj;
 }
 
