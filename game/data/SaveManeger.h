@@ -468,6 +468,8 @@ public:
     void ArenaBattleBestScoreSet(int64_t battleScore);
     // "<base level>/<equipped weapon line>/<equipped armour line>".
     std::string ArenaRecordLineMake();
+    // The unique name of the arena being played, or "" (logged for `caller`) when none is.
+    std::string NowArenaRecordKey(const char* caller);
     void WalkMinimapDataSave(std::string stageName);
     std::string WalkMinimapDataGet(std::string stageName);
     void TowerAreaWalkMiniMapReset();

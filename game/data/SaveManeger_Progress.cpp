@@ -210,26 +210,25 @@ std::string SaveManeger::ArenaRecordLineMake() {
            SaveArmorEquipListPartMake(armorEquipNumber);
 }
 
-void SaveManeger::ArenaBattleBestTimeSet(float battleTime) {
-    const GameMaster* gm = Hub("ArenaBattleBestTimeSet");
+std::string SaveManeger::NowArenaRecordKey(const char* caller) {
+    const GameMaster* gm = Hub(caller);
     const std::string key = gm ? ArenaUniqueNameGet(gm->nowArenaStageNumber) : std::string();
     // With no arena behind the number there is no record to keep; an empty key
-    // would only collect every such time under one name.
-    if (key.empty()) {
-        Log::Warning("SaveManeger: no arena for the best time ", battleTime, "; not recorded");
-        return;
-    }
+    // would only collect every such record under one name.
+    if (key.empty()) Log::Warning("SaveManeger: ", caller, " has no arena to record for; not recorded");
+    return key;
+}
+
+void SaveManeger::ArenaBattleBestTimeSet(float battleTime) {
+    const std::string key = NowArenaRecordKey("ArenaBattleBestTimeSet");
+    if (key.empty()) return;
     arenaBestTimeDictionary[key] = battleTime;
     arenaBestTimeEquipItemDictionary[key] = ArenaRecordLineMake();
 }
 
 void SaveManeger::ArenaBattleBestScoreSet(int64_t battleScore) {
-    const GameMaster* gm = Hub("ArenaBattleBestScoreSet");
-    const std::string key = gm ? ArenaUniqueNameGet(gm->nowArenaStageNumber) : std::string();
-    if (key.empty()) {
-        Log::Warning("SaveManeger: no arena for the best score ", battleScore, "; not recorded");
-        return;
-    }
+    const std::string key = NowArenaRecordKey("ArenaBattleBestScoreSet");
+    if (key.empty()) return;
     arenaBestBattleScoreDictionary[key] = battleScore;
     arenaBestBattleScoreEquipITemDictionary[key] = ArenaRecordLineMake();
 }
