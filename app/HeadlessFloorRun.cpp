@@ -14,7 +14,6 @@
 #include "game/flow/GameMaster.h"
 #include "game/stage/AreaBlockBaseMain.h"
 #include "game/stage/StageMakeManeger.h"
-#include "game/stage/StageMapCullingManeger.h"
 #include "game/ui/UIManeger.h"
 
 namespace {
@@ -40,8 +39,11 @@ bool RoomArmed(engine::GameObject* room) {
 
 void HeadlessFloorRun::Update() {
     if (phase_ == Phase::Done) return;
-    GameMaster* hub = FindOn<GameMaster>("GameMaster");
-    UIManeger* ui = FindOn<UIManeger>("UIManeger");
+    // The managers live as long as the main scene, and so does this run.
+    if (!hub_) hub_ = FindOn<GameMaster>("GameMaster");
+    if (!ui_) ui_ = FindOn<UIManeger>("UIManeger");
+    GameMaster* hub = hub_.Get();
+    UIManeger* ui = ui_.Get();
     if (!hub || !ui) return;
     if (phase_ == Phase::WaitTop) {
         if (TopMenuReached(hub, ui)) StartTower(hub, ui);
@@ -95,12 +97,12 @@ void HeadlessFloorRun::PlayStep(GameMaster* hub, UIManeger* ui) {
     if (ui->menuScriptNameNow == kBossBanner) {
         // The banner's start button: a scale-out button closes the menu, then calls.
         ui->MenuButtonAllScaleOut("dummy");
-        engine::CallMethod(*ui, "BossBattleStart", {});
+        ui->BossBattleStart();
         return;
     }
     if (hub->appearEnemyCnt > 0) {
         const double now = engine::Time::GameTime();
-        if (now - lastKill_ >= kKillInterval && KillOne(hub)) lastKill_ = now;
+        if (now - lastKill_ >= kKillInterval && KillOne()) lastKill_ = now;
         return;
     }
     if (hub->battleFlag || hub->waveCommandMode != 0) return;  // a section is still running
@@ -112,19 +114,18 @@ void HeadlessFloorRun::PlayStep(GameMaster* hub, UIManeger* ui) {
     }
 }
 
-bool HeadlessFloorRun::KillOne(GameMaster* hub) {
+bool HeadlessFloorRun::KillOne() {
     for (EnemyMainAi* enemy : world().FindObjectsOfType<EnemyMainAi>()) {
         if (!enemy->isLife || enemy->deathStarted) continue;
         const int64_t blow = std::max<int64_t>({enemy->enemyHpNow, enemy->enemyMaxHp, 1});
         enemy->EnemyDamageCheck(blow);
         return true;
     }
-    (void)hub;
     return false;
 }
 
 bool HeadlessFloorRun::EnterNextRoom(GameMaster* hub) {
-    const StageMakeManeger* stage = FindOn<StageMakeManeger>("StageMakeManeger");
+    const StageMakeManeger* stage = hub->stageMakeManegerScript.Get();
     engine::GameObject* heroine = hub->playerObjectNow.Get();
     if (!stage || !heroine) return false;
     // Rooms in the order of their numbers, as the floors are laid out to be walked.
@@ -152,11 +153,7 @@ bool HeadlessFloorRun::NextArea(GameMaster* hub) {
     ++areaIndex_;
     // The finished floor goes before the next is built over it (the title's
     // next-area sequence does this once it exists).
-    if (auto* culling = FindOn<StageMapCullingManeger>("NavigationGridManeger")) {
-        for (const auto& entry : culling->stageObjectBuffer)
-            if (engine::GameObject* o = entry.object.Get()) engine::Destroy(o);
-        culling->StageMapCullingManegerInit();
-    }
+    ui_->FieldObjectDestroy();
     hub->areaCenterObject = nullptr;
     hub->DungeonPlayinit(dungeon_, areas_[areaIndex_]);
     return true;

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/Object.h"
 
 class GameMaster;
 class UIManeger;
@@ -31,7 +32,7 @@ private:
     bool TopMenuReached(GameMaster* hub, UIManeger* ui) const;
     void StartTower(GameMaster* hub, UIManeger* ui);
     void PlayStep(GameMaster* hub, UIManeger* ui);
-    bool KillOne(GameMaster* hub);
+    bool KillOne();
     // The next room of the floor that has not fought; false when none is left.
     bool EnterNextRoom(GameMaster* hub);
     // Removes the finished floor's objects and opens the next area, if any.
@@ -43,4 +44,6 @@ private:
     std::vector<std::string> areas_;
     size_t areaIndex_ = 0;
     double lastKill_ = -1e9;
+    engine::Ref<GameMaster> hub_;
+    engine::Ref<UIManeger> ui_;
 };

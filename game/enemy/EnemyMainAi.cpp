@@ -75,8 +75,7 @@ void EnemyMainAi::EnemyMainColliderOff() {
         if (SaveManeger* save = hub->saveManegerScript.Get())
             engine::CallMethod(*save, "AchivementValuePlus", std::string("KillCount"));
         if (bossFlag && areaBossFlag) {
-            if (StageResultManeger* result = hub->StageResultManegerScript.Get())
-                engine::CallMethod(*result, "BattleEvaluateCalc", {});
+            if (StageResultManeger* result = hub->StageResultManegerScript.Get()) result->BattleEvaluateCalc();
             engine::CallMethod(*hub, "BattleResult", gameObject()->name());
         }
         hub->EnemyCounterMinus();

@@ -58,18 +58,16 @@ int64_t TruncF(float v) {
 }
 
 // Operations of managers that do not exist yet (mini map, random floors, stage
-// events, damage numbers) are reached by name on every component of their object;
-// a missing one is logged once and the start goes on.
+// events, damage numbers) are sent by name to their object; the object logs a
+// missing one once and the start goes on.
 void CallOnObject(engine::GameObject* o, const std::string& objectName, const std::string& method,
                   const engine::MessageArg& arg = {}) {
-    if (o)
-        for (const auto& c : o->components())
-            if (engine::HasMethod(*c, method)) {
-                engine::CallMethod(*c, method, arg);
-                return;
-            }
-    engine::Log::Once(engine::LogLevel::Warning, "GameMaster:nomethod:" + objectName + "." + method,
-                      engine::Log::Concat("GameMaster: nothing on \"", objectName, "\" answers ", method, " yet"));
+    if (o) {
+        o->SendMessage(method, arg);
+        return;
+    }
+    engine::Log::Once(engine::LogLevel::Warning, "GameMaster:noobject:" + objectName,
+                      engine::Log::Concat("GameMaster: no object \"", objectName, "\" for ", method, " yet"));
 }
 
 void CallOnObject(const std::string& objectName, const std::string& method, const engine::MessageArg& arg = {}) {

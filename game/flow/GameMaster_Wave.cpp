@@ -374,7 +374,7 @@ void GameMaster::WaveCommandRun() {
             } else if (word == "ClearWave") {
                 isGamePlay = false;
                 if (controller* heroine = playerObjectNowScript.Get()) heroine->isLife = false;
-                CallByName(this, "GameClearMenuInit");
+                GameClearMenuInit();
                 waveCommandMode = 0;
             } else if (word == "EndAreaWave") {
                 // The room clears only once the banner and any special move are over.
@@ -469,8 +469,8 @@ void GameMaster::waveCommandGet() {
             break;
         }
         case kAreaBattleStartInfo:
-            CallByName(uiManegerScript.Get(), "AreaBattleStartInfoInit");
-            CallByName(EquipOptionManegerScript.Get(), "BattleStartOptionInit");
+            if (UIManeger* ui = uiManegerScript.Get()) ui->AreaBattleStartInfoInit();
+            if (EquipOptionManeger* options = EquipOptionManegerScript.Get()) options->BattleStartOptionInit();
             ++nowWave;
             engine::EventLog::Emit(engine::Log::Concat("wave ", nowWave));
             ++survivalWaveIndex;
@@ -483,7 +483,7 @@ void GameMaster::waveCommandGet() {
         case kBossBattleInfo:
             if (AudioManeger* audio = audioManegerScript.Get()) audio->EnemySEPlay("PowerUp70", {0, 0, 0});
             battleFlag = false;
-            CallByName(uiManegerScript.Get(), "BossBattleInfoInit");
+            if (UIManeger* ui = uiManegerScript.Get()) ui->BossBattleInfoInit();
             ++survivalWaveIndex;
             waveCommandMode = 0;
             if (TapControll* tap = tapControllScript.Get()) tap->TapNGflagSet();
@@ -525,7 +525,7 @@ void GameMaster::WaveInfoRun(const std::vector<std::string>& fields) {
     engine::EventLog::Emit(engine::Log::Concat("wave ", nowWave));
     towerAreaLevel = startTowerAreaLevel + nowWave;
     if (LevelManeger* levels = levelManegerScript.Get()) levels->towerAreaLevel = towerAreaLevel;
-    CallByName(this, "LevelCorrectionInit", static_cast<int>(towerAreaLevel));
+    LevelCorrectionInit(static_cast<int>(towerAreaLevel));
     if (engine::GameObject* counter = nowWaveObj.Get())
         if (auto* text = counter->GetComponent<WaveNumText>()) text->WaveLevelSet();
     if (AudioManeger* audio = audioManegerScript.Get()) audio->EnemySEPlay("PowerUp48", {0, 0, 0});

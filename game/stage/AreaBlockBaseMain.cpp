@@ -34,11 +34,6 @@ namespace {
 // A battle with at most this many chain boards opened still counts as perfect.
 constexpr int kPerfectChainLimit = 2;
 
-// Hub and save-manager operations that their owners' files do not declare yet
-// are reached by name; once declared they become direct calls.
-void CallByName(engine::Component* c, const char* method, const engine::MessageArg& arg = {}) {
-    if (c) engine::CallMethod(*c, method, arg);
-}
 }  // namespace
 
 void AreaBlockBaseMain::Start() { FindReferences(); }
@@ -98,7 +93,7 @@ void AreaBlockBaseMain::AreaBattleStart() {
     }
 
     LockTouch();  // the battle-start banner unlocks it when it has gone
-    CallByName(hub, "LevelCorrectionInit", static_cast<int>(hub->towerAreaLevel));
+    hub->LevelCorrectionInit(static_cast<int>(hub->towerAreaLevel));
     if (BlackBoard* board = gameMasterBaclCoardScript.Get()) {
         board->parfectBattleFlag = false;
         board->parfectBattleExpCount = 0;
@@ -127,7 +122,7 @@ void AreaBlockBaseMain::AreaBattleStart() {
     }
     if (StageMapCullingManeger* culling = stageMapCullingManeger.Get())
         culling->StageMapCullingGameObjectOFF(roomPosXnaviG, roomPosYnaviG, roomSizeXnaviG, roomSizeYnaviG);
-    CallByName(hub, "DungeonAreaWaveInit", name());
+    hub->DungeonAreaWaveInit(name());
     hub->battleFlag = true;
     if (BlackBoard* board = gameMasterBaclCoardScript.Get()) board->autoNavigationDispFlag = false;
     if (engine::GameObject* heroine = playerObject.Get())
@@ -136,7 +131,7 @@ void AreaBlockBaseMain::AreaBattleStart() {
             autoPlay->autoTapButton = false;
         }
     if (StageResultManeger* result = stageResultManegerScript.Get()) result->BattleEvaluateInit();
-    CallByName(hub, "AutoBattleInitChk");
+    hub->AutoBattleInitChk();
     engine::EventLog::Emit(Log::Concat("room entered ", name()));
 }
 
@@ -195,7 +190,7 @@ void AreaBlockBaseMain::AreaBattleClearParfectWaitRtn() {
     // The special-move button shrinks away (`SpMoveImageScaleOUt`) and the room's
     // obstacles stop (`ObstacleObjectStop`) once those sides are in.
     if (hub) {
-        CallByName(hub, "AutoBattleEndChk");
+        hub->AutoBattleEndChk();
         hub->battleFlag = false;
     }
     AreaDoorInit();
@@ -213,9 +208,9 @@ void AreaBlockBaseMain::RecordRoomClear() {
     const GameMaster* hub = gameMasterScript.Get();
     SaveManeger* save = saveManegerScript.Get();
     if (!hub || !save || hub->nowPlayAreaName == "RandomArea") return;
-    CallByName(save, "AllTowerAreaRoomClearFlagSet", RoomClearKey());
-    CallByName(save, "AllRoomClearCheck");
-    CallByName(save, "AllTowerAreaClearCheck", hub->nowPLayDungeonName);
+    save->AllTowerAreaRoomClearFlagSet(RoomClearKey());
+    save->AllRoomClearCheck();
+    save->AllTowerAreaClearCheck(hub->nowPLayDungeonName);
 }
 
 void AreaBlockBaseMain::BossRoomClear() {
@@ -223,7 +218,7 @@ void AreaBlockBaseMain::BossRoomClear() {
     const GameMaster* hub = gameMasterScript.Get();
     SaveManeger* save = saveManegerScript.Get();
     if (!hub || !save || hub->nowPlayAreaName == "RandomArea") return;
-    CallByName(save, "AllTowerAreaRoomClearFlagSet", RoomClearKey());
+    save->AllTowerAreaRoomClearFlagSet(RoomClearKey());
 }
 
 int AreaBlockBaseMain::DoorObjectSet(engine::GameObject* door) {

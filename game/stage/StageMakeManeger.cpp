@@ -95,7 +95,7 @@ std::string StageMakeManeger::ObjectMapPath(const std::string& dungeon, const st
 void StageMakeManeger::StageFloorInitialize(std::string areaName, std::string stageName) {
     FindReferences();
     areaObject.clear();
-    if (saveManegerScript) engine::CallMethod(*saveManegerScript, "AllRoomNumberInit", {});
+    if (SaveManeger* save = saveManegerScript.Get()) save->AllRoomNumberInit();
     if (stageResultManegerScript) stageResultManegerScript->stageRankMagnification = 1;
     roadLength = 1;
     if (navigationGridManeger) navigationGridManeger->pStressSize = 0;
@@ -410,7 +410,7 @@ void StageMakeManeger::PlaceRoom(const StageMapData& map, int x, int y, const st
         map.Warn(x, y, "the room template carries no AreaBlockBaseMain");
     }
     areaObject.push_back(room);
-    if (saveManegerScript) engine::CallMethod(*saveManegerScript, "AllRoomNumberSet", roomName);
+    if (SaveManeger* save = saveManegerScript.Get()) save->AllRoomNumberSet(roomName);
 }
 
 void StageMakeManeger::PlaceDoor(const StageMapData& map, int x, int y, const std::vector<std::string_view>& f) {

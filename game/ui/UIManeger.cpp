@@ -36,6 +36,7 @@ ENGINE_REGISTER(UIManeger) {
     r.Method("BattleArenaMapSet", &UIManeger::BattleArenaMapSet);
     r.Method("BattleArenaBossInfoSet", &UIManeger::BattleArenaBossInfoSet);
     r.Method("ResetStartGame", &UIManeger::ResetStartGame);
+    r.Method("FieldObjectDestroy", &UIManeger::FieldObjectDestroy);
 }
 
 namespace {
@@ -123,4 +124,9 @@ void UIManeger::ShortMessageWindowSet(const std::string& mes1, const std::string
         SPshotegeMessage2 = mes2;
     }
     SPshotegeMessageFlag = true;
+}
+
+void UIManeger::FieldObjectDestroy() {
+    for (const char* tag : {"Enemy", "chip"})
+        for (engine::GameObject* o : world().FindGameObjectsWithTag(tag)) engine::Destroy(o);
 }

@@ -153,6 +153,8 @@ public:
 
     // --- Settings ----------------------------------------------------------------------------------
     void ResetStartGame();
+    // The play's field goes: every enemy and every stage chip (rooms and doors are chips too).
+    void FieldObjectDestroy();
 
 private:
     void FindManagers();

@@ -21,7 +21,6 @@
 #include "game/stage/AreaBlockBaseMain.h"
 #include "game/stage/AreaDoorMainAdvance.h"
 #include "game/stage/StageMakeManeger.h"
-#include "game/stage/StageMapCullingManeger.h"
 #include "game/ui/UIManeger.h"
 #include "tests/game/TestSupport.h"
 
@@ -118,10 +117,7 @@ protected:
 
     // The finished floor is removed before the next area is built over it.
     void NextArea(GameMaster* hub, const std::string& dungeon, const std::string& area) {
-        auto* culling = On<StageMapCullingManeger>("NavigationGridManeger");
-        for (const auto& entry : culling->stageObjectBuffer)
-            if (engine::GameObject* o = entry.object.Get()) engine::Destroy(o);
-        culling->StageMapCullingManegerInit();
+        On<UIManeger>("UIManeger")->FieldObjectDestroy();
         hub->areaCenterObject = nullptr;
         events.clear();  // the new floor's rooms have the old ones' names
         hub->DungeonPlayinit(dungeon, area);
