@@ -130,7 +130,8 @@ int main(int argc, char** argv) {
     // Until the heroine's own auto play exists, the floor run drives the demonstration.
     if (opt.autoplay)
         engine.scenes().onSceneLoaded.push_back([&engine](const std::string& name) {
-            if (name == kMainScene) engine.world().CreateGameObject("HeadlessFloorRun")->AddComponent<HeadlessFloorRun>();
+            if (name == kMainScene)
+                engine.world().CreateGameObject("HeadlessFloorRun")->AddComponent<HeadlessFloorRun>();
         });
     if (!opt.testScene.empty()) {
         if (!LoadTestScene(engine, opt.testScene)) {
@@ -163,10 +164,8 @@ int main(int argc, char** argv) {
     if (!engine.QuitRequested()) engine.Quit();
     int code = 0;
     if (!opt.screenshot.empty()) {
-        if (backend->Screenshot(engine, opt.screenshot))
-            engine::EventLog::Emit("screenshot written " + opt.screenshot);
-        else
-            code = 1;
+        if (backend->Screenshot(engine, opt.screenshot)) engine::EventLog::Emit("screenshot written " + opt.screenshot);
+        else code = 1;
     }
     engine::EventLog::Emit("exit after " + std::to_string(frames) + " frames");
     backend->Shutdown(engine);

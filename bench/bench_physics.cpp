@@ -48,7 +48,8 @@ struct Room {
             for (float z : {-10.0f, 10.0f}) box({x, 5, z}, {4, 10, 4}, true);
         for (int i = 0; i < 40; ++i) {
             GameObject* o = w.CreateGameObject("Body");
-            o->transform()->SetPosition({static_cast<float>(i % 8) * 4.0f - 14.0f, 0.9f, static_cast<float>(i / 8) * 6.0f - 12.0f});
+            o->transform()->SetPosition(
+                {static_cast<float>(i % 8) * 4.0f - 14.0f, 0.9f, static_cast<float>(i / 8) * 6.0f - 12.0f});
             auto* c = o->AddComponent<CapsuleCollider>();
             c->radius = 0.3f;
             c->height = 1.8f;

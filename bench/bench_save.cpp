@@ -31,7 +31,8 @@ void SaveAll(engine::SaveStore& store, int round) {
     for (int i = 0; i < 10; ++i) store.Save("Flag" + std::to_string(i), (i + round) % 2 == 0);
     for (int i = 0; i < 5; ++i) store.Save("Time" + std::to_string(i), 12.5f * static_cast<float>(i + round));
     for (int i = 0; i < 5; ++i) store.Save("Exp" + std::to_string(i), int64_t{1} << (30 + i));
-    for (int i = 0; i < 5; ++i) store.Save("Text" + std::to_string(i), std::string("equipment ") + std::to_string(round));
+    for (int i = 0; i < 5; ++i)
+        store.Save("Text" + std::to_string(i), std::string("equipment ") + std::to_string(round));
     for (int i = 0; i < 5; ++i) store.Save("List" + std::to_string(i), std::vector<int>(40, round));
     for (int d = 0; d < 10; ++d) {
         std::map<std::string, int> stages;

@@ -107,15 +107,16 @@ int Animator::Param(const std::string& name, PT type, bool allowTrigger) const {
     }
     const int i = controller_->FindParameter(name);
     if (i < 0) {
-        Log::Once(LogLevel::Warning, "anim-param:" + controllerPath_ + ":" + name,
-                  Log::Concat("animator on '", who, "': controller '", controllerPath_, "' has no parameter '", name, "'"));
+        Log::Once(
+            LogLevel::Warning, "anim-param:" + controllerPath_ + ":" + name,
+            Log::Concat("animator on '", who, "': controller '", controllerPath_, "' has no parameter '", name, "'"));
         return -1;
     }
     const PT actual = controller_->Parameters()[static_cast<size_t>(i)].type;
     if (actual != type && !(allowTrigger && actual == PT::Trigger)) {
         Log::Once(LogLevel::Warning, "anim-ptype:" + controllerPath_ + ":" + name,
-                  Log::Concat("animator on '", who, "': parameter '", name, "' is a ", ParameterTypeName(actual), ", not a ",
-                              ParameterTypeName(type)));
+                  Log::Concat("animator on '", who, "': parameter '", name, "' is a ", ParameterTypeName(actual),
+                              ", not a ", ParameterTypeName(type)));
         return -1;
     }
     return i;
@@ -185,8 +186,9 @@ void Animator::Play(const std::string& stateName, float normalizedTime) {
     }
     const int index = controller_->FindState(stateName);
     if (index < 0) {
-        Log::Once(LogLevel::Warning, "anim-state:" + controllerPath_ + ":" + stateName,
-                  Log::Concat("animator on '", who, "': controller '", controllerPath_, "' has no state '", stateName, "'"));
+        Log::Once(
+            LogLevel::Warning, "anim-state:" + controllerPath_ + ":" + stateName,
+            Log::Concat("animator on '", who, "': controller '", controllerPath_, "' has no state '", stateName, "'"));
         return;
     }
     ++epoch_;

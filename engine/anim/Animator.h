@@ -80,8 +80,8 @@ private:
     friend class AnimatorSystem;
     struct Playing {
         int state = -1;
-        double time = 0;     // seconds into the state, growing across loops
-        bool fresh = true;   // events exactly at `time` are still due
+        double time = 0;    // seconds into the state, growing across loops
+        bool fresh = true;  // events exactly at `time` are still due
     };
     struct Value {
         bool b = false;
@@ -111,7 +111,7 @@ private:
     bool wasDisabled_ = false;
     float transitionElapsed_ = 0;
     float transitionDuration_ = 0;
-    uint64_t epoch_ = 0;  // bumped by every state change that user code can cause
+    uint64_t epoch_ = 0;     // bumped by every state change that user code can cause
     int callbackDepth_ = 0;  // inside events or behaviours
     // Behaviours replaced while one of them may be running; freed after the step.
     std::vector<std::unique_ptr<StateMachineBehaviour>> retired_;

@@ -48,7 +48,8 @@ struct AnimatorControllerReader {
     bool String(const json& j, const char* key, const std::string& at, std::string& out, bool required) {
         auto it = j.find(key);
         if (it == j.end()) return required ? Fail(Child(at, key), "missing") : true;
-        if (!it->is_string() || it->get<std::string>().empty()) return Fail(Child(at, key), "expected a non-empty string");
+        if (!it->is_string() || it->get<std::string>().empty())
+            return Fail(Child(at, key), "expected a non-empty string");
         out = it->get<std::string>();
         return true;
     }
@@ -120,7 +121,8 @@ struct AnimatorControllerReader {
         AnimatorController::Parameter p;
         std::string type;
         if (!String(j, "name", at, p.name, true) || !String(j, "type", at, type, true)) return false;
-        if (c.parameterByName_.count(p.name)) return Fail(Child(at, "name"), "parameter '" + p.name + "' appears twice");
+        if (c.parameterByName_.count(p.name))
+            return Fail(Child(at, "name"), "parameter '" + p.name + "' appears twice");
         using T = AnimatorController::ParameterType;
         if (type == "trigger") p.type = T::Trigger;
         else if (type == "bool") p.type = T::Bool;
@@ -166,7 +168,8 @@ struct AnimatorControllerReader {
             if (it == c.stateByHash_.end()) continue;
             if (c.states_[static_cast<size_t>(it->second)].name == s.name)
                 return Fail(Child(at, "name"), "state '" + s.name + "' appears twice");
-            return Fail(Child(at, "name"), "the name hash of '" + s.name + "' collides with another state's; rename one");
+            return Fail(Child(at, "name"),
+                        "the name hash of '" + s.name + "' collides with another state's; rename one");
         }
         if (!Number(j, "length", at, s.length, 1e-6f, 3.4e38f) || !Bool(j, "loop", at, s.loop) ||
             !Number(j, "speed", at, s.speed, 0.0f, 3.4e38f))
@@ -201,10 +204,9 @@ struct AnimatorControllerReader {
             if (kinds > 1) return Fail(eat, "an event takes one of int, float or string");
             s.events.push_back(std::move(ev));
         }
-        std::stable_sort(s.events.begin(), s.events.end(),
-                         [](const AnimatorController::Event& a, const AnimatorController::Event& b) {
-                             return a.time < b.time;
-                         });
+        std::stable_sort(
+            s.events.begin(), s.events.end(),
+            [](const AnimatorController::Event& a, const AnimatorController::Event& b) { return a.time < b.time; });
         for (size_t i = 0; i < behaviours->size(); ++i) {
             const json& b = (*behaviours)[i];
             const std::string bat = Child(Child(at, "behaviours"), i);
@@ -237,7 +239,8 @@ struct AnimatorControllerReader {
             !Number(j, "duration", at, t.duration, 0.0f, 3.4e38f) || !Number(j, "offset", at, t.offset, 0.0f, 1.0f) ||
             !Bool(j, "canTransitionToSelf", at, t.canTransitionToSelf))
             return false;
-        if (t.from < 0 && t.hasExitTime) return Fail(Child(at, "hasExitTime"), "an Any State transition has no exit time");
+        if (t.from < 0 && t.hasExitTime)
+            return Fail(Child(at, "hasExitTime"), "an Any State transition has no exit time");
         const json* conditions = nullptr;
         if (!Array(j, "conditions", at, conditions)) return false;
         using M = AnimatorController::ConditionMode;
@@ -271,8 +274,7 @@ struct AnimatorControllerReader {
             }
             t.conditions.push_back(cond);
         }
-        if (t.conditions.empty() && !t.hasExitTime)
-            return Fail(at, "a transition needs conditions or an exit time");
+        if (t.conditions.empty() && !t.hasExitTime) return Fail(at, "a transition needs conditions or an exit time");
         const int index = static_cast<int>(c.transitions_.size());
         if (t.from < 0) c.anyState_.push_back(index);
         else c.states_[static_cast<size_t>(t.from)].transitions.push_back(index);
@@ -322,7 +324,9 @@ std::shared_ptr<const AnimatorController> AnimatorController::Load(const std::st
 
 void AnimatorController::ClearCache() { Cache().clear(); }
 
-int AnimatorController::FindState(const std::string& name) const { return FindStateByHash(Animator::StringToHash(name)); }
+int AnimatorController::FindState(const std::string& name) const {
+    return FindStateByHash(Animator::StringToHash(name));
+}
 
 int AnimatorController::FindStateByHash(int hash) const {
     auto it = stateByHash_.find(hash);

@@ -29,8 +29,8 @@ private:
 }  // namespace engine
 
 // ENGINE_STATE_BEHAVIOUR(Atk1ComboChk); in the behaviour's .cpp.
-#define ENGINE_STATE_BEHAVIOUR(Type)                                                              \
-    [[maybe_unused]] static const bool vornStateBehaviour_##Type = [] {                           \
-        ::engine::StateBehaviourRegistry::Get().Register(#Type, [] { return std::make_unique<Type>(); }); \
-        return true;                                                                              \
+#define ENGINE_STATE_BEHAVIOUR(Type)                                                                                   \
+    [[maybe_unused]] static const bool vornStateBehaviour_##Type = [] {                                                \
+        ::engine::StateBehaviourRegistry::Get().Register(#Type, [] { return std::make_unique<Type>(); });              \
+        return true;                                                                                                   \
     }()

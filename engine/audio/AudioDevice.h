@@ -15,8 +15,8 @@ public:
     using VoiceHandle = uint32_t;  // 0: no voice
 
     struct ClipInfo {
-        float length = 0;     // seconds; 0 when unknown
-        int frequency = 0;    // samples per second
+        float length = 0;   // seconds; 0 when unknown
+        int frequency = 0;  // samples per second
         int channels = 0;
     };
 

@@ -14,7 +14,9 @@ AudioListener::~AudioListener() {
 
 void AudioListener::SetPause(bool paused) { Engine::Current().System<AudioSystem>().SetPaused(paused); }
 bool AudioListener::pause() { return Engine::Current().System<AudioSystem>().paused(); }
-void AudioListener::SetVolume(float v) { Engine::Current().System<AudioSystem>().listenerVolume = std::clamp(v, 0.0f, 1.0f); }
+void AudioListener::SetVolume(float v) {
+    Engine::Current().System<AudioSystem>().listenerVolume = std::clamp(v, 0.0f, 1.0f);
+}
 float AudioListener::volume() { return Engine::Current().System<AudioSystem>().listenerVolume; }
 
 void AudioListener::OnEnable() {

@@ -27,8 +27,9 @@ void AudioSource::SetClip(const std::string& path) {
         pendingClip_ = path;
         return;
     }
-    clip = path.empty() ? nullptr : AudioClip::Load(path, streaming_ ? AudioClip::LoadType::Streaming
-                                                                      : AudioClip::LoadType::DecompressOnLoad);
+    clip = path.empty() ? nullptr
+                        : AudioClip::Load(path, streaming_ ? AudioClip::LoadType::Streaming
+                                                           : AudioClip::LoadType::DecompressOnLoad);
 }
 
 void AudioSource::SetStreaming(bool on) {
@@ -71,9 +72,9 @@ void AudioSource::OnDisable() {
 
 void AudioSource::Play() {
     if (!IsActiveAndEnabled()) {
-        Log::Once(LogLevel::Warning, "audio.disabled:" + (gameObject() ? name() : std::string()),
-                  Log::Concat("audio source on '", gameObject() ? name() : std::string("?"),
-                              "' is disabled: Play ignored"));
+        Log::Once(
+            LogLevel::Warning, "audio.disabled:" + (gameObject() ? name() : std::string()),
+            Log::Concat("audio source on '", gameObject() ? name() : std::string("?"), "' is disabled: Play ignored"));
         return;
     }
     if (!awake_) {
@@ -82,9 +83,7 @@ void AudioSource::Play() {
     }
     AudioSystem& sys = System();
     // Play restarts the clip; one-shots already sounding go on.
-    if (mainVoice_ != 0) {
-        sys.StopVoices(*this);
-    }
+    if (mainVoice_ != 0) { sys.StopVoices(*this); }
     paused_ = false;
     const double start = startTime_;
     startTime_ = 0;
@@ -129,10 +128,8 @@ float AudioSource::time() const {
 
 void AudioSource::SetTime(float seconds) {
     if (!(seconds >= 0)) seconds = 0;
-    if (system_ && system_->VoiceActive(mainVoice_))
-        system_->SeekVoice(mainVoice_, seconds);
-    else
-        startTime_ = seconds;
+    if (system_ && system_->VoiceActive(mainVoice_)) system_->SeekVoice(mainVoice_, seconds);
+    else startTime_ = seconds;
 }
 
 float AudioSource::Attenuation(AudioRolloffMode mode, float distance, float minD, float maxD) {

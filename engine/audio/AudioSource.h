@@ -24,7 +24,7 @@ public:
     ~AudioSource() override;
 
     std::shared_ptr<AudioClip> clip;
-    float volume = 1;        // 0..1
+    float volume = 1;  // 0..1
     float pitch = 1;
     bool loop = false;
     bool mute = false;
@@ -33,8 +33,8 @@ public:
     float minDistance = 1;
     float maxDistance = 500;
     AudioRolloffMode rolloffMode = AudioRolloffMode::Logarithmic;
-    float panStereo = 0;      // -1..1, the 2D part's pan
-    int priority = 128;       // 0 most important .. 256 least; decides voice stealing
+    float panStereo = 0;  // -1..1, the 2D part's pan
+    int priority = 128;   // 0 most important .. 256 least; decides voice stealing
     // Null feeds the default mixer's Master group.
     AudioMixerGroup* outputAudioMixerGroup = nullptr;
 

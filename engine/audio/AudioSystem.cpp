@@ -33,16 +33,14 @@ void AudioSystem::SetDevice(std::unique_ptr<AudioDevice> device) {
 
 std::shared_ptr<AudioClip> AudioSystem::LoadClip(const std::string& path, AudioClip::LoadType type) {
     const auto key = Resources::Key(path);
-    const std::string cacheKey =
-        (key ? *key : path) + (type == AudioClip::LoadType::Streaming ? "#stream" : "");
+    const std::string cacheKey = (key ? *key : path) + (type == AudioClip::LoadType::Streaming ? "#stream" : "");
     if (auto it = clips_.find(cacheKey); it != clips_.end()) return it->second;
 
     // A missing resource is logged once by the resource index; the clip then plays silence.
     std::optional<std::string> bytes;
     if (!key)
         Log::Once(LogLevel::Warning, "audio.refused:" + path, Log::Concat("audio clip path refused: \"", path, "\""));
-    else
-        bytes = Resources::Get().LoadBytes(path, Resources::Kind::Audio);
+    else bytes = Resources::Get().LoadBytes(path, Resources::Kind::Audio);
     auto clip = std::make_shared<AudioClip>(path, type, bytes ? std::move(*bytes) : std::string(), !bytes);
     clip->Attach(*device_);
     if (!clip->IsMissing() && clip->IsSilent())
@@ -89,14 +87,14 @@ AudioSystem::Voice* AudioSystem::Find(VoiceId id) {
 
 void AudioSystem::Kill(size_t index) {
     Voice& v = voices_[index];
-    if (v.music)
-        device_->StopMusic();
-    else
-        device_->StopVoice(v.handle);
+    if (v.music) device_->StopMusic();
+    else device_->StopVoice(v.handle);
     voices_.erase(voices_.begin() + static_cast<std::ptrdiff_t>(index));
 }
 
-bool AudioSystem::Alive(const Voice& v) const { return v.music ? device_->MusicActive() : device_->VoiceActive(v.handle); }
+bool AudioSystem::Alive(const Voice& v) const {
+    return v.music ? device_->MusicActive() : device_->VoiceActive(v.handle);
+}
 
 int AudioSystem::ActiveVoiceCount() const {
     return static_cast<int>(std::count_if(voices_.begin(), voices_.end(), [](const Voice& v) { return !v.music; }));
@@ -156,10 +154,8 @@ void AudioSystem::PauseVoices(const AudioSource& source, bool paused) {
     for (Voice& v : voices_) {
         if (v.owner != &source || v.paused == paused) continue;
         v.paused = paused;
-        if (v.music)
-            paused ? device_->PauseMusic() : device_->ResumeMusic();
-        else
-            paused ? device_->PauseVoice(v.handle) : device_->ResumeVoice(v.handle);
+        if (v.music) paused ? device_->PauseMusic() : device_->ResumeMusic();
+        else paused ? device_->PauseVoice(v.handle) : device_->ResumeVoice(v.handle);
     }
 }
 
@@ -183,10 +179,8 @@ double AudioSystem::VoiceTime(VoiceId id) const {
 void AudioSystem::SeekVoice(VoiceId id, double seconds) {
     Voice* v = Find(id);
     if (!v) return;
-    if (v->music)
-        device_->SeekMusic(seconds);
-    else
-        device_->SeekVoice(v->handle, seconds);
+    if (v->music) device_->SeekMusic(seconds);
+    else device_->SeekVoice(v->handle, seconds);
 }
 
 void AudioSystem::BeginFrame() {
@@ -202,10 +196,8 @@ void AudioSystem::AfterLateUpdate() {
         if (v.oneShot) s.loop = false;
         if (s == v.settings) continue;
         v.settings = s;
-        if (v.music)
-            device_->SetMusic(s);
-        else
-            device_->SetVoice(v.handle, s);
+        if (v.music) device_->SetMusic(s);
+        else device_->SetVoice(v.handle, s);
     }
 }
 

@@ -37,8 +37,7 @@ NullAudioDevice::Voice NullAudioDevice::MakeVoice(ClipHandle clip, const VoiceSe
     return v;
 }
 
-AudioDevice::VoiceHandle NullAudioDevice::PlayVoice(ClipHandle clip, const VoiceSettings& settings,
-                                                    double startTime) {
+AudioDevice::VoiceHandle NullAudioDevice::PlayVoice(ClipHandle clip, const VoiceSettings& settings, double startTime) {
     if (!clips_.count(clip)) return 0;
     const VoiceHandle h = NewVoiceHandle();
     voices_[h] = MakeVoice(clip, settings, startTime);
@@ -93,10 +92,8 @@ bool NullAudioDevice::Advance(Voice& v, double dt) {
 void NullAudioDevice::Update(float unscaledDelta) {
     if (paused_ || unscaledDelta <= 0) return;
     for (auto it = voices_.begin(); it != voices_.end();) {
-        if (Advance(it->second, unscaledDelta))
-            ++it;
-        else
-            it = voices_.erase(it);
+        if (Advance(it->second, unscaledDelta)) ++it;
+        else it = voices_.erase(it);
     }
     if (musicActive_ && !Advance(music_, unscaledDelta)) StopMusic();
 }

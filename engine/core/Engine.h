@@ -20,11 +20,11 @@ public:
     virtual ~EngineSystem() = default;
     // Lower runs first within each phase.
     virtual int Order() const { return 0; }
-    virtual void BeginFrame() {}            // input poll, pointer events
-    virtual void FixedStep(float /*dt*/) {} // before FixedUpdate of components
+    virtual void BeginFrame() {}             // input poll, pointer events
+    virtual void FixedStep(float /*dt*/) {}  // before FixedUpdate of components
     virtual void AfterFixedUpdate(float /*dt*/) {}
-    virtual void AfterUpdate() {}           // after routines: tweens
-    virtual void AfterLateUpdate() {}       // layout, particles, trails
+    virtual void AfterUpdate() {}      // after routines: tweens
+    virtual void AfterLateUpdate() {}  // layout, particles, trails
     virtual void Render() {}
     virtual void EndFrame() {}
     virtual void SceneUnloaded() {}

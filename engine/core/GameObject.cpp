@@ -149,7 +149,8 @@ bool GameObject::SendMessageUpwards(const std::string& method, const MessageArg&
 void GameObject::BroadcastMessage(const std::string& method, const MessageArg& arg) const {
     for (const auto& c : components_)
         if (!c->destroyed_ && HasMethod(*c, method)) CallMethod(*c, method, arg);
-    for (size_t i = 0; i < transform_->ChildCount(); ++i) transform_->GetChild(i)->gameObject()->BroadcastMessage(method, arg);
+    for (size_t i = 0; i < transform_->ChildCount(); ++i)
+        transform_->GetChild(i)->gameObject()->BroadcastMessage(method, arg);
 }
 
 }  // namespace engine

@@ -25,19 +25,33 @@ public:
     static void Once(LogLevel level, const std::string& key, std::string_view message);
     static void ResetOnce();
 
-    template <typename... Args> static void Debug(const Args&... a) { Emit(LogLevel::Debug, a...); }
-    template <typename... Args> static void Info(const Args&... a) { Emit(LogLevel::Info, a...); }
-    template <typename... Args> static void Warning(const Args&... a) { Emit(LogLevel::Warning, a...); }
-    template <typename... Args> static void Error(const Args&... a) { Emit(LogLevel::Error, a...); }
+    template <typename... Args>
+    static void Debug(const Args&... a) {
+        Emit(LogLevel::Debug, a...);
+    }
+    template <typename... Args>
+    static void Info(const Args&... a) {
+        Emit(LogLevel::Info, a...);
+    }
+    template <typename... Args>
+    static void Warning(const Args&... a) {
+        Emit(LogLevel::Warning, a...);
+    }
+    template <typename... Args>
+    static void Error(const Args&... a) {
+        Emit(LogLevel::Error, a...);
+    }
 
-    template <typename... Args> static std::string Concat(const Args&... a) {
+    template <typename... Args>
+    static std::string Concat(const Args&... a) {
         std::ostringstream s;
         (s << ... << a);
         return s.str();
     }
 
 private:
-    template <typename... Args> static void Emit(LogLevel level, const Args&... a) {
+    template <typename... Args>
+    static void Emit(LogLevel level, const Args&... a) {
         if (!Enabled()) return;
         Write(level, Concat(a...));
     }

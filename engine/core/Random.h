@@ -30,7 +30,9 @@ private:
 // The generator itself, usable on its own where a local stream is wanted.
 class Pcg32 {
 public:
-    explicit Pcg32(uint64_t seed = 0x853c49e6748fea9bULL, uint64_t stream = 0xda3e39cb94b95bdbULL) { Seed(seed, stream); }
+    explicit Pcg32(uint64_t seed = 0x853c49e6748fea9bULL, uint64_t stream = 0xda3e39cb94b95bdbULL) {
+        Seed(seed, stream);
+    }
     void Seed(uint64_t seed, uint64_t stream = 0xda3e39cb94b95bdbULL) {
         state_ = 0;
         inc_ = (stream << 1u) | 1u;

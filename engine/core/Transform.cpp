@@ -101,7 +101,8 @@ Vector3 Transform::InverseTransformPoint(Vector3 p) const {
     const Vector3 inParent = parent_ ? parent_->InverseTransformPoint(p) : p;
     const Vector3 unrotated = glm::inverse(localRotation_) * (inParent - localPosition_);
     auto safeDiv = [](float a, float b) { return b == 0.0f ? 0.0f : a / b; };
-    return {safeDiv(unrotated.x, localScale_.x), safeDiv(unrotated.y, localScale_.y), safeDiv(unrotated.z, localScale_.z)};
+    return {safeDiv(unrotated.x, localScale_.x), safeDiv(unrotated.y, localScale_.y),
+            safeDiv(unrotated.z, localScale_.z)};
 }
 
 Vector3 Transform::TransformDirection(Vector3 d) const { return Rotation() * d; }
@@ -113,10 +114,8 @@ void Transform::Translate(Vector3 delta, bool worldSpace) {
 
 void Transform::Rotate(Vector3 euler, bool worldSpace) {
     const Quaternion q = math::Euler(euler);
-    if (worldSpace)
-        SetRotation(q * Rotation());
-    else
-        SetLocalRotation(localRotation_ * q);
+    if (worldSpace) SetRotation(q * Rotation());
+    else SetLocalRotation(localRotation_ * q);
 }
 
 void Transform::RotateAround(Vector3 point, Vector3 axis, float degrees) {

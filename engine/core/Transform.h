@@ -48,7 +48,9 @@ public:
     void Rotate(Vector3 eulerDegrees, bool worldSpace = false);
     void RotateAround(Vector3 point, Vector3 axis, float degrees);
     void LookAt(Vector3 target, Vector3 up = {0, 1, 0});
-    void LookAt(const Transform* target) { if (target) LookAt(target->Position()); }
+    void LookAt(const Transform* target) {
+        if (target) LookAt(target->Position());
+    }
 
     Transform* Parent() const { return parent_; }
     // worldPositionStays keeps the world pose (the default); false keeps the local values.

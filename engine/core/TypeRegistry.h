@@ -89,8 +89,7 @@ MessageResult ToResult(R&& r) {
     if constexpr (std::is_same_v<D, std::string> || std::is_same_v<D, int> || std::is_same_v<D, float> ||
                   std::is_same_v<D, bool> || std::is_same_v<D, int64_t>)
         return MessageResult(std::forward<R>(r));
-    else
-        return MessageResult{};
+    else return MessageResult{};
 }
 }  // namespace detail
 
@@ -187,8 +186,8 @@ private:
 
 // ENGINE_REGISTER(MyComponent) { r.Method("Foo", &MyComponent::Foo); r.Field("speed", &MyComponent::speed); }
 // Put it in the component's .cpp; the libraries are linked whole so it always runs.
-#define ENGINE_REGISTER(Type)                                                                         \
-    static void vornRegister_##Type(::engine::TypeBuilder<Type>& r);                                 \
-    [[maybe_unused]] static const bool vornRegistered_##Type =                                       \
-        ::engine::TypeBuilder<Type>::Run(#Type, &vornRegister_##Type);                               \
+#define ENGINE_REGISTER(Type)                                                                                          \
+    static void vornRegister_##Type(::engine::TypeBuilder<Type>& r);                                                   \
+    [[maybe_unused]] static const bool vornRegistered_##Type =                                                         \
+        ::engine::TypeBuilder<Type>::Run(#Type, &vornRegister_##Type);                                                 \
     static void vornRegister_##Type([[maybe_unused]] ::engine::TypeBuilder<Type>& r)

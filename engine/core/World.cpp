@@ -161,10 +161,8 @@ void World::ProcessDestroys(double now) {
     destroyQueue_.erase(it, destroyQueue_.end());
     for (const PendingDestroy& p : due) {
         if (!p.target->object) continue;
-        if (p.component)
-            DestroyComponentNow(static_cast<Component*>(p.target->object));
-        else
-            DestroyNow(static_cast<GameObject*>(p.target->object));
+        if (p.component) DestroyComponentNow(static_cast<Component*>(p.target->object));
+        else DestroyNow(static_cast<GameObject*>(p.target->object));
     }
     if (holes_ > 64 && holes_ * 2 > updateList_.size()) CompactUpdateList();
 }
@@ -236,9 +234,10 @@ void World::DestroyNow(GameObject* obj) {
     obj->transform_->parent_ = nullptr;
     UnindexName(obj, obj->name_);
     UnindexTag(obj, obj->tag_);
-    persistent_.erase(std::remove_if(persistent_.begin(), persistent_.end(),
-                                     [obj](const std::shared_ptr<detail::Handle>& h) { return h->object == obj || !h->object; }),
-                      persistent_.end());
+    persistent_.erase(
+        std::remove_if(persistent_.begin(), persistent_.end(),
+                       [obj](const std::shared_ptr<detail::Handle>& h) { return h->object == obj || !h->object; }),
+        persistent_.end());
     for (size_t i = objects_.size(); i-- > 0;) {
         if (objects_[i].get() == obj) {
             std::unique_ptr<GameObject> doomed = std::move(objects_[i]);
@@ -330,14 +329,14 @@ void World::Clear(bool keepPersistent) {
         IndexName(o.get());
         IndexTag(o.get());
     }
-    updateList_.erase(std::remove_if(updateList_.begin(), updateList_.end(),
-                                     [](Component* c) { return !c || c->destroyed_; }),
-                      updateList_.end());
+    updateList_.erase(
+        std::remove_if(updateList_.begin(), updateList_.end(), [](Component* c) { return !c || c->destroyed_; }),
+        updateList_.end());
     for (size_t i = 0; i < updateList_.size(); ++i) updateList_[i]->updateSlot_ = i;
     holes_ = 0;
-    pendingStart_.erase(std::remove_if(pendingStart_.begin(), pendingStart_.end(),
-                                       [](Component* c) { return c->destroyed_; }),
-                        pendingStart_.end());
+    pendingStart_.erase(
+        std::remove_if(pendingStart_.begin(), pendingStart_.end(), [](Component* c) { return c->destroyed_; }),
+        pendingStart_.end());
     // Freed objects: detach transforms first so destructors never walk into freed memory.
     for (auto& o : freed) {
         o->transform_->parent_ = nullptr;

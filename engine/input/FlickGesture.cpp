@@ -77,8 +77,8 @@ void FlickGesture::ResetGesture() {
 }
 
 bool FromJson(const nlohmann::json& j, FlickAxis& v, std::string& err) {
-    return ReadEnumJson(j, v, err,
-                        {{"Any", FlickAxis::Any}, {"Horizontal", FlickAxis::Horizontal}, {"Vertical", FlickAxis::Vertical}});
+    return ReadEnumJson(
+        j, v, err, {{"Any", FlickAxis::Any}, {"Horizontal", FlickAxis::Horizontal}, {"Vertical", FlickAxis::Vertical}});
 }
 
 ENGINE_REGISTER(FlickGesture) {

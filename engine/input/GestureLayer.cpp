@@ -52,8 +52,9 @@ std::vector<GestureLayer*> GestureLayer::EnabledLayers(const World& world) {
 }
 
 bool FromJson(const nlohmann::json& j, GestureLayer::Kind& v, std::string& err) {
-    return ReadEnumJson(j, v, err,
-                        {{"FullScreen", GestureLayer::Kind::FullScreen}, {"CameraObjects", GestureLayer::Kind::CameraObjects}});
+    return ReadEnumJson(
+        j, v, err,
+        {{"FullScreen", GestureLayer::Kind::FullScreen}, {"CameraObjects", GestureLayer::Kind::CameraObjects}});
 }
 
 ENGINE_REGISTER(GestureLayer) {

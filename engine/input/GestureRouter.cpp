@@ -40,7 +40,8 @@ void GestureRouter::Process(World& world, const std::vector<Touch>& touches, dou
             Begin(world, t, now);
             continue;
         }
-        auto it = std::find_if(claims_.begin(), claims_.end(), [&](const Claim& c) { return c.fingerId == t.fingerId; });
+        auto it =
+            std::find_if(claims_.begin(), claims_.end(), [&](const Claim& c) { return c.fingerId == t.fingerId; });
         if (it == claims_.end()) continue;
         const bool layerOn = it->layer && it->layer->IsActiveAndEnabled();
         const auto gestures = it->gestures;
@@ -48,12 +49,9 @@ void GestureRouter::Process(World& world, const std::vector<Touch>& touches, dou
         if (finished) claims_.erase(it);
         for (const auto& g : gestures) {
             if (!g || !g->IsActiveAndEnabled()) continue;
-            if (!layerOn || t.phase == TouchPhase::Canceled)
-                g->HandleCanceled(t, now);
-            else if (t.phase == TouchPhase::Ended)
-                g->HandleEnded(t, now);
-            else
-                g->HandleMoved(t, now);
+            if (!layerOn || t.phase == TouchPhase::Canceled) g->HandleCanceled(t, now);
+            else if (t.phase == TouchPhase::Ended) g->HandleEnded(t, now);
+            else g->HandleMoved(t, now);
         }
     }
 }

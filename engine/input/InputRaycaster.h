@@ -29,8 +29,8 @@ struct RaycastHitInfo {
 
 class InputRaycaster {
 public:
-    using RaycastFn =
-        std::function<std::optional<RaycastHitInfo>(GameObject* cameraObject, Vector2 screenPoint, uint32_t layerMask, float maxDistance)>;
+    using RaycastFn = std::function<std::optional<RaycastHitInfo>(GameObject* cameraObject, Vector2 screenPoint,
+                                                                  uint32_t layerMask, float maxDistance)>;
     using ScreenRayFn = std::function<std::optional<ScreenRay>(GameObject* cameraObject, Vector2 screenPoint)>;
     // World point to screen pixels; z is the distance in front of the camera.
     using WorldToScreenFn = std::function<std::optional<Vector3>(GameObject* cameraObject, Vector3 worldPoint)>;

@@ -100,7 +100,8 @@ bool ParseAxis(const json& j, AxisBinding& a, std::string& err) {
         }
     }
     if (!ReadNumber(j, "gravity", a.gravity, err) || !ReadNumber(j, "sensitivity", a.sensitivity, err) ||
-        !ReadNumber(j, "dead", a.dead, err) || !ReadBool(j, "snap", a.snap, err) || !ReadBool(j, "invert", a.invert, err))
+        !ReadNumber(j, "dead", a.dead, err) || !ReadBool(j, "snap", a.snap, err) ||
+        !ReadBool(j, "invert", a.invert, err))
         return false;
     if (a.dead < 0 || a.dead >= 1) {
         err = "dead: expected 0 <= dead < 1";
@@ -149,10 +150,10 @@ InputSettings InputSettings::Defaults() {
     using K = KeyCode;
     using P = GamepadButton;
     InputSettings s;
-    s.axes.push_back(Axis("Horizontal", {K::LeftArrow, K::A}, {K::RightArrow, K::D}, GamepadAxis::LeftX,
-                          {P::DPadLeft}, {P::DPadRight}));
-    s.axes.push_back(Axis("Vertical", {K::DownArrow, K::S}, {K::UpArrow, K::W}, GamepadAxis::LeftY, {P::DPadDown},
-                          {P::DPadUp}));
+    s.axes.push_back(Axis("Horizontal", {K::LeftArrow, K::A}, {K::RightArrow, K::D}, GamepadAxis::LeftX, {P::DPadLeft},
+                          {P::DPadRight}));
+    s.axes.push_back(
+        Axis("Vertical", {K::DownArrow, K::S}, {K::UpArrow, K::W}, GamepadAxis::LeftY, {P::DPadDown}, {P::DPadUp}));
     s.buttons.push_back(Button("Fire1", {K::LeftControl}, {P::A}, {0}));
     s.buttons.push_back(Button("Fire2", {K::LeftAlt}, {P::B}, {1}));
     s.buttons.push_back(Button("Fire3", {K::LeftShift}, {P::Y}, {2}));
@@ -185,10 +186,8 @@ InputSettings InputSettings::Parse(const std::string& text, const std::string& s
             for (size_t i = 0; i < j["axes"].size(); ++i) {
                 AxisBinding a;
                 std::string err;
-                if (ParseAxis(j["axes"][i], a, err))
-                    Upsert(s.axes, std::move(a));
-                else
-                    fail("/axes/" + std::to_string(i) + ": " + err);
+                if (ParseAxis(j["axes"][i], a, err)) Upsert(s.axes, std::move(a));
+                else fail("/axes/" + std::to_string(i) + ": " + err);
             }
         }
     }
@@ -199,10 +198,8 @@ InputSettings InputSettings::Parse(const std::string& text, const std::string& s
             for (size_t i = 0; i < j["buttons"].size(); ++i) {
                 ButtonBinding b;
                 std::string err;
-                if (ParseButton(j["buttons"][i], b, err))
-                    Upsert(s.buttons, std::move(b));
-                else
-                    fail("/buttons/" + std::to_string(i) + ": " + err);
+                if (ParseButton(j["buttons"][i], b, err)) Upsert(s.buttons, std::move(b));
+                else fail("/buttons/" + std::to_string(i) + ": " + err);
             }
         }
     }

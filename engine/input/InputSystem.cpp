@@ -67,10 +67,8 @@ bool InputSystem::SetEdge(Edge& e, bool down, bool& transitioned) {
     if (transitioned) return false;
     transitioned = true;
     e.held = down;
-    if (down)
-        e.down = true;
-    else
-        e.up = true;
+    if (down) e.down = true;
+    else e.up = true;
     return true;
 }
 
@@ -116,8 +114,7 @@ bool InputSystem::ApplyTouch(InputEvent::Type type, int finger, Vector2 p, doubl
             it->phase = type == InputEvent::Type::TouchUp ? TouchPhase::Ended : TouchPhase::Canceled;
             fingersTransitioned_.push_back(finger);
             return true;
-        default:
-            return true;
+        default: return true;
     }
 }
 
@@ -127,8 +124,7 @@ bool InputSystem::Apply(const InputEvent& e, double now) {
         case T::TouchDown:
         case T::TouchMove:
         case T::TouchUp:
-        case T::TouchCancel:
-            return ApplyTouch(e.type, e.id, e.position, now, false);
+        case T::TouchCancel: return ApplyTouch(e.type, e.id, e.position, now, false);
         case T::MouseMove:
             mousePresent_ = true;
             mousePosition_ = e.position;
@@ -144,9 +140,7 @@ bool InputSystem::Apply(const InputEvent& e, double now) {
                 ApplyTouch(e.down ? T::TouchDown : T::TouchUp, 0, mousePosition_, now, true);
             return true;
         }
-        case T::MouseWheel:
-            scrollDelta_ += e.position;
-            return true;
+        case T::MouseWheel: scrollDelta_ += e.position; return true;
         case T::Key:
             if (e.id <= 0 || e.id >= KeyCodeCount) return true;
             return SetEdge(keys_[static_cast<size_t>(e.id)], e.down, keysTransitioned_[static_cast<size_t>(e.id)]);
@@ -168,15 +162,9 @@ bool InputSystem::Apply(const InputEvent& e, double now) {
                     }
             }
             return true;
-        case T::Screen:
-            ScreenSize::Set(static_cast<int>(e.position.x), static_cast<int>(e.position.y));
-            return true;
-        case T::TouchScreen:
-            touchScreen_ = e.down;
-            return true;
-        case T::MousePresent:
-            mousePresent_ = e.down;
-            return true;
+        case T::Screen: ScreenSize::Set(static_cast<int>(e.position.x), static_cast<int>(e.position.y)); return true;
+        case T::TouchScreen: touchScreen_ = e.down; return true;
+        case T::MousePresent: mousePresent_ = e.down; return true;
     }
     return true;
 }

@@ -57,7 +57,9 @@ ScriptedInput& ScriptedInput::TouchMove(int finger, Vector2 p) { return Add(Make
 ScriptedInput& ScriptedInput::TouchUp(int finger, Vector2 p) { return Add(Make(T::TouchUp, finger, p)); }
 ScriptedInput& ScriptedInput::TouchCancel(int finger) { return Add(Make(T::TouchCancel, finger)); }
 ScriptedInput& ScriptedInput::MouseMove(Vector2 p) { return Add(Make(T::MouseMove, 0, p)); }
-ScriptedInput& ScriptedInput::MouseButton(int button, bool down) { return Add(Make(T::MouseButton, button, {}, 0, down)); }
+ScriptedInput& ScriptedInput::MouseButton(int button, bool down) {
+    return Add(Make(T::MouseButton, button, {}, 0, down));
+}
 ScriptedInput& ScriptedInput::KeyDown(KeyCode k) { return Add(Make(T::Key, static_cast<int>(k), {}, 0, true)); }
 ScriptedInput& ScriptedInput::KeyUp(KeyCode k) { return Add(Make(T::Key, static_cast<int>(k), {}, 0, false)); }
 ScriptedInput& ScriptedInput::PadButtonDown(GamepadButton b) {
@@ -140,11 +142,10 @@ void ScriptedInput::Poll(InputFeed& feed, const InputPollInfo& info) {
         }
         sent.push_back(s->order);
     }
-    events_.erase(std::remove_if(events_.begin(), events_.end(),
-                                 [&](const Scheduled& s) {
-                                     return std::find(sent.begin(), sent.end(), s.order) != sent.end();
-                                 }),
-                  events_.end());
+    events_.erase(
+        std::remove_if(events_.begin(), events_.end(),
+                       [&](const Scheduled& s) { return std::find(sent.begin(), sent.end(), s.order) != sent.end(); }),
+        events_.end());
 }
 
 std::optional<ScriptedInput> ScriptedInput::FromJson(const std::string& text, std::string& error) {
@@ -208,7 +209,8 @@ std::optional<ScriptedInput> ScriptedInput::FromJson(const std::string& text, st
         } else if (e.contains("mouseButton")) {
             int b = 0;
             bool down = true;
-            if (!engine::FromJson(e["mouseButton"], b, err) || b < 0 || b > 2) return fail("mouseButton: expected 0, 1 or 2");
+            if (!engine::FromJson(e["mouseButton"], b, err) || b < 0 || b > 2)
+                return fail("mouseButton: expected 0, 1 or 2");
             if (e.contains("down") && !engine::FromJson(e["down"], down, err)) return fail("down: " + err);
             s.MouseButton(b, down);
         } else if (e.contains("key") || e.contains("keyDown") || e.contains("keyUp")) {

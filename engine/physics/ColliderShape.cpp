@@ -112,8 +112,7 @@ bool ColliderShape::Raycast(Vector3 o, Vector3 d, float maxDistance, float& tOut
 
 Vector3 ColliderShape::ClosestPoint(Vector3 p) const {
     switch (type) {
-        case ColliderType::Box:
-            return glm::clamp(p, -halfExtents, halfExtents);
+        case ColliderType::Box: return glm::clamp(p, -halfExtents, halfExtents);
         case ColliderType::Sphere: {
             const float len = glm::length(p);
             return len <= radius ? p : p * (radius / len);

@@ -77,18 +77,13 @@ std::unique_ptr<btCollisionShape> MakeShape(const ColliderShape& s) {
             out = std::move(box);
             break;
         }
-        case ColliderType::Sphere:
-            out = std::make_unique<btSphereShape>(std::max(s.radius, kMinSize));
-            break;
+        case ColliderType::Sphere: out = std::make_unique<btSphereShape>(std::max(s.radius, kMinSize)); break;
         case ColliderType::Capsule: {
             const float r = std::max(s.radius, kMinSize);
             const float h = 2.0f * std::max(s.halfSegment, 0.0f);
-            if (s.axis == 0)
-                out = std::make_unique<btCapsuleShapeX>(r, h);
-            else if (s.axis == 2)
-                out = std::make_unique<btCapsuleShapeZ>(r, h);
-            else
-                out = std::make_unique<btCapsuleShape>(r, h);
+            if (s.axis == 0) out = std::make_unique<btCapsuleShapeX>(r, h);
+            else if (s.axis == 2) out = std::make_unique<btCapsuleShapeZ>(r, h);
+            else out = std::make_unique<btCapsuleShape>(r, h);
             break;
         }
     }
@@ -152,9 +147,7 @@ void PhysicsWorld::RemoveBody(Rigidbody* rb) { impl_->RemoveBody(rb); }
 // ---------------------------------------------------------------- Impl basics
 
 PhysicsWorld::Impl::Impl(PhysicsWorld* o)
-    : owner(o),
-      dispatcher(this, &config),
-      dynamics(&dispatcher, &broadphase, &solver, &config) {
+    : owner(o), dispatcher(this, &config), dynamics(&dispatcher, &broadphase, &solver, &config) {
     static const bool installed = (InstallGlobalCallbacks(), true);
     (void)installed;
     collideMask.fill(0xFFFFFFFFu);
@@ -462,9 +455,10 @@ void PhysicsWorld::Impl::Sync(bool light) {
                 n->body = nb;
                 if (nb) {
                     auto& list = nb->colliders;
-                    list.insert(std::upper_bound(list.begin(), list.end(), n,
-                                                 [](const ColliderNode* x, const ColliderNode* y) { return x->id < y->id; }),
-                                n);
+                    list.insert(
+                        std::upper_bound(list.begin(), list.end(), n,
+                                         [](const ColliderNode* x, const ColliderNode* y) { return x->id < y->id; }),
+                        n);
                     nb->dirty = true;
                 }
                 n->needsPlace = true;
@@ -588,12 +582,9 @@ void PhysicsWorld::Impl::RebuildBody(BodyNode* b) {
     // The common case, one collider at the body's origin, skips the compound:
     // convex pairs are much cheaper for Bullet than compound ones.
     b->direct = b->solids.size() == 1 && b->solids.front()->local == btTransform::getIdentity();
-    if (b->solids.empty())
-        body->setCollisionShape(&b->emptyShape);
-    else if (b->direct)
-        body->setCollisionShape(b->solids.front()->btShape.get());
-    else
-        body->setCollisionShape(compound.get());
+    if (b->solids.empty()) body->setCollisionShape(&b->emptyShape);
+    else if (b->direct) body->setCollisionShape(b->solids.front()->btShape.get());
+    else body->setCollisionShape(compound.get());
     b->compound = std::move(compound);
 
     b->kinematic = rb.isKinematic;
@@ -604,7 +595,8 @@ void PhysicsWorld::Impl::RebuildBody(BodyNode* b) {
         Log::Once(LogLevel::Warning, "rbmass:" + rb.name(),
                   Log::Concat("rigidbody mass ", rb.mass, " on '", rb.name(), "' raised to ", kMinMass));
 
-    int flags = body->getCollisionFlags() & ~(btCollisionObject::CF_KINEMATIC_OBJECT | btCollisionObject::CF_STATIC_OBJECT);
+    int flags =
+        body->getCollisionFlags() & ~(btCollisionObject::CF_KINEMATIC_OBJECT | btCollisionObject::CF_STATIC_OBJECT);
     if (b->kinematic) {
         flags |= btCollisionObject::CF_KINEMATIC_OBJECT;
         body->setCollisionFlags(flags);
@@ -677,21 +669,25 @@ void PhysicsWorld::Impl::IntegrateVelocities(float dt) {
             }
             const float m = b->mass;
             const Vector3 g = rb.useGravity ? gravity : Vector3{0, 0, 0};
-            Vector3 v = rb.velocity_ + rb.velocityChange_ + rb.impulse_ / m + (rb.acceleration_ + rb.force_ / m + g) * dt;
+            Vector3 v =
+                rb.velocity_ + rb.velocityChange_ + rb.impulse_ / m + (rb.acceleration_ + rb.force_ / m + g) * dt;
             // Our drag law; a drag of 1/dt or more stops the body instead of turning it round.
             const float keep = std::max(0.0f, 1.0f - std::max(0.0f, rb.drag) * dt);
             v *= keep;
             const btVector3 lf = body->getLinearFactor();
-            v = Vector3{v.x * static_cast<float>(lf.x()), v.y * static_cast<float>(lf.y()), v.z * static_cast<float>(lf.z())};
+            v = Vector3{v.x * static_cast<float>(lf.x()), v.y * static_cast<float>(lf.y()),
+                        v.z * static_cast<float>(lf.z())};
 
             Vector3 w = rb.angularVelocity_ + rb.angularVelocityChange_ + rb.angularAcceleration_ * dt;
             if (rb.torque_ != Vector3{0, 0, 0} || rb.angularImpulse_ != Vector3{0, 0, 0}) {
                 body->updateInertiaTensor();
-                w += detail::FromBt(body->getInvInertiaTensorWorld() * detail::ToBt(rb.torque_ * dt + rb.angularImpulse_));
+                w += detail::FromBt(body->getInvInertiaTensorWorld() *
+                                    detail::ToBt(rb.torque_ * dt + rb.angularImpulse_));
             }
             w *= std::max(0.0f, 1.0f - std::max(0.0f, rb.angularDrag) * dt);
             const btVector3 af = body->getAngularFactor();
-            w = Vector3{w.x * static_cast<float>(af.x()), w.y * static_cast<float>(af.y()), w.z * static_cast<float>(af.z())};
+            w = Vector3{w.x * static_cast<float>(af.x()), w.y * static_cast<float>(af.y()),
+                        w.z * static_cast<float>(af.z())};
 
             body->setLinearVelocity(detail::ToBt(v));
             body->setAngularVelocity(detail::ToBt(w));

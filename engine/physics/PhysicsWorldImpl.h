@@ -47,10 +47,10 @@ struct ColliderNode {
     std::unique_ptr<btCollisionShape> btShape;
     std::unique_ptr<btCollisionObject> object;  // static collider or a body's trigger
     bool objectInWorld = false;
-    int childIndex = -1;  // place in the body's compound
+    int childIndex = -1;                             // place in the body's compound
     btTransform local = btTransform::getIdentity();  // collider frame in the body frame
     btTransform world = btTransform::getIdentity();  // collider frame in the world
-    uint64_t version = 0;  // transform version last seen
+    uint64_t version = 0;                            // transform version last seen
 };
 
 struct BodyNode {

@@ -28,8 +28,8 @@ constexpr btScalar kContactSlop = 0.01f;
 // so the manifold alone would make a resting body enter again and again.
 constexpr btScalar kContactKeep = 0.05f;
 
-Collision MakeCollision(Collider* self, Collider* other, const std::vector<PhysicsWorld::Impl::RawPoint>& points, bool selfIsLow,
-                        const btVector3& selfVelocity, const btVector3& otherVelocity) {
+Collision MakeCollision(Collider* self, Collider* other, const std::vector<PhysicsWorld::Impl::RawPoint>& points,
+                        bool selfIsLow, const btVector3& selfVelocity, const btVector3& otherVelocity) {
     Collision c;
     c.collider = other;
     c.gameObject = other->gameObject();
@@ -246,15 +246,14 @@ void PhysicsWorld::Impl::ScanContacts(float) {
             for (ColliderNode* nb : scanSideB) {
                 if (!LayersMeet(1u << na->layer, 1u << nb->layer)) continue;
                 if (!Overlaps(na, nb)) continue;
-                if (na->id < nb->id)
-                    hits.push_back({detail::MakeKey(na->id, nb->id), na, nb});
-                else
-                    hits.push_back({detail::MakeKey(na->id, nb->id), nb, na});
+                if (na->id < nb->id) hits.push_back({detail::MakeKey(na->id, nb->id), na, nb});
+                else hits.push_back({detail::MakeKey(na->id, nb->id), nb, na});
             }
     }
     std::sort(hits.begin(), hits.end(), [](const TriggerHit& x, const TriggerHit& y) { return x.key < y.key; });
-    hits.erase(std::unique(hits.begin(), hits.end(), [](const TriggerHit& x, const TriggerHit& y) { return x.key == y.key; }),
-               hits.end());
+    hits.erase(
+        std::unique(hits.begin(), hits.end(), [](const TriggerHit& x, const TriggerHit& y) { return x.key == y.key; }),
+        hits.end());
 
     // Walk the sorted overlaps and the sorted pair table side by side.
     std::vector<TriggerEvent>& triggerEvents = scanTriggerEvents;
@@ -271,8 +270,8 @@ void PhysicsWorld::Impl::ScanContacts(float) {
                 triggerPairs.emplace_hint(it, hits[i].key, std::move(p));
                 ++i;
             } else if (i >= hits.size() || it->first < hits[i].key) {
-                triggerEvents.push_back({kExit, it->first, it->second.low, it->second.high, it->second.lowEntered,
-                                         it->second.highEntered});
+                triggerEvents.push_back(
+                    {kExit, it->first, it->second.low, it->second.high, it->second.lowEntered, it->second.highEntered});
                 it = triggerPairs.erase(it);
             } else {
                 triggerEvents.push_back({kStay, it->first, it->second.low, it->second.high, false, false});
@@ -417,14 +416,12 @@ GameObject* PhysicsWorld::Impl::BodyObjectOf(Collider* c) {
 }
 
 void PhysicsWorld::Impl::DeliverTrigger(int hook, Collider* receiver, Collider* other) {
-    ForEachReceiver(receiver->gameObject(), BodyObjectOf(receiver), Ref<Collider>(other), [hook](Component* c, Collider* o) {
-        if (hook == kEnter)
-            c->OnTriggerEnter(o);
-        else if (hook == kStay)
-            c->OnTriggerStay(o);
-        else
-            c->OnTriggerExit(o);
-    });
+    ForEachReceiver(receiver->gameObject(), BodyObjectOf(receiver), Ref<Collider>(other),
+                    [hook](Component* c, Collider* o) {
+                        if (hook == kEnter) c->OnTriggerEnter(o);
+                        else if (hook == kStay) c->OnTriggerStay(o);
+                        else c->OnTriggerExit(o);
+                    });
 }
 
 void PhysicsWorld::Impl::DeliverCollision(Collider* receiver, const Collision& collision) {

@@ -35,10 +35,8 @@ bool Finite(Vector3 v) { return std::isfinite(v.x) && std::isfinite(v.y) && std:
 
 void PhysicsWorld::Impl::NodesOf(const btCollisionObject* o, std::vector<ColliderNode*>& out) const {
     const ObjectView v = View(o);
-    if (v.bodyObject)
-        out.insert(out.end(), v.body->solids.begin(), v.body->solids.end());
-    else
-        out.push_back(v.collider);
+    if (v.bodyObject) out.insert(out.end(), v.body->solids.begin(), v.body->solids.end());
+    else out.push_back(v.collider);
 }
 
 RaycastHit PhysicsWorld::Impl::MakeHit(const ColliderNode* n, float t, Vector3 point, Vector3 normal) const {
@@ -52,8 +50,8 @@ RaycastHit PhysicsWorld::Impl::MakeHit(const ColliderNode* n, float t, Vector3 p
     return h;
 }
 
-bool PhysicsWorld::Impl::QueryRay(Vector3 origin, Vector3 direction, float maxDistance, int layerMask,
-                                  bool hitTriggers, bool all, std::vector<RaycastHit>& hits) {
+bool PhysicsWorld::Impl::QueryRay(Vector3 origin, Vector3 direction, float maxDistance, int layerMask, bool hitTriggers,
+                                  bool all, std::vector<RaycastHit>& hits) {
     Sync(true);
     hits.clear();
     const float len = glm::length(direction);
@@ -114,8 +112,8 @@ bool PhysicsWorld::Raycast(Vector3 origin, Vector3 direction, float maxDistance,
     return true;
 }
 
-std::vector<RaycastHit> PhysicsWorld::RaycastAll(Vector3 origin, Vector3 direction, float maxDistance,
-                                                 int layerMask, bool hitTriggers) {
+std::vector<RaycastHit> PhysicsWorld::RaycastAll(Vector3 origin, Vector3 direction, float maxDistance, int layerMask,
+                                                 bool hitTriggers) {
     std::vector<RaycastHit> hits;
     impl_->QueryRay(origin, direction, maxDistance, layerMask, hitTriggers, true, hits);
     return hits;

@@ -14,9 +14,7 @@ struct Bounds {
     Vector3 min() const { return center - extents; }
     Vector3 max() const { return center + extents; }
     Vector3 size() const { return extents * 2.0f; }
-    void Encapsulate(Vector3 p) {
-        *this = FromMinMax(glm::min(min(), p), glm::max(max(), p));
-    }
+    void Encapsulate(Vector3 p) { *this = FromMinMax(glm::min(min(), p), glm::max(max(), p)); }
     bool Contains(Vector3 p) const {
         const Vector3 lo = min(), hi = max();
         return p.x >= lo.x && p.y >= lo.y && p.z >= lo.z && p.x <= hi.x && p.y <= hi.y && p.z <= hi.z;

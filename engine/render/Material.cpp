@@ -10,16 +10,9 @@ namespace engine {
 Material::Material(const Material& o)
     : name(o.name.size() > 11 && o.name.compare(o.name.size() - 11, 11, " (Instance)") == 0 ? o.name
                                                                                             : o.name + " (Instance)"),
-      shader(o.shader),
-      color(o.color),
-      mainTexture(o.mainTexture),
-      mainTextureOffset(o.mainTextureOffset),
-      mainTextureScale(o.mainTextureScale),
-      renderQueue(o.renderQueue),
-      colors_(o.colors_),
-      floats_(o.floats_),
-      textureST_(o.textureST_),
-      instance_(true) {}
+      shader(o.shader), color(o.color), mainTexture(o.mainTexture), mainTextureOffset(o.mainTextureOffset),
+      mainTextureScale(o.mainTextureScale), renderQueue(o.renderQueue), colors_(o.colors_), floats_(o.floats_),
+      textureST_(o.textureST_), instance_(true) {}
 
 std::shared_ptr<Material> Material::Shared(ShaderKind kind, Color c, const std::string& texturePath) {
     // Shared looks live for the whole program; they are few (one per stand-in colour).
@@ -35,9 +28,7 @@ std::shared_ptr<Material> Material::Shared(ShaderKind kind, Color c, const std::
     return slot;
 }
 
-void Material::SetMainTexture(const std::string& path) {
-    mainTexture = path.empty() ? nullptr : Texture::Load(path);
-}
+void Material::SetMainTexture(const std::string& path) { mainTexture = path.empty() ? nullptr : Texture::Load(path); }
 
 const std::string& Material::mainTexturePath() const {
     static const std::string none;
@@ -45,10 +36,8 @@ const std::string& Material::mainTexturePath() const {
 }
 
 void Material::SetColor(const std::string& property, Color c) {
-    if (property == "_Color")
-        color = c;
-    else
-        colors_[property] = c;
+    if (property == "_Color") color = c;
+    else colors_[property] = c;
 }
 
 Color Material::GetColor(const std::string& property) const {

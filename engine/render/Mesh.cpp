@@ -58,8 +58,7 @@ struct Builder {
             const Vector3 around{std::cos(phi), 0, std::sin(phi)};
             Vector3 n = around * normalTilt.x + Vector3{0, ny, 0};
             n = glm::length(n) > 0 ? glm::normalize(n) : Vector3{0, ny >= 0 ? 1.0f : -1.0f, 0};
-            Add(Vector3{around.x * radius, y, around.z * radius}, n,
-                {static_cast<float>(l) / kRoundSegments, v});
+            Add(Vector3{around.x * radius, y, around.z * radius}, n, {static_cast<float>(l) / kRoundSegments, v});
         }
     }
     void JoinRings(uint32_t firstRing, int ringCount) {
@@ -171,7 +170,8 @@ bool Mesh::Validate(std::string* error) const {
     };
     const size_t n = vertices.size();
     if (indices.size() % 3 != 0) return fail(Log::Concat(indices.size(), " indices are not whole triangles"));
-    if (!normals.empty() && normals.size() != n) return fail(Log::Concat(normals.size(), " normals for ", n, " vertices"));
+    if (!normals.empty() && normals.size() != n)
+        return fail(Log::Concat(normals.size(), " normals for ", n, " vertices"));
     if (!uv.empty() && uv.size() != n) return fail(Log::Concat(uv.size(), " uvs for ", n, " vertices"));
     if (!colors.empty() && colors.size() != n) return fail(Log::Concat(colors.size(), " colours for ", n, " vertices"));
     for (size_t i = 0; i < indices.size(); ++i)

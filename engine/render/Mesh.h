@@ -21,10 +21,10 @@ class Mesh {
 public:
     std::string name;
     std::vector<Vector3> vertices;
-    std::vector<Vector3> normals;  // empty or one per vertex
-    std::vector<Vector2> uv;       // empty or one per vertex
-    std::vector<Color> colors;     // empty or one per vertex
-    std::vector<uint32_t> indices; // three per triangle
+    std::vector<Vector3> normals;   // empty or one per vertex
+    std::vector<Vector2> uv;        // empty or one per vertex
+    std::vector<Color> colors;      // empty or one per vertex
+    std::vector<uint32_t> indices;  // three per triangle
 
     static std::shared_ptr<const Mesh> Primitive(PrimitiveType type);
     static std::optional<PrimitiveType> PrimitiveFromName(std::string_view name);  // "cube", "Capsule", ...
@@ -33,9 +33,9 @@ public:
     // A checked run-time mesh: null (and a log line) when an index is out of
     // range, the index count is not a multiple of 3 or an attribute array has
     // the wrong length. Missing normals are computed; bounds always are.
-    static std::shared_ptr<Mesh> Create(std::string name, std::vector<Vector3> vertices,
-                                        std::vector<uint32_t> indices, std::vector<Vector3> normals = {},
-                                        std::vector<Vector2> uv = {}, std::vector<Color> colors = {});
+    static std::shared_ptr<Mesh> Create(std::string name, std::vector<Vector3> vertices, std::vector<uint32_t> indices,
+                                        std::vector<Vector3> normals = {}, std::vector<Vector2> uv = {},
+                                        std::vector<Color> colors = {});
 
     bool Validate(std::string* error = nullptr) const;
     void RecalculateBounds();

@@ -186,7 +186,8 @@ void ParticleSystem::EmitOver(double t0, double t1) {
     Emit(n);
     for (const ParticleBurst& b : bursts) {
         const double interval = std::max(b.repeatInterval, 1e-3f);
-        const int cycles = b.cycleCount > 0 ? b.cycleCount : std::max(1, static_cast<int>((duration - b.time) / interval) + 1);
+        const int cycles =
+            b.cycleCount > 0 ? b.cycleCount : std::max(1, static_cast<int>((duration - b.time) / interval) + 1);
         for (int c = 0; c < cycles; ++c) {
             const double at = b.time + c * interval;
             if (at >= t1) break;
@@ -293,17 +294,19 @@ Bounds ParticleSystem::WorldBounds() const {
 namespace {
 
 bool ReadSpace(ParticleSystem& p, const nlohmann::json& j, std::string& err) {
-    static const std::pair<const char*, ParticleSimulationSpace> names[] = {
-        {"local", ParticleSimulationSpace::Local}, {"world", ParticleSimulationSpace::World}};
+    static const std::pair<const char*, ParticleSimulationSpace> names[] = {{"local", ParticleSimulationSpace::Local},
+                                                                            {"world", ParticleSimulationSpace::World}};
     return ReadEnumJson(j, p.simulationSpace, err, names);
 }
 
 // {"type": "cone", "radius": 1, "angle": 25, "box": [1, 1, 1], "enabled": true}
 bool ReadShape(ParticleSystem& p, const nlohmann::json& j, std::string& err) {
-    static const std::pair<const char*, ParticleShapeType> names[] = {
-        {"none", ParticleShapeType::None},     {"sphere", ParticleShapeType::Sphere},
-        {"hemisphere", ParticleShapeType::Hemisphere}, {"cone", ParticleShapeType::Cone},
-        {"box", ParticleShapeType::Box},       {"circle", ParticleShapeType::Circle}};
+    static const std::pair<const char*, ParticleShapeType> names[] = {{"none", ParticleShapeType::None},
+                                                                      {"sphere", ParticleShapeType::Sphere},
+                                                                      {"hemisphere", ParticleShapeType::Hemisphere},
+                                                                      {"cone", ParticleShapeType::Cone},
+                                                                      {"box", ParticleShapeType::Box},
+                                                                      {"circle", ParticleShapeType::Circle}};
     if (!j.is_object()) {
         err = "expected an object";
         return false;

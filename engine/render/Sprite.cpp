@@ -11,10 +11,7 @@
 namespace engine {
 
 Sprite::Sprite(std::string name, std::shared_ptr<Texture> texture, Rect rect, Vector2 pivot, float pixelsPerUnit)
-    : name_(std::move(name)),
-      texture_(std::move(texture)),
-      rect_(rect),
-      pivot_(pivot),
+    : name_(std::move(name)), texture_(std::move(texture)), rect_(rect), pivot_(pivot),
       pixelsPerUnit_(pixelsPerUnit > 0 ? pixelsPerUnit : 100.0f) {}
 
 std::shared_ptr<Sprite> Sprite::Load(const std::string& path) {
@@ -56,8 +53,8 @@ std::vector<std::shared_ptr<Sprite>> Sprite::LoadAll(const std::string& path) {
         const bool ok = e.is_object() && e.contains("name") && FromJson(e["name"], name, err) && e.contains("rect") &&
                         FromJson(e["rect"], rect, err) && (!e.contains("pivot") || FromJson(e["pivot"], pivot, err));
         if (!ok) {
-            Log::Warning("sprite sheet \"", sheetPath, "\": sprites[", i, "]: ",
-                         err.empty() ? std::string("needs a name and a rect") : err);
+            Log::Warning("sprite sheet \"", sheetPath, "\": sprites[", i,
+                         "]: ", err.empty() ? std::string("needs a name and a rect") : err);
             continue;
         }
         out.push_back(std::make_shared<Sprite>(name, whole->texture(), rect, pivot, 100.0f));

@@ -26,7 +26,7 @@ public:
 
     const std::string& name() const { return name_; }
     const std::shared_ptr<Texture>& texture() const { return texture_; }
-    Rect rect() const { return rect_; }  // pixels
+    Rect rect() const { return rect_; }       // pixels
     Vector2 pivot() const { return pivot_; }  // 0..1 of the rect
     float pixelsPerUnit() const { return pixelsPerUnit_; }
     // Size in world units.

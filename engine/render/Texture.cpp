@@ -1,6 +1,5 @@
 #include "engine/render/Texture.h"
 
-
 #include "engine/core/Engine.h"
 #include "engine/render/RenderSystem.h"
 

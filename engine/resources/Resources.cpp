@@ -134,7 +134,7 @@ void Resources::BuildIndex() {
     }
 
     struct Candidate {
-        std::string key;   // lookup key
+        std::string key;  // lookup key
         Kind kind;
         std::size_t rank;  // place of the extension in the kind's preference
         std::string relative;
@@ -155,8 +155,8 @@ void Resources::BuildIndex() {
         if (entry.is_symlink(fileEc)) {
             const fs::path target = fs::canonical(entry.path(), fileEc);
             if (fileEc || !IsUnder(canonicalRoot, target)) {
-                indexWarnings.push_back(Log::Concat("Resources: \"", relative,
-                                                    "\" links outside the assets folder; ignored"));
+                indexWarnings.push_back(
+                    Log::Concat("Resources: \"", relative, "\" links outside the assets folder; ignored"));
                 Log::Warning(indexWarnings.back());
                 continue;
             }
@@ -250,8 +250,9 @@ std::optional<fs::path> Resources::FindFile(std::string_view path, Kind kind) {
         case Found::File: break;
     }
     if (!StillInside(r.file->file)) {
-        Log::Once(LogLevel::Warning, "resources.outside:" + r.key,
-                  Log::Concat("Resources: refused \"", TextUtil::Escape(path), "\": it now links outside the assets folder"));
+        Log::Once(
+            LogLevel::Warning, "resources.outside:" + r.key,
+            Log::Concat("Resources: refused \"", TextUtil::Escape(path), "\": it now links outside the assets folder"));
         return std::nullopt;
     }
     return r.file->file;
@@ -298,7 +299,8 @@ std::optional<std::string> Resources::LoadText(std::string_view path, Kind kind)
     if (content->size() >= 3 && content->compare(0, 3, "\xEF\xBB\xBF") == 0) {
         content->erase(0, 3);
         Log::Once(LogLevel::Warning, "resources.bom:" + key,
-                  Log::Concat("Resources: \"", shown, "\" starts with a UTF-8 byte order mark; removed (UTF-8 without BOM expected)"));
+                  Log::Concat("Resources: \"", shown,
+                              "\" starts with a UTF-8 byte order mark; removed (UTF-8 without BOM expected)"));
     }
     if (!TextUtil::Utf8Valid(*content)) {
         Log::Once(LogLevel::Warning, "resources.utf8:" + key,

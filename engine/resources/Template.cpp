@@ -62,7 +62,7 @@ struct TemplateBuilder {
         };
         if (!j.is_object()) return fail(where.empty() ? "/" : where, "expected an object");
         const bool isRef = j.contains("template");
-        static const std::unordered_set<std::string> keys = {"name", "tag", "layer", "active", "transform",
+        static const std::unordered_set<std::string> keys = {"name", "tag",        "layer",    "active",  "transform",
                                                              "rect", "components", "children", "template"};
         for (auto it = j.begin(); it != j.end(); ++it)
             if (!keys.count(it.key())) return fail(where + "/" + it.key(), "unknown key");
@@ -100,10 +100,12 @@ struct TemplateBuilder {
                 if (!c.is_object() || !c.contains("type") || !c["type"].is_string())
                     return fail(at, "a component needs a \"type\"");
                 const ComponentType* ct = TypeRegistry::Get().Find(c["type"].get<std::string>());
-                if (!ct || !ct->add) return fail(at + "/type", "unknown component type '" + c["type"].get<std::string>() + "'");
+                if (!ct || !ct->add)
+                    return fail(at + "/type", "unknown component type '" + c["type"].get<std::string>() + "'");
                 for (auto it = c.begin(); it != c.end(); ++it) {
                     if (it.key() == "type" || it.key() == "enabled") continue;
-                    if (!FindFieldOfType(*ct, it.key())) return fail(at + "/" + it.key(), "unknown field of " + ct->name);
+                    if (!FindFieldOfType(*ct, it.key()))
+                        return fail(at + "/" + it.key(), "unknown field of " + ct->name);
                 }
             }
         }
@@ -120,35 +122,42 @@ struct TemplateBuilder {
         std::string err;
         if (j.contains("name")) {
             std::string n;
-            if (FromJson(j["name"], n, err)) o->SetName(n); else Fail(where + "/name", err);
+            if (FromJson(j["name"], n, err)) o->SetName(n);
+            else Fail(where + "/name", err);
         }
         if (j.contains("tag")) {
             std::string tg;
-            if (FromJson(j["tag"], tg, err)) o->SetTag(tg); else Fail(where + "/tag", err);
+            if (FromJson(j["tag"], tg, err)) o->SetTag(tg);
+            else Fail(where + "/tag", err);
         }
         if (j.contains("layer")) {
             int l = 0;
-            if (FromJson(j["layer"], l, err)) o->SetLayer(l); else Fail(where + "/layer", err);
+            if (FromJson(j["layer"], l, err)) o->SetLayer(l);
+            else Fail(where + "/layer", err);
         }
         if (j.contains("transform")) {
             const json& tr = j["transform"];
             Transform* t = o->transform();
             if (tr.contains("position")) {
                 Vector3 v;
-                if (FromJson(tr["position"], v, err)) t->SetLocalPosition(v); else Fail(where + "/transform/position", err);
+                if (FromJson(tr["position"], v, err)) t->SetLocalPosition(v);
+                else Fail(where + "/transform/position", err);
             }
             if (tr.contains("rotation")) {
                 Quaternion q;
-                if (FromJson(tr["rotation"], q, err)) t->SetLocalRotation(q); else Fail(where + "/transform/rotation", err);
+                if (FromJson(tr["rotation"], q, err)) t->SetLocalRotation(q);
+                else Fail(where + "/transform/rotation", err);
             }
             if (tr.contains("scale")) {
                 Vector3 v;
-                if (FromJson(tr["scale"], v, err)) t->SetLocalScale(v); else Fail(where + "/transform/scale", err);
+                if (FromJson(tr["scale"], v, err)) t->SetLocalScale(v);
+                else Fail(where + "/transform/scale", err);
             }
         }
         if (j.contains("active")) {
             bool a = true;
-            if (FromJson(j["active"], a, err)) o->SetActive(a); else Fail(where + "/active", err);
+            if (FromJson(j["active"], a, err)) o->SetActive(a);
+            else Fail(where + "/active", err);
         }
     }
 
@@ -158,7 +167,8 @@ struct TemplateBuilder {
             std::string err;
             if (it.key() == "enabled") {
                 bool on = true;
-                if (FromJson(it.value(), on, err)) c.SetEnabled(on); else Fail(where + "/enabled", err);
+                if (FromJson(it.value(), on, err)) c.SetEnabled(on);
+                else Fail(where + "/enabled", err);
                 continue;
             }
             const FieldReader* f = TypeRegistry::Get().FindField(c, it.key());
@@ -289,6 +299,8 @@ GameObject* Instantiate(const std::string& templatePath, Transform* parent) {
 GameObject* Instantiate(const Template& t, Vector3 position, Quaternion rotation, Transform* parent) {
     return t.Instantiate(Engine::Current().world(), position, rotation, parent);
 }
-GameObject* Instantiate(const Template& t, Transform* parent) { return t.Instantiate(Engine::Current().world(), parent); }
+GameObject* Instantiate(const Template& t, Transform* parent) {
+    return t.Instantiate(Engine::Current().world(), parent);
+}
 
 }  // namespace engine

@@ -34,7 +34,8 @@ public:
 
     // Every field value is applied; a value that does not fit is logged with file
     // and JSON path and that field keeps its default. Errors land in `errors` if given.
-    GameObject* Instantiate(World& world, Transform* parent = nullptr, std::vector<std::string>* errors = nullptr) const;
+    GameObject* Instantiate(World& world, Transform* parent = nullptr,
+                            std::vector<std::string>* errors = nullptr) const;
     GameObject* Instantiate(World& world, Vector3 position, Quaternion rotation, Transform* parent = nullptr,
                             std::vector<std::string>* errors = nullptr) const;
 
@@ -48,7 +49,8 @@ private:
 };
 
 // The usual call: "<name>(Clone)" at a world pose, or under a parent keeping the template's local pose.
-GameObject* Instantiate(const std::string& templatePath, Vector3 position, Quaternion rotation, Transform* parent = nullptr);
+GameObject* Instantiate(const std::string& templatePath, Vector3 position, Quaternion rotation,
+                        Transform* parent = nullptr);
 GameObject* Instantiate(const std::string& templatePath, Transform* parent = nullptr);
 GameObject* Instantiate(const Template& t, Vector3 position, Quaternion rotation, Transform* parent = nullptr);
 GameObject* Instantiate(const Template& t, Transform* parent = nullptr);

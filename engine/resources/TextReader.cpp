@@ -44,9 +44,7 @@ void TextReader::FieldsInto(std::size_t index, char sep, std::vector<std::string
     TextUtil::SplitInto(Line(index), sep, out);
 }
 
-std::size_t TextReader::FieldCount(std::size_t index, char sep) const {
-    return TextUtil::FieldCount(Line(index), sep);
-}
+std::size_t TextReader::FieldCount(std::size_t index, char sep) const { return TextUtil::FieldCount(Line(index), sep); }
 
 bool TextReader::FieldOrWarn(std::size_t index, std::size_t field, char sep, std::string_view& out) const {
     out = {};
@@ -59,8 +57,8 @@ bool TextReader::FieldOrWarn(std::size_t index, std::size_t field, char sep, std
         out = *f;
         return true;
     }
-    Warn(index, Log::Concat("no field ", field, " (fields count from 0; the line has ",
-                            TextUtil::FieldCount(line, sep), ")"));
+    Warn(index,
+         Log::Concat("no field ", field, " (fields count from 0; the line has ", TextUtil::FieldCount(line, sep), ")"));
     return false;
 }
 

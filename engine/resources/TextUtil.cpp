@@ -63,7 +63,8 @@ bool StripPlus(std::string_view& s) {
     return true;
 }
 
-template <typename T> std::optional<T> ParseWhole(std::string_view s) {
+template <typename T>
+std::optional<T> ParseWhole(std::string_view s) {
     if (!StripPlus(s)) return std::nullopt;
     T value{};
     const char* first = s.data();
@@ -89,7 +90,8 @@ void WarnBadNumber(std::string_view s, const TextReader& where, std::size_t line
     where.Warn(lineIndex, message);
 }
 
-template <typename T> T ParseOr(std::string_view s, T fallback, const TextReader* where, std::size_t lineIndex) {
+template <typename T>
+T ParseOr(std::string_view s, T fallback, const TextReader* where, std::size_t lineIndex) {
     if (auto v = ParseWhole<T>(s)) return *v;
     if (where) WarnBadNumber(s, *where, lineIndex);
     return fallback;
@@ -212,12 +214,11 @@ struct NamedColor {
 
 // The usual HTML/CSS values of these names.
 constexpr NamedColor kNamedColors[] = {
-    {"red", 0xFF0000},     {"cyan", 0x00FFFF},      {"blue", 0x0000FF},   {"darkblue", 0x00008B},
-    {"lightblue", 0xADD8E6}, {"purple", 0x800080},  {"yellow", 0xFFFF00}, {"lime", 0x00FF00},
-    {"fuchsia", 0xFF00FF}, {"white", 0xFFFFFF},     {"silver", 0xC0C0C0}, {"grey", 0x808080},
-    {"black", 0x000000},   {"orange", 0xFFA500},    {"brown", 0xA52A2A},  {"maroon", 0x800000},
-    {"green", 0x008000},   {"olive", 0x808000},     {"navy", 0x000080},   {"teal", 0x008080},
-    {"aqua", 0x00FFFF},    {"magenta", 0xFF00FF},
+    {"red", 0xFF0000},    {"cyan", 0x00FFFF},    {"blue", 0x0000FF},  {"darkblue", 0x00008B}, {"lightblue", 0xADD8E6},
+    {"purple", 0x800080}, {"yellow", 0xFFFF00},  {"lime", 0x00FF00},  {"fuchsia", 0xFF00FF},  {"white", 0xFFFFFF},
+    {"silver", 0xC0C0C0}, {"grey", 0x808080},    {"black", 0x000000}, {"orange", 0xFFA500},   {"brown", 0xA52A2A},
+    {"maroon", 0x800000}, {"green", 0x008000},   {"olive", 0x808000}, {"navy", 0x000080},     {"teal", 0x008080},
+    {"aqua", 0x00FFFF},   {"magenta", 0xFF00FF},
 };
 
 float Channel(int byte) { return static_cast<float>(byte) / 255.0f; }

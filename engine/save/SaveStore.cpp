@@ -25,17 +25,22 @@ using json = nlohmann::json;
 namespace fs = std::filesystem;
 
 // Stored in the file's type column: renaming one orphans every key saved under it.
-constexpr const char* kTypeNames[] = {"int",        "int64",       "bool",        "float",      "string",
-                                      "int_list",   "string_list", "int64_list",  "int_dict",   "bool_dict",
-                                      "string_dict", "float_dict", "int64_dict"};
+constexpr const char* kTypeNames[] = {"int",         "int64",       "bool",       "float",    "string",
+                                      "int_list",    "string_list", "int64_list", "int_dict", "bool_dict",
+                                      "string_dict", "float_dict",  "int64_dict"};
 static_assert(std::size(kTypeNames) == std::variant_size_v<SaveStore::Value>);
 static_assert(std::is_same_v<int, int32_t>, "the save format assumes a 32-bit int");
 
-template <class T> struct IsList : std::false_type {};
-template <class E> struct IsList<std::vector<E>> : std::true_type {};
-template <class T> struct IsDict : std::false_type {};
-template <class E> struct IsDict<std::map<std::string, E>> : std::true_type {};
-template <class T> constexpr bool kIsContainer = IsList<T>::value || IsDict<T>::value;
+template <class T>
+struct IsList : std::false_type {};
+template <class E>
+struct IsList<std::vector<E>> : std::true_type {};
+template <class T>
+struct IsDict : std::false_type {};
+template <class E>
+struct IsDict<std::map<std::string, E>> : std::true_type {};
+template <class T>
+constexpr bool kIsContainer = IsList<T>::value || IsDict<T>::value;
 
 struct StmtDeleter {
     void operator()(sqlite3_stmt* s) const { sqlite3_finalize(s); }
@@ -100,7 +105,8 @@ bool FloatFromJson(const json& j, float& out) {
     return true;
 }
 
-template <class T> json ToJson(const T& v) {
+template <class T>
+json ToJson(const T& v) {
     if constexpr (std::is_same_v<T, float>) {
         return FloatToJson(v);
     } else if constexpr (IsList<T>::value) {
@@ -117,7 +123,8 @@ template <class T> json ToJson(const T& v) {
 }
 
 // Strict: a value of the wrong shape or out of range is refused, never narrowed.
-template <class T> bool FromJson(const json& j, T& out) {
+template <class T>
+bool FromJson(const json& j, T& out) {
     if constexpr (std::is_same_v<T, bool>) {
         if (j.is_boolean()) out = j.get<bool>();
         else if (j.is_number_integer() && (j == 0 || j == 1)) out = j == 1;
@@ -187,7 +194,8 @@ std::string ColumnBytes(sqlite3_stmt* s, int col) {
     return p ? std::string(p, static_cast<std::size_t>(sqlite3_column_bytes(s, col))) : std::string();
 }
 
-template <class T> bool DecodeColumn(sqlite3_stmt* s, int col, T& out) {
+template <class T>
+bool DecodeColumn(sqlite3_stmt* s, int col, T& out) {
     const int type = sqlite3_column_type(s, col);
     json j;
     if constexpr (kIsContainer<T>) {
@@ -313,8 +321,8 @@ const SaveStore::Value* SaveStore::Find(const std::string& key, std::size_t want
     const auto it = values.find(key);
     if (it == values.end()) return nullptr;
     if (it->second.index() != wantedIndex) {
-        Log::Warning("save key \"", key, "\" holds ", TypeName(it->second.index()), ", read as ",
-                     TypeName(wantedIndex), "; using the default");
+        Log::Warning("save key \"", key, "\" holds ", TypeName(it->second.index()), ", read as ", TypeName(wantedIndex),
+                     "; using the default");
         return nullptr;
     }
     return &it->second;
@@ -335,8 +343,8 @@ SaveStore::OpenResult SaveStore::Open(const std::string& directory, const std::s
     std::error_code ec;
     if (!directory.empty()) fs::create_directories(directory, ec);
     if (ec) {
-        return Finish(OpenResult::Failed, Log::Concat("cannot create the save folder ", directory, ": ",
-                                                      ec.message(), "; progress will not be kept"));
+        return Finish(OpenResult::Failed, Log::Concat("cannot create the save folder ", directory, ": ", ec.message(),
+                                                      "; progress will not be kept"));
     }
     const bool existed = Occupied(path);
     std::string damage;
@@ -349,21 +357,22 @@ SaveStore::OpenResult SaveStore::Open(const std::string& directory, const std::s
     // A file we could not create, or one another running copy of the game holds
     // locked, is not damaged: leave it alone.
     if (!existed || code == SQLITE_BUSY || code == SQLITE_LOCKED) {
-        return Finish(OpenResult::Failed, Log::Concat("cannot open the save file ", path, ": ", damage,
-                                                      "; progress will not be kept"));
+        return Finish(OpenResult::Failed,
+                      Log::Concat("cannot open the save file ", path, ": ", damage, "; progress will not be kept"));
     }
     std::string aside, error;
     if (!MoveAside(path, aside, error)) {
-        return Finish(OpenResult::Failed, Log::Concat("the save file ", path, " is damaged (", damage,
-                                                      ") and could not be moved aside: ", error,
-                                                      "; progress will not be kept"));
+        return Finish(OpenResult::Failed,
+                      Log::Concat("the save file ", path, " is damaged (", damage,
+                                  ") and could not be moved aside: ", error, "; progress will not be kept"));
     }
     Log::Error("the save file ", path, " is damaged or unreadable (", damage, "); moved it to ", aside);
     std::string backupError;
     const bool restored = RestoreBackup(backupError);
     if (TryOpen(error) != SQLITE_OK) {
-        return Finish(OpenResult::Failed, Log::Concat("cannot open the save file ", path, " after moving the damaged one aside: ",
-                                                      error, "; progress will not be kept"));
+        return Finish(OpenResult::Failed,
+                      Log::Concat("cannot open the save file ", path, " after moving the damaged one aside: ", error,
+                                  "; progress will not be kept"));
     }
     if (restored) {
         RefreshBackup();
@@ -372,8 +381,8 @@ SaveStore::OpenResult SaveStore::Open(const std::string& directory, const std::s
                                   values.size(), " keys from the backup ", path, ".bak"));
     }
     return Finish(OpenResult::ResetAfterCorruption,
-                  Log::Concat("the save file was damaged (", damage, ") and moved to ", aside,
-                              "; no usable backup (", backupError, "), starting from an empty save"));
+                  Log::Concat("the save file was damaged (", damage, ") and moved to ", aside, "; no usable backup (",
+                              backupError, "), starting from an empty save"));
 }
 
 // Returns SQLITE_OK with every row in `values`, or the SQLite error code with the store closed.
@@ -448,7 +457,8 @@ bool SaveStore::RestoreBackup(std::string& error) {
 // one, so a missing save file never wipes an older backup.
 void SaveStore::RefreshBackup() {
     std::string error;
-    if (!CopyDatabase(db, path + ".bak", error)) Log::Warning("could not refresh the save backup ", path, ".bak: ", error);
+    if (!CopyDatabase(db, path + ".bak", error))
+        Log::Warning("could not refresh the save backup ", path, ".bak: ", error);
 }
 
 bool SaveStore::Flush() {
@@ -460,9 +470,8 @@ bool SaveStore::Flush() {
     std::string error;
     bool ok = Exec(db, "BEGIN IMMEDIATE", error);
     if (ok) {
-        Stmt put = Prepare(db,
-                           "INSERT INTO kv(key, type, value) VALUES(?1, ?2, ?3) "
-                           "ON CONFLICT(key) DO UPDATE SET type = excluded.type, value = excluded.value");
+        Stmt put = Prepare(db, "INSERT INTO kv(key, type, value) VALUES(?1, ?2, ?3) "
+                               "ON CONFLICT(key) DO UPDATE SET type = excluded.type, value = excluded.value");
         Stmt erase = Prepare(db, "DELETE FROM kv WHERE key = ?1");
         ok = put && erase;
         for (auto key = dirty.begin(); ok && key != dirty.end(); ++key) {

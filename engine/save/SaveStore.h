@@ -20,11 +20,10 @@ class SaveStore {
 public:
     // Every type a key can hold. int is our 32-bit integer, int64_t the 64-bit one;
     // "int arrays" and "int lists" are the same std::vector<int>.
-    using Value = std::variant<int, int64_t, bool, float, std::string,
-                               std::vector<int>, std::vector<std::string>, std::vector<int64_t>,
-                               std::map<std::string, int>, std::map<std::string, bool>,
-                               std::map<std::string, std::string>, std::map<std::string, float>,
-                               std::map<std::string, int64_t>>;
+    using Value =
+        std::variant<int, int64_t, bool, float, std::string, std::vector<int>, std::vector<std::string>,
+                     std::vector<int64_t>, std::map<std::string, int>, std::map<std::string, bool>,
+                     std::map<std::string, std::string>, std::map<std::string, float>, std::map<std::string, int64_t>>;
 
     enum class OpenResult {
         Closed,                // never opened, or closed
@@ -55,14 +54,16 @@ public:
     const std::string& OpenMessage() const { return openMessage; }
     const std::string& FilePath() const { return path; }
 
-    template <class T> void Save(const std::string& key, const T& value) {
+    template <class T>
+    void Save(const std::string& key, const T& value) {
         static_assert(kIndexOf<T> < std::variant_size_v<Value>, "SaveStore cannot hold this type");
         Put(key, Value(std::in_place_type<T>, value));
     }
     void Save(const std::string& key, const char* value) { Save(key, std::string(value ? value : "")); }
 
     // A missing key, or a key holding another type (logged with its name), gives the default.
-    template <class T> T Load(const std::string& key, const T& defaultValue = T{}) const {
+    template <class T>
+    T Load(const std::string& key, const T& defaultValue = T{}) const {
         static_assert(kIndexOf<T> < std::variant_size_v<Value>, "SaveStore cannot hold this type");
         const Value* stored = Find(key, kIndexOf<T>);
         return stored ? std::get<T>(*stored) : defaultValue;
@@ -87,8 +88,10 @@ public:
     static const char* TypeName(std::size_t valueIndex);
 
 private:
-    template <class T, class V> struct IndexIn;
-    template <class T, class... A> struct IndexIn<T, std::variant<A...>> {
+    template <class T, class V>
+    struct IndexIn;
+    template <class T, class... A>
+    struct IndexIn<T, std::variant<A...>> {
         static constexpr std::size_t value = [] {
             constexpr bool same[] = {std::is_same_v<T, A>...};
             std::size_t i = 0;
@@ -96,7 +99,8 @@ private:
             return i;
         }();
     };
-    template <class T> static constexpr std::size_t kIndexOf = IndexIn<T, Value>::value;
+    template <class T>
+    static constexpr std::size_t kIndexOf = IndexIn<T, Value>::value;
 
     void Put(const std::string& key, Value value);
     const Value* Find(const std::string& key, std::size_t wantedIndex) const;

@@ -99,9 +99,9 @@ std::string PngWriter::Encode(int width, int height, int channels, const std::ve
     std::string ihdr;
     PutBE32(ihdr, static_cast<uint32_t>(width));
     PutBE32(ihdr, static_cast<uint32_t>(height));
-    ihdr.push_back('\x08');                                 // bit depth
-    ihdr.push_back(channels == 4 ? '\x06' : '\x02');        // colour type
-    ihdr.append(std::string("\0\0\0", 3));                  // deflate, adaptive filtering, no interlace
+    ihdr.push_back('\x08');                           // bit depth
+    ihdr.push_back(channels == 4 ? '\x06' : '\x02');  // colour type
+    ihdr.append(std::string("\0\0\0", 3));            // deflate, adaptive filtering, no interlace
 
     std::string png("\x89PNG\r\n\x1a\n", 8);
     Chunk(png, "IHDR", ihdr);

@@ -44,10 +44,8 @@ void Screen::SetResolution(int width, int height, bool fullScreen) {
         return;
     }
     S().fullScreen = fullScreen;
-    if (S().handler)
-        S().handler(width, height, fullScreen);
-    else
-        ScreenSize::Set(width, height);
+    if (S().handler) S().handler(width, height, fullScreen);
+    else ScreenSize::Set(width, height);
 }
 
 bool Screen::FullScreen() { return S().fullScreen; }

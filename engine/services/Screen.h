@@ -27,7 +27,9 @@ public:
     static bool AutorotateTo(ScreenOrientation o);
     static void SetAutorotateTo(ScreenOrientation o, bool allowed);
     static void SetAutorotateToPortrait(bool on) { SetAutorotateTo(ScreenOrientation::Portrait, on); }
-    static void SetAutorotateToPortraitUpsideDown(bool on) { SetAutorotateTo(ScreenOrientation::PortraitUpsideDown, on); }
+    static void SetAutorotateToPortraitUpsideDown(bool on) {
+        SetAutorotateTo(ScreenOrientation::PortraitUpsideDown, on);
+    }
     static void SetAutorotateToLandscapeLeft(bool on) { SetAutorotateTo(ScreenOrientation::LandscapeLeft, on); }
     static void SetAutorotateToLandscapeRight(bool on) { SetAutorotateTo(ScreenOrientation::LandscapeRight, on); }
 

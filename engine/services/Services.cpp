@@ -12,8 +12,7 @@
 namespace engine {
 
 Services::Services()
-    : adverts_(std::make_unique<ScriptedAdverts>()),
-      share_(std::make_unique<RecordingShare>()),
+    : adverts_(std::make_unique<ScriptedAdverts>()), share_(std::make_unique<RecordingShare>()),
       capture_(std::make_unique<FrameCapture>()) {}
 
 Services::~Services() = default;
@@ -23,10 +22,8 @@ Services& Services::InstallHeadless(Engine& engine) {
     Screen::Reset(opt.screenWidth > 0 ? opt.screenWidth : 1280, opt.screenHeight > 0 ? opt.screenHeight : 720);
     Locale::Reset();
     if (!opt.lang.empty()) {
-        if (auto l = Locale::FromName(opt.lang))
-            Locale::SetOverride(*l);
-        else
-            Log::Warning("Services: unknown language '", opt.lang, "'; the system language is used");
+        if (auto l = Locale::FromName(opt.lang)) Locale::SetOverride(*l);
+        else Log::Warning("Services: unknown language '", opt.lang, "'; the system language is used");
     }
     DataFolder::SetPath(opt.saveDir);
     engine.SetSystem<Services>(std::make_unique<Services>());

@@ -21,7 +21,10 @@ public:
 
     void SetBusyIndicatorStyle(int style) { busyStyle_ = style; }
     int busyIndicatorStyle() const { return busyStyle_; }
-    void ShowBusyIndicator() { busy_ = true; ++busyShows_; }
+    void ShowBusyIndicator() {
+        busy_ = true;
+        ++busyShows_;
+    }
     void HideBusyIndicator() { busy_ = false; }
     bool busyIndicatorShown() const { return busy_; }
     int busyIndicatorShowCount() const { return busyShows_; }

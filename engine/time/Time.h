@@ -6,9 +6,9 @@ namespace engine {
 // The frame clock. Scaled time stops at time scale 0 (pause); unscaled time never
 // does. Inside FixedUpdate, DeltaTime() answers the fixed step.
 struct Clock {
-    double time = 0;           // scaled seconds since start
-    double unscaledTime = 0;   // real seconds since start
-    double fixedTime = 0;      // scaled time of the last fixed step
+    double time = 0;          // scaled seconds since start
+    double unscaledTime = 0;  // real seconds since start
+    double fixedTime = 0;     // scaled time of the last fixed step
     float deltaTime = 0;
     float unscaledDeltaTime = 0;
     float timeScale = 1;
@@ -24,7 +24,7 @@ class Time {
 public:
     static float DeltaTime();
     static float UnscaledDeltaTime();
-    static double GameTime();       // scaled time since start
+    static double GameTime();  // scaled time since start
     static double UnscaledTime();
     static float TimeScale();
     static void SetTimeScale(float scale);  // negative clamps to 0

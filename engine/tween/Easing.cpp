@@ -50,7 +50,8 @@ float Easing::Evaluate(Ease ease, float t, float s) {
         case Ease::InExpo: return std::pow(2.0f, 10.0f * t - 10.0f);
         case Ease::OutExpo: return 1.0f - std::pow(2.0f, -10.0f * t);
         case Ease::InOutExpo:
-            return t < 0.5f ? std::pow(2.0f, 20.0f * t - 10.0f) / 2.0f : (2.0f - std::pow(2.0f, -20.0f * t + 10.0f)) / 2.0f;
+            return t < 0.5f ? std::pow(2.0f, 20.0f * t - 10.0f) / 2.0f
+                            : (2.0f - std::pow(2.0f, -20.0f * t + 10.0f)) / 2.0f;
         case Ease::InCirc: return 1.0f - std::sqrt(1.0f - t * t);
         case Ease::OutCirc: return std::sqrt(1.0f - (t - 1.0f) * (t - 1.0f));
         case Ease::InOutCirc:
@@ -89,10 +90,10 @@ float Easing::Evaluate(Ease ease, float t, float s) {
 
 std::string_view Easing::Name(Ease ease) {
     static constexpr std::string_view names[Count] = {
-        "Linear",   "InSine",    "OutSine",    "InOutSine",    "InQuad",   "OutQuad",    "InOutQuad",    "InCubic",
-        "OutCubic", "InOutCubic", "InQuart",   "OutQuart",     "InOutQuart", "InQuint",  "OutQuint",     "InOutQuint",
-        "InExpo",   "OutExpo",   "InOutExpo",  "InCirc",       "OutCirc",  "InOutCirc",  "InBack",       "OutBack",
-        "InOutBack", "InElastic", "OutElastic", "InOutElastic", "InBounce", "OutBounce", "InOutBounce"};
+        "Linear",    "InSine",     "OutSine",    "InOutSine",    "InQuad",     "OutQuad",   "InOutQuad",  "InCubic",
+        "OutCubic",  "InOutCubic", "InQuart",    "OutQuart",     "InOutQuart", "InQuint",   "OutQuint",   "InOutQuint",
+        "InExpo",    "OutExpo",    "InOutExpo",  "InCirc",       "OutCirc",    "InOutCirc", "InBack",     "OutBack",
+        "InOutBack", "InElastic",  "OutElastic", "InOutElastic", "InBounce",   "OutBounce", "InOutBounce"};
     const int i = static_cast<int>(ease);
     return i >= 0 && i < Count ? names[i] : std::string_view("?");
 }

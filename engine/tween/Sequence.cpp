@@ -19,9 +19,9 @@ Sequence Sequence::Create() {
     return Sequence(m.Id(), slot, m.SequenceAt(slot).generation);
 }
 
-#define VORN_SEQ_OR(ret)                                                              \
-    TweenManager* m = TweenManager::FromId(manager_);                                 \
-    TweenManager::SequenceSlot* s = m ? m->GetSequence(slot_, generation_) : nullptr; \
+#define VORN_SEQ_OR(ret)                                                                                               \
+    TweenManager* m = TweenManager::FromId(manager_);                                                                  \
+    TweenManager::SequenceSlot* s = m ? m->GetSequence(slot_, generation_) : nullptr;                                  \
     if (!s) return ret
 
 namespace {
@@ -50,8 +50,7 @@ Sequence& Sequence::Join(const Tween& tween) {
 }
 
 Sequence& Sequence::Insert(float at, const Tween& tween) {
-    Add(manager_, slot_, generation_, TweenManager::InsertMode::At, at, tween.manager_, tween.slot_,
-        tween.generation_);
+    Add(manager_, slot_, generation_, TweenManager::InsertMode::At, at, tween.manager_, tween.slot_, tween.generation_);
     return *this;
 }
 

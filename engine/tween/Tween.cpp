@@ -31,9 +31,9 @@ bool CheckTarget(const void* target, const char* what) {
 Tween Tween::Make(TweenManager& m, uint32_t slot) { return Tween(m.Id(), slot, m.LeafAt(slot).generation); }
 
 // Each setting looks its tween up; a stale handle finds nothing and does nothing.
-#define VORN_LEAF_OR(ret)                                                 \
-    TweenManager* m = TweenManager::FromId(manager_);                     \
-    TweenManager::Leaf* l = m ? m->GetLeaf(slot_, generation_) : nullptr; \
+#define VORN_LEAF_OR(ret)                                                                                              \
+    TweenManager* m = TweenManager::FromId(manager_);                                                                  \
+    TweenManager::Leaf* l = m ? m->GetLeaf(slot_, generation_) : nullptr;                                              \
     if (!l) return ret
 
 Tween& Tween::Delay(float seconds) {
@@ -148,7 +148,9 @@ Tween Tween::Scale(Transform* target, Vector3 end, float duration) {
     return TransformTween(target, static_cast<int>(Kind::Scale), TweenProperty::Scale, end, duration);
 }
 
-Tween Tween::Scale(Transform* target, float end, float duration) { return Scale(target, Vector3{end, end, end}, duration); }
+Tween Tween::Scale(Transform* target, float end, float duration) {
+    return Scale(target, Vector3{end, end, end}, duration);
+}
 
 Tween Tween::Rotate(Transform* target, Vector3 endEuler, float duration, RotateMode mode) {
     Tween t = TransformTween(target, static_cast<int>(Kind::Rotation), TweenProperty::Rotation, endEuler, duration);
@@ -158,7 +160,8 @@ Tween Tween::Rotate(Transform* target, Vector3 endEuler, float duration, RotateM
 }
 
 Tween Tween::LocalRotate(Transform* target, Vector3 endEuler, float duration, RotateMode mode) {
-    Tween t = TransformTween(target, static_cast<int>(Kind::LocalRotation), TweenProperty::Rotation, endEuler, duration);
+    Tween t =
+        TransformTween(target, static_cast<int>(Kind::LocalRotation), TweenProperty::Rotation, endEuler, duration);
     if (TweenManager* m = TweenManager::FromId(t.manager_))
         if (TweenManager::Leaf* l = m->GetLeaf(t.slot_, t.generation_)) l->rotateMode = mode;
     return t;

@@ -73,7 +73,8 @@ public:
                            PathType type = PathType::Linear);
     // Scale swings by `punch` around its start and comes back: vibrato swings a
     // second, elasticity 0..1 how far it swings past the start the other way.
-    static Tween PunchScale(Transform* target, Vector3 punch, float duration, int vibrato = 10, float elasticity = 1.0f);
+    static Tween PunchScale(Transform* target, Vector3 punch, float duration, int vibrato = 10,
+                            float elasticity = 1.0f);
     // Local position shakes up to `strength` and comes back: vibrato moves a
     // second, randomness 0..180 degrees of direction change, fadeOut narrows it to the end.
     static Tween Shake(Transform* target, Vector3 strength, float duration, int vibrato = 10, float randomness = 90.0f,
@@ -110,7 +111,8 @@ public:
 private:
     friend class Sequence;
     friend class TweenTargets;
-    Tween(uint32_t manager, uint32_t slot, uint32_t generation) : manager_(manager), slot_(slot), generation_(generation) {}
+    Tween(uint32_t manager, uint32_t slot, uint32_t generation)
+        : manager_(manager), slot_(slot), generation_(generation) {}
     static Tween Make(TweenManager& m, uint32_t slot);
     static Tween TransformTween(Transform* target, int kind, int property, Vector3 end, float duration);
 

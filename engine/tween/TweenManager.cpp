@@ -276,7 +276,8 @@ bool TweenManager::StartLeaf(uint32_t slot) {
             if (prev != TweenIndex::None && prev != slot) {
                 Leaf& p = leaves_[prev];
                 // Siblings in one sequence take turns on a property instead of replacing each other.
-                const bool sibling = p.parent != NoSlot && p.parent == l.parent && p.parentGeneration == l.parentGeneration;
+                const bool sibling =
+                    p.parent != NoSlot && p.parent == l.parent && p.parentGeneration == l.parentGeneration;
                 if (!sibling) {
                     p.ownsProperty = false;  // the entry is ours now
                     FreeLeaf(prev);
@@ -305,7 +306,7 @@ bool TweenManager::StartLeaf(uint32_t slot) {
         case Kind::LocalPosition:
         case Kind::Scale: {
             Transform* t = AsTransform(l);
-            const Vector3 v = l.kind == Kind::Position ? t->Position()
+            const Vector3 v = l.kind == Kind::Position        ? t->Position()
                               : l.kind == Kind::LocalPosition ? t->LocalPosition()
                                                               : t->LocalScale();
             l.from = ToV4(v);
@@ -412,9 +413,7 @@ bool TweenManager::ApplyLeafPhase(uint32_t slot, int cycle, float t) {
         case Kind::PunchScale:
             AsTransform(l)->SetLocalScale(XYZ(l.from) + TweenShapes::Punch(XYZ(l.to), e, l.param1, l.param2));
             break;
-        case Kind::Shake:
-            AsTransform(l)->SetLocalPosition(XYZ(l.from) + TweenShapes::SampleKeys(l.points, e));
-            break;
+        case Kind::Shake: AsTransform(l)->SetLocalPosition(XYZ(l.from) + TweenShapes::SampleKeys(l.points, e)); break;
     }
     --l.busy;
     if (l.pendingFree && !l.busy) {
@@ -501,7 +500,9 @@ bool TweenManager::AddToSequence(uint32_t seq, uint32_t seqGeneration, uint32_t 
         Log::Warning("tween is already running; it cannot join a sequence");
         return false;
     }
-    float pos = mode == InsertMode::Append ? s->duration : mode == InsertMode::Join ? s->lastInsert : std::max(at, 0.0f);
+    float pos = mode == InsertMode::Append ? s->duration
+                : mode == InsertMode::Join ? s->lastInsert
+                                           : std::max(at, 0.0f);
     // The tween's own delay moves its place on the timeline.
     pos += std::max(l->delay, 0.0f);
     s->lastInsert = pos;

@@ -27,7 +27,18 @@ class TweenManager : public EngineSystem {
 public:
     static constexpr uint32_t NoSlot = 0xFFFFFFFFu;
 
-    enum class Kind : uint8_t { Value, Position, LocalPosition, Scale, Rotation, LocalRotation, Path, LocalPath, PunchScale, Shake };
+    enum class Kind : uint8_t {
+        Value,
+        Position,
+        LocalPosition,
+        Scale,
+        Rotation,
+        LocalRotation,
+        Path,
+        LocalPath,
+        PunchScale,
+        Shake
+    };
     enum class InsertMode : uint8_t { Append, Join, At };
 
     template <typename T>
@@ -35,7 +46,8 @@ public:
         std::function<T()> get;  // may be empty when the start value is given
         std::function<void(T)> set;
     };
-    using Accessors = std::variant<std::monostate, Accessor<float>, Accessor<Vector2>, Accessor<Vector3>, Accessor<Color>>;
+    using Accessors =
+        std::variant<std::monostate, Accessor<float>, Accessor<Vector2>, Accessor<Vector3>, Accessor<Color>>;
 
     // One tween. Values of every kind live in Vector4s (float in x, Vector2 in xy,
     // Vector3 in xyz, colours as rgba).
@@ -104,7 +116,7 @@ public:
         float duration = 0;    // end of the last child
         float lastInsert = 0;  // where the last added tween starts (joins start there)
         int cycle = 0;
-        float visible = 0;     // timeline position reached in the current pass
+        float visible = 0;  // timeline position reached in the current pass
         std::vector<SequenceEntry> entries;
         std::function<void()> onComplete;
         std::shared_ptr<detail::Handle> link;
@@ -167,7 +179,7 @@ private:
 
     void UpdateLeaf(uint32_t slot, uint32_t generation, float dt, float unscaledDt);
     void UpdateSequence(uint32_t slot, uint32_t generation, float dt, float unscaledDt);
-    bool StartLeaf(uint32_t slot);  // false if the leaf is gone afterwards
+    bool StartLeaf(uint32_t slot);                                  // false if the leaf is gone afterwards
     bool ApplyLeafAt(uint32_t slot, double local, bool* finished);  // false if the leaf is gone
     bool ApplyLeafPhase(uint32_t slot, int cycle, float t);
     void WriteValue(Leaf& l, Vector4 v);

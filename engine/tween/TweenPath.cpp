@@ -53,7 +53,8 @@ Vector3 TweenPath::Evaluate(float fraction) const {
     if (fraction >= 1.0f) return samples_.back();
     const float d = fraction * total;
     // First sample farther along than d; the point lies on the segment before it.
-    const size_t hi = static_cast<size_t>(std::upper_bound(cumulative_.begin(), cumulative_.end(), d) - cumulative_.begin());
+    const size_t hi =
+        static_cast<size_t>(std::upper_bound(cumulative_.begin(), cumulative_.end(), d) - cumulative_.begin());
     if (hi >= samples_.size()) return samples_.back();
     const size_t lo = hi - 1;
     const float seg = cumulative_[hi] - cumulative_[lo];

@@ -28,7 +28,8 @@ Vector3 TweenShapes::Punch(Vector3 punch, float t, float oscillations, float ela
 void TweenShapes::BuildShake(std::vector<Vector3>& keys, Vector3 strength, float duration, int vibrato,
                              float randomness, bool fadeOut) {
     keys.clear();
-    const int inner = std::max(2, static_cast<int>(static_cast<float>(std::max(vibrato, 0)) * std::max(duration, 0.0f)));
+    const int inner =
+        std::max(2, static_cast<int>(static_cast<float>(std::max(vibrato, 0)) * std::max(duration, 0.0f)));
     randomness = math::Clamp(randomness, 0.0f, 180.0f);
     keys.push_back({0, 0, 0});
     Vector3 dir = RandomDirection();
@@ -37,7 +38,8 @@ void TweenShapes::BuildShake(std::vector<Vector3>& keys, Vector3 strength, float
             // Turn the opposite of the last direction about a random perpendicular axis.
             const Vector3 back = -dir;
             Vector3 axis = glm::cross(back, RandomDirection());
-            if (glm::length(axis) < 1e-4f) axis = glm::cross(back, std::fabs(back.y) < 0.9f ? Vector3{0, 1, 0} : Vector3{1, 0, 0});
+            if (glm::length(axis) < 1e-4f)
+                axis = glm::cross(back, std::fabs(back.y) < 0.9f ? Vector3{0, 1, 0} : Vector3{1, 0, 0});
             const float angle = Random::Range(-randomness, randomness);
             dir = math::Normalize(math::AngleAxis(angle, axis) * back);
             if (glm::length(dir) < 0.5f) dir = back;

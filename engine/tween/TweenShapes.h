@@ -17,8 +17,8 @@ public:
     // least two inside the shake), each turned from the opposite of the previous
     // direction by up to `randomness` degrees. First and last are zero. Draws from
     // engine::Random, so a seeded run shakes the same way every time.
-    static void BuildShake(std::vector<Vector3>& keys, Vector3 strength, float duration, int vibrato,
-                           float randomness, bool fadeOut);
+    static void BuildShake(std::vector<Vector3>& keys, Vector3 strength, float duration, int vibrato, float randomness,
+                           bool fadeOut);
     // Linear between evenly spaced keys at progress t (0..1).
     static Vector3 SampleKeys(const std::vector<Vector3>& keys, float t);
 };

@@ -22,8 +22,8 @@ public:
     static Tween AnchorPos(Component* rect, std::function<Vector2()> get, std::function<void(Vector2)> set, Vector2 end,
                            float duration);
     // Alpha of a canvas group, image or text; shares the Color property id, as both move the alpha.
-    static Tween Fade(Component* target, std::function<float()> getAlpha, std::function<void(float)> setAlpha, float end,
-                      float duration);
+    static Tween Fade(Component* target, std::function<float()> getAlpha, std::function<void(float)> setAlpha,
+                      float end, float duration);
     static Tween Color(Component* target, std::function<engine::Color()> get, std::function<void(engine::Color)> set,
                        engine::Color end, float duration);
     // Fill amount of an image (0..1).

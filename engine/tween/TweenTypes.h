@@ -15,7 +15,7 @@ enum class RotateMode { Fast, FastBeyond360 };
 // Property ids: a tween that starts on the same target and property as a running
 // one replaces it. Modules pick ids for their own targets from FirstCustom up.
 struct TweenProperty {
-    static constexpr int None = 0;  // never replaces anything
+    static constexpr int None = 0;      // never replaces anything
     static constexpr int Position = 1;  // world or local position, paths, shakes
     static constexpr int Rotation = 2;
     static constexpr int Scale = 3;  // scale and punch scale

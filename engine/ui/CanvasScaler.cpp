@@ -15,10 +15,8 @@ float CanvasScaler::ComputeScaleFactor(float w, float h) const {
     const float rw = referenceResolution.x, rh = referenceResolution.y;
     if (!(rw > 0) || !(rh > 0) || !(w > 0) || !(h > 0)) return 1.0f;
     switch (screenMatchMode) {
-        case ScreenMatchMode::Expand:
-            return std::min(w / rw, h / rh);
-        case ScreenMatchMode::Shrink:
-            return std::max(w / rw, h / rh);
+        case ScreenMatchMode::Expand: return std::min(w / rw, h / rh);
+        case ScreenMatchMode::Shrink: return std::max(w / rw, h / rh);
         case ScreenMatchMode::MatchWidthOrHeight:
         default: {
             const float m = math::Clamp01(matchWidthOrHeight);
@@ -36,9 +34,9 @@ void CanvasScaler::Apply(int screenWidth, int screenHeight) {
 }
 
 bool FromJson(const nlohmann::json& j, ScaleMode& v, std::string& err) {
-    return ReadEnumJson(j, v, err,
-                        {{"ConstantPixelSize", ScaleMode::ConstantPixelSize},
-                         {"ScaleWithScreenSize", ScaleMode::ScaleWithScreenSize}});
+    return ReadEnumJson(
+        j, v, err,
+        {{"ConstantPixelSize", ScaleMode::ConstantPixelSize}, {"ScaleWithScreenSize", ScaleMode::ScaleWithScreenSize}});
 }
 bool FromJson(const nlohmann::json& j, ScreenMatchMode& v, std::string& err) {
     return ReadEnumJson(j, v, err,

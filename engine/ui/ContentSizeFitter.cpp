@@ -17,13 +17,15 @@ void ContentSizeFitter::SetLayout(int axis) {
     const FitMode mode = axis == 0 ? horizontalFit : verticalFit;
     auto* rt = dynamic_cast<RectTransform*>(transform());
     if (mode == FitMode::Unconstrained || !rt) return;
-    const float size = mode == FitMode::MinSize ? LayoutUtility::GetMinSize(rt, axis) : LayoutUtility::GetPreferredSize(rt, axis);
+    const float size =
+        mode == FitMode::MinSize ? LayoutUtility::GetMinSize(rt, axis) : LayoutUtility::GetPreferredSize(rt, axis);
     rt->SetSizeWithCurrentAnchors(axis == 0 ? RectTransform::Axis::Horizontal : RectTransform::Axis::Vertical, size);
 }
 
 bool FromJson(const nlohmann::json& j, FitMode& v, std::string& err) {
     return ReadEnumJson(j, v, err,
-                        {{"Unconstrained", FitMode::Unconstrained}, {"MinSize", FitMode::MinSize},
+                        {{"Unconstrained", FitMode::Unconstrained},
+                         {"MinSize", FitMode::MinSize},
                          {"PreferredSize", FitMode::PreferredSize}});
 }
 

@@ -40,10 +40,15 @@ void EventTrigger::Fire(PointerEventType type, PointerEventData& e) {
 bool FromJson(const nlohmann::json& j, PointerEventType& v, std::string& err) {
     using T = PointerEventType;
     return ReadEnumJson(j, v, err,
-                        {{"PointerEnter", T::PointerEnter}, {"PointerExit", T::PointerExit},
-                         {"PointerDown", T::PointerDown}, {"PointerUp", T::PointerUp},
-                         {"PointerClick", T::PointerClick}, {"InitializePotentialDrag", T::InitializePotentialDrag},
-                         {"BeginDrag", T::BeginDrag}, {"Drag", T::Drag}, {"EndDrag", T::EndDrag},
+                        {{"PointerEnter", T::PointerEnter},
+                         {"PointerExit", T::PointerExit},
+                         {"PointerDown", T::PointerDown},
+                         {"PointerUp", T::PointerUp},
+                         {"PointerClick", T::PointerClick},
+                         {"InitializePotentialDrag", T::InitializePotentialDrag},
+                         {"BeginDrag", T::BeginDrag},
+                         {"Drag", T::Drag},
+                         {"EndDrag", T::EndDrag},
                          {"Scroll", T::Scroll}});
 }
 

@@ -37,11 +37,13 @@ void GridLayoutGroup::CalculateLayoutInput(int axis) {
     } else {
         const RectTransform* rt = rectTransform();
         const float width = rt ? rt->rect().width : 0;
-        const int perRow = std::max(1, static_cast<int>(std::floor((width - static_cast<float>(padding.Horizontal()) + spacing.x + 0.001f) /
-                                                                    std::max(cellSize.x + spacing.x, 0.0001f))));
+        const int perRow = std::max(
+            1, static_cast<int>(std::floor((width - static_cast<float>(padding.Horizontal()) + spacing.x + 0.001f) /
+                                           std::max(cellSize.x + spacing.x, 0.0001f))));
         minRows = ceilDiv(n, perRow);
     }
-    const float space = static_cast<float>(padding.Vertical()) + (cellSize.y + spacing.y) * static_cast<float>(minRows) - spacing.y;
+    const float space =
+        static_cast<float>(padding.Vertical()) + (cellSize.y + spacing.y) * static_cast<float>(minRows) - spacing.y;
     SetLayoutInputForAxis(space, space, 0, 1);
 }
 
@@ -76,12 +78,14 @@ void GridLayoutGroup::SetCells() {
     } else {
         cellsX = cellSize.x + spacing.x <= 0
                      ? INT_MAX
-                     : std::max(1, static_cast<int>(std::floor((r.width - static_cast<float>(padding.Horizontal()) + spacing.x + 0.001f) /
-                                                               (cellSize.x + spacing.x))));
+                     : std::max(1, static_cast<int>(std::floor(
+                                       (r.width - static_cast<float>(padding.Horizontal()) + spacing.x + 0.001f) /
+                                       (cellSize.x + spacing.x))));
         cellsY = cellSize.y + spacing.y <= 0
                      ? INT_MAX
-                     : std::max(1, static_cast<int>(std::floor((r.height - static_cast<float>(padding.Vertical()) + spacing.y + 0.001f) /
-                                                               (cellSize.y + spacing.y))));
+                     : std::max(1, static_cast<int>(std::floor(
+                                       (r.height - static_cast<float>(padding.Vertical()) + spacing.y + 0.001f) /
+                                       (cellSize.y + spacing.y))));
     }
     const int cornerX = static_cast<int>(startCorner) % 2;
     const int cornerY = static_cast<int>(startCorner) / 2;
@@ -109,22 +113,27 @@ void GridLayoutGroup::SetCells() {
         }
         if (cornerX == 1) px = actualX - 1 - px;
         if (cornerY == 1) py = actualY - 1 - py;
-        SetChildAlongAxis(children[static_cast<size_t>(i)], 0, start.x + (cellSize.x + spacing.x) * static_cast<float>(px), cellSize.x);
-        SetChildAlongAxis(children[static_cast<size_t>(i)], 1, start.y + (cellSize.y + spacing.y) * static_cast<float>(py), cellSize.y);
+        SetChildAlongAxis(children[static_cast<size_t>(i)], 0,
+                          start.x + (cellSize.x + spacing.x) * static_cast<float>(px), cellSize.x);
+        SetChildAlongAxis(children[static_cast<size_t>(i)], 1,
+                          start.y + (cellSize.y + spacing.y) * static_cast<float>(py), cellSize.y);
     }
 }
 
 bool FromJson(const nlohmann::json& j, GridCorner& v, std::string& err) {
     return ReadEnumJson(j, v, err,
-                        {{"UpperLeft", GridCorner::UpperLeft}, {"UpperRight", GridCorner::UpperRight},
-                         {"LowerLeft", GridCorner::LowerLeft}, {"LowerRight", GridCorner::LowerRight}});
+                        {{"UpperLeft", GridCorner::UpperLeft},
+                         {"UpperRight", GridCorner::UpperRight},
+                         {"LowerLeft", GridCorner::LowerLeft},
+                         {"LowerRight", GridCorner::LowerRight}});
 }
 bool FromJson(const nlohmann::json& j, GridAxis& v, std::string& err) {
     return ReadEnumJson(j, v, err, {{"Horizontal", GridAxis::Horizontal}, {"Vertical", GridAxis::Vertical}});
 }
 bool FromJson(const nlohmann::json& j, GridConstraint& v, std::string& err) {
     return ReadEnumJson(j, v, err,
-                        {{"Flexible", GridConstraint::Flexible}, {"FixedColumnCount", GridConstraint::FixedColumnCount},
+                        {{"Flexible", GridConstraint::Flexible},
+                         {"FixedColumnCount", GridConstraint::FixedColumnCount},
                          {"FixedRowCount", GridConstraint::FixedRowCount}});
 }
 

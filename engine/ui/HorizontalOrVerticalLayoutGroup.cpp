@@ -85,9 +85,9 @@ void HorizontalOrVerticalLayoutGroup::SetChildrenAlongAxis(int axis, bool isVert
     const float surplus = size - totalPref;
     if (surplus > 0) {
         if (totalFlex == 0)
-            pos = StartOffset(axis, totalPref - static_cast<float>(axis == 0 ? padding.Horizontal() : padding.Vertical()));
-        else if (totalFlex > 0)
-            flexibleMultiplier = surplus / totalFlex;
+            pos = StartOffset(axis,
+                              totalPref - static_cast<float>(axis == 0 ? padding.Horizontal() : padding.Vertical()));
+        else if (totalFlex > 0) flexibleMultiplier = surplus / totalFlex;
     }
     float minMaxLerp = 0;
     if (totalMin != totalPref) minMaxLerp = math::Clamp01((size - totalMin) / (totalPref - totalMin));

@@ -60,13 +60,17 @@ void Image::SetNativeSize() {
 
 bool FromJson(const nlohmann::json& j, ImageType& v, std::string& err) {
     return ReadEnumJson(j, v, err,
-                        {{"Simple", ImageType::Simple}, {"Sliced", ImageType::Sliced}, {"Tiled", ImageType::Tiled},
+                        {{"Simple", ImageType::Simple},
+                         {"Sliced", ImageType::Sliced},
+                         {"Tiled", ImageType::Tiled},
                          {"Filled", ImageType::Filled}});
 }
 bool FromJson(const nlohmann::json& j, FillMethod& v, std::string& err) {
     return ReadEnumJson(j, v, err,
-                        {{"Horizontal", FillMethod::Horizontal}, {"Vertical", FillMethod::Vertical},
-                         {"Radial90", FillMethod::Radial90}, {"Radial180", FillMethod::Radial180},
+                        {{"Horizontal", FillMethod::Horizontal},
+                         {"Vertical", FillMethod::Vertical},
+                         {"Radial90", FillMethod::Radial90},
+                         {"Radial180", FillMethod::Radial180},
                          {"Radial360", FillMethod::Radial360}});
 }
 

@@ -81,7 +81,8 @@ float LayoutGroup::AlignmentOnAxis(int axis) const {
 }
 
 float LayoutGroup::StartOffset(int axis, float requiredSpaceWithoutPadding) const {
-    const float required = requiredSpaceWithoutPadding + static_cast<float>(axis == 0 ? padding.Horizontal() : padding.Vertical());
+    const float required =
+        requiredSpaceWithoutPadding + static_cast<float>(axis == 0 ? padding.Horizontal() : padding.Vertical());
     const RectTransform* rt = rectTransform();
     const Rect r = rt ? rt->rect() : Rect{};
     const float available = axis == 0 ? r.width : r.height;

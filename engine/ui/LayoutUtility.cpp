@@ -54,10 +54,8 @@ float LayoutUtility::GetPreferredSize(const RectTransform* rt, int axis) {
     float pref = -1;
     if (const LayoutElement* e = ElementOf(rt)) pref = axis == 0 ? e->preferredWidth : e->preferredHeight;
     if (pref < 0) {
-        if (const LayoutGroup* g = GroupOf(rt))
-            pref = g->TotalPreferredSize(axis);
-        else
-            pref = ContentPreferred(rt, axis);
+        if (const LayoutGroup* g = GroupOf(rt)) pref = g->TotalPreferredSize(axis);
+        else pref = ContentPreferred(rt, axis);
     }
     return std::max(pref, GetMinSize(rt, axis));
 }

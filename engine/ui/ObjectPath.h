@@ -24,10 +24,8 @@ public:
         if (from->gameObject() && from->gameObject()->IsConstructing()) return nullptr;
         if (GameObject* o = Resolve(from, path)) {
             T* found = nullptr;
-            if constexpr (std::is_base_of_v<Transform, T>)
-                found = dynamic_cast<T*>(o->transform());
-            else
-                found = o->GetComponent<T>();
+            if constexpr (std::is_base_of_v<Transform, T>) found = dynamic_cast<T*>(o->transform());
+            else found = o->GetComponent<T>();
             if (found) {
                 ref = found;
                 path.clear();

@@ -35,16 +35,11 @@ bool FromJson(const nlohmann::json& j, PersistentCall& v, std::string& err) {
             if (!FromJson(it.value(), c.dynamic, err)) return err = "dynamic: " + err, false;
         } else if (k == "arg") {
             const auto& a = it.value();
-            if (a.is_string())
-                c.arg = a.get<std::string>();
-            else if (a.is_number_integer())
-                c.arg = a.get<int>();
-            else if (a.is_number())
-                c.arg = a.get<float>();
-            else if (a.is_boolean())
-                c.arg = a.get<bool>() ? 1 : 0;
-            else
-                return err = "arg: expected a string or a number", false;
+            if (a.is_string()) c.arg = a.get<std::string>();
+            else if (a.is_number_integer()) c.arg = a.get<int>();
+            else if (a.is_number()) c.arg = a.get<float>();
+            else if (a.is_boolean()) c.arg = a.get<bool>() ? 1 : 0;
+            else return err = "arg: expected a string or a number", false;
         } else {
             err = k + ": unknown key of an event call";
             return false;

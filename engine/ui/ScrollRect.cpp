@@ -124,20 +124,16 @@ Vector2 ScrollRect::CalculateOffset(Vector2 delta) const {
         mx.x += delta.x;
         const float maxOffset = viewBounds_.max.x - mx.x;
         const float minOffset = viewBounds_.min.x - mn.x;
-        if (minOffset < -0.001f)
-            offset.x = minOffset;
-        else if (maxOffset > 0.001f)
-            offset.x = maxOffset;
+        if (minOffset < -0.001f) offset.x = minOffset;
+        else if (maxOffset > 0.001f) offset.x = maxOffset;
     }
     if (vertical) {
         mn.y += delta.y;
         mx.y += delta.y;
         const float maxOffset = viewBounds_.max.y - mx.y;
         const float minOffset = viewBounds_.min.y - mn.y;
-        if (maxOffset > 0.001f)
-            offset.y = maxOffset;
-        else if (minOffset < -0.001f)
-            offset.y = minOffset;
+        if (maxOffset > 0.001f) offset.y = maxOffset;
+        else if (minOffset < -0.001f) offset.y = minOffset;
     }
     return offset;
 }
@@ -259,7 +255,8 @@ void ScrollRect::LateUpdate() {
         velocity_ = velocity_ + (fresh - velocity_) * std::min(dt * 10.0f, 1.0f);
     }
     const Vector2 pos = c->AnchoredPosition();
-    if (refresh_ || !(viewBounds_ == prevViewBounds_) || !(contentBounds_ == prevContentBounds_) || pos != prevPosition_) {
+    if (refresh_ || !(viewBounds_ == prevViewBounds_) || !(contentBounds_ == prevContentBounds_) ||
+        pos != prevPosition_) {
         refresh_ = false;
         UpdateScrollbars(offset);
         onValueChanged.Invoke(normalizedPosition());
@@ -327,7 +324,8 @@ void ScrollRect::OnScroll(PointerEventData& e) {
 
 bool FromJson(const nlohmann::json& j, MovementType& v, std::string& err) {
     return ReadEnumJson(j, v, err,
-                        {{"Unrestricted", MovementType::Unrestricted}, {"Elastic", MovementType::Elastic},
+                        {{"Unrestricted", MovementType::Unrestricted},
+                         {"Elastic", MovementType::Elastic},
                          {"Clamped", MovementType::Clamped}});
 }
 

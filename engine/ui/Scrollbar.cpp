@@ -33,7 +33,8 @@ void Scrollbar::Awake() {
 
 float Scrollbar::Quantise(float v) const {
     v = std::isfinite(v) ? math::Clamp01(v) : 0.0f;
-    if (numberOfSteps_ > 1) v = std::round(v * static_cast<float>(numberOfSteps_ - 1)) / static_cast<float>(numberOfSteps_ - 1);
+    if (numberOfSteps_ > 1)
+        v = std::round(v * static_cast<float>(numberOfSteps_ - 1)) / static_cast<float>(numberOfSteps_ - 1);
     return v;
 }
 
@@ -133,8 +134,10 @@ void Scrollbar::UpdateDrag(const PointerEventData& e) {
 bool FromJson(const nlohmann::json& j, ScrollbarDirection& v, std::string& err) {
     using D = ScrollbarDirection;
     return ReadEnumJson(j, v, err,
-                        {{"LeftToRight", D::LeftToRight}, {"RightToLeft", D::RightToLeft},
-                         {"BottomToTop", D::BottomToTop}, {"TopToBottom", D::TopToBottom}});
+                        {{"LeftToRight", D::LeftToRight},
+                         {"RightToLeft", D::RightToLeft},
+                         {"BottomToTop", D::BottomToTop},
+                         {"TopToBottom", D::TopToBottom}});
 }
 
 ENGINE_REGISTER(Scrollbar) {

@@ -17,7 +17,9 @@ bool Slider::Reversed() const {
     return direction_ == SliderDirection::RightToLeft || direction_ == SliderDirection::TopToBottom;
 }
 
-RectTransform* Slider::fillRect() const { return ObjectPath::Lazy(this, fillRect_, const_cast<Slider*>(this)->fillRectPath); }
+RectTransform* Slider::fillRect() const {
+    return ObjectPath::Lazy(this, fillRect_, const_cast<Slider*>(this)->fillRectPath);
+}
 RectTransform* Slider::handleRect() const {
     return ObjectPath::Lazy(this, handleRect_, const_cast<Slider*>(this)->handleRectPath);
 }
@@ -88,10 +90,8 @@ void Slider::UpdateVisuals() {
     const float nv = normalizedValue();
     if (RectTransform* fill = fillRect()) {
         Vector2 mn{0, 0}, mx{1, 1};
-        if (Reversed())
-            mn[axis] = 1 - nv;
-        else
-            mx[axis] = nv;
+        if (Reversed()) mn[axis] = 1 - nv;
+        else mx[axis] = nv;
         fill->SetAnchors(mn, mx);
     }
     if (RectTransform* handle = handleRect()) {
@@ -144,8 +144,10 @@ void Slider::UpdateDrag(const PointerEventData& e) {
 bool FromJson(const nlohmann::json& j, SliderDirection& v, std::string& err) {
     using D = SliderDirection;
     return ReadEnumJson(j, v, err,
-                        {{"LeftToRight", D::LeftToRight}, {"RightToLeft", D::RightToLeft},
-                         {"BottomToTop", D::BottomToTop}, {"TopToBottom", D::TopToBottom}});
+                        {{"LeftToRight", D::LeftToRight},
+                         {"RightToLeft", D::RightToLeft},
+                         {"BottomToTop", D::BottomToTop},
+                         {"TopToBottom", D::TopToBottom}});
 }
 
 ENGINE_REGISTER(Slider) {

@@ -117,16 +117,22 @@ int Text::VisibleCharacterCount() const {
 bool FromJson(const nlohmann::json& j, TextAnchor& v, std::string& err) {
     using A = TextAnchor;
     return ReadEnumJson(j, v, err,
-                        {{"UpperLeft", A::UpperLeft}, {"UpperCenter", A::UpperCenter}, {"UpperRight", A::UpperRight},
-                         {"MiddleLeft", A::MiddleLeft}, {"MiddleCenter", A::MiddleCenter},
-                         {"MiddleRight", A::MiddleRight}, {"LowerLeft", A::LowerLeft}, {"LowerCenter", A::LowerCenter},
+                        {{"UpperLeft", A::UpperLeft},
+                         {"UpperCenter", A::UpperCenter},
+                         {"UpperRight", A::UpperRight},
+                         {"MiddleLeft", A::MiddleLeft},
+                         {"MiddleCenter", A::MiddleCenter},
+                         {"MiddleRight", A::MiddleRight},
+                         {"LowerLeft", A::LowerLeft},
+                         {"LowerCenter", A::LowerCenter},
                          {"LowerRight", A::LowerRight}});
 }
 bool FromJson(const nlohmann::json& j, HorizontalWrapMode& v, std::string& err) {
     return ReadEnumJson(j, v, err, {{"Wrap", HorizontalWrapMode::Wrap}, {"Overflow", HorizontalWrapMode::Overflow}});
 }
 bool FromJson(const nlohmann::json& j, VerticalWrapMode& v, std::string& err) {
-    return ReadEnumJson(j, v, err, {{"Truncate", VerticalWrapMode::Truncate}, {"Overflow", VerticalWrapMode::Overflow}});
+    return ReadEnumJson(j, v, err,
+                        {{"Truncate", VerticalWrapMode::Truncate}, {"Overflow", VerticalWrapMode::Overflow}});
 }
 
 ENGINE_REGISTER(Text) {

@@ -77,9 +77,9 @@ bool NamedColor(std::string_view name, Color& out) {
         Color color;
     };
     static const Named kNames[] = {
-        {"red", {1, 0, 0, 1}},       {"green", {0, 0.5f, 0, 1}},   {"blue", {0, 0, 1, 1}},
-        {"white", {1, 1, 1, 1}},     {"black", {0, 0, 0, 1}},      {"yellow", {1, 0.92f, 0.016f, 1}},
-        {"cyan", {0, 1, 1, 1}},      {"magenta", {1, 0, 1, 1}},    {"grey", {0.5f, 0.5f, 0.5f, 1}},
+        {"red", {1, 0, 0, 1}},           {"green", {0, 0.5f, 0, 1}},   {"blue", {0, 0, 1, 1}},
+        {"white", {1, 1, 1, 1}},         {"black", {0, 0, 0, 1}},      {"yellow", {1, 0.92f, 0.016f, 1}},
+        {"cyan", {0, 1, 1, 1}},          {"magenta", {1, 0, 1, 1}},    {"grey", {0.5f, 0.5f, 0.5f, 1}},
         {"gray", {0.5f, 0.5f, 0.5f, 1}}, {"orange", {1, 0.65f, 0, 1}}, {"purple", {0.5f, 0, 0.5f, 1}},
     };
     for (const auto& n : kNames)
@@ -139,7 +139,8 @@ size_t ParseTag(const std::u32string& text, size_t i, Style& st) {
     }
     if (tag.rfind("color=", 0) == 0) {
         std::string v = tag.substr(6);
-        if (v.size() >= 2 && (v.front() == '"' || v.front() == '\'') && v.back() == v.front()) v = v.substr(1, v.size() - 2);
+        if (v.size() >= 2 && (v.front() == '"' || v.front() == '\'') && v.back() == v.front())
+            v = v.substr(1, v.size() - 2);
         Color c;
         if (!v.empty() && v[0] == '#') {
             if ((v.size() != 7 && v.size() != 9) || !ParseHexColor(v, c)) return 0;
@@ -174,7 +175,8 @@ bool NoBreakBefore(char32_t c) {
 }
 
 bool NoBreakAfter(char32_t c) {
-    static const std::u32string kSet = U"([{\u2018\u201C\uFF08\u3014\uFF3B\uFF5B\u3008\u300A\u300C\u300E\u3010\u3018\u3016\u301D\uFF5F\uFF62";
+    static const std::u32string kSet =
+        U"([{\u2018\u201C\uFF08\u3014\uFF3B\uFF5B\u3008\u300A\u300C\u300E\u3010\u3018\u3016\u301D\uFF5F\uFF62";
     return kSet.find(c) != std::u32string::npos;
 }
 

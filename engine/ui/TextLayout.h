@@ -19,9 +19,15 @@
 namespace engine {
 
 enum class TextAnchor {
-    UpperLeft, UpperCenter, UpperRight,
-    MiddleLeft, MiddleCenter, MiddleRight,
-    LowerLeft, LowerCenter, LowerRight,
+    UpperLeft,
+    UpperCenter,
+    UpperRight,
+    MiddleLeft,
+    MiddleCenter,
+    MiddleRight,
+    LowerLeft,
+    LowerCenter,
+    LowerRight,
 };
 enum class HorizontalWrapMode { Wrap, Overflow };
 enum class VerticalWrapMode { Truncate, Overflow };
@@ -58,7 +64,7 @@ struct TextRun {
     float fontSize = 14;
     bool bold = false;
     bool italic = false;
-    float x = 0;      // from the box's left edge
+    float x = 0;  // from the box's left edge
     float width = 0;
     int firstChar = 0;  // index among the shown characters (tags and line feeds excluded)
     int charCount = 0;
@@ -66,9 +72,9 @@ struct TextRun {
 
 struct TextLine {
     std::vector<TextRun> runs;
-    float x = 0;       // left of the line from the box's left edge
-    float y = 0;       // top of the line from the box's top edge, downwards
-    float width = 0;   // without trailing spaces
+    float x = 0;      // left of the line from the box's left edge
+    float y = 0;      // top of the line from the box's top edge, downwards
+    float width = 0;  // without trailing spaces
     float height = 0;
     bool forcedBreak = false;  // a word had to be cut because it was wider than the box
     std::string Plain() const;

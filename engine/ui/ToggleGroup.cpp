@@ -15,8 +15,9 @@ void ToggleGroup::RegisterToggle(Toggle* t) {
 }
 
 void ToggleGroup::UnregisterToggle(Toggle* t) {
-    toggles_.erase(std::remove_if(toggles_.begin(), toggles_.end(), [&](const Ref<Toggle>& r) { return !r || r.Get() == t; }),
-                   toggles_.end());
+    toggles_.erase(
+        std::remove_if(toggles_.begin(), toggles_.end(), [&](const Ref<Toggle>& r) { return !r || r.Get() == t; }),
+        toggles_.end());
 }
 
 std::vector<Toggle*> ToggleGroup::Toggles() const {
@@ -29,10 +30,8 @@ std::vector<Toggle*> ToggleGroup::Toggles() const {
 void ToggleGroup::NotifyToggleOn(Toggle* t, bool sendCallback) {
     for (Toggle* o : Toggles())
         if (o != t && o->isOn()) {
-            if (sendCallback)
-                o->SetIsOn(false);
-            else
-                o->SetIsOnWithoutNotify(false);
+            if (sendCallback) o->SetIsOn(false);
+            else o->SetIsOnWithoutNotify(false);
         }
 }
 
@@ -53,10 +52,8 @@ void ToggleGroup::SetAllTogglesOff(bool sendCallback) {
     const bool old = allowSwitchOff;
     allowSwitchOff = true;
     for (Toggle* t : Toggles()) {
-        if (sendCallback)
-            t->SetIsOn(false);
-        else
-            t->SetIsOnWithoutNotify(false);
+        if (sendCallback) t->SetIsOn(false);
+        else t->SetIsOnWithoutNotify(false);
     }
     allowSwitchOff = old;
 }

@@ -81,7 +81,8 @@ void UISystem::FitCanvases() {
     const int w = ScreenSize::Width(), h = ScreenSize::Height();
     for (Canvas* c : Canvas::Enabled()) {
         if (&c->world() != &world || !c->IsActiveAndEnabled() || !c->IsScreenSpace() || c->ParentCanvas()) continue;
-        if (CanvasScaler* s = c->gameObject()->GetComponent<CanvasScaler>(); s && s->IsActiveAndEnabled()) s->Apply(w, h);
+        if (CanvasScaler* s = c->gameObject()->GetComponent<CanvasScaler>(); s && s->IsActiveAndEnabled())
+            s->Apply(w, h);
         c->FitToScreen(w, h);
     }
 }
@@ -129,7 +130,8 @@ bool UISystem::HitNode(const Transform* t, const Canvas* canvas, const ScreenRay
     std::optional<Vector2> local;
     if (parts && (parts->mask || hasGraphics) && std::fabs(ray.direction.z) > 1e-12f) {
         const float k = -ray.origin.z / ray.direction.z;
-        if (!frontOnly || k >= 0) local = Vector2{ray.origin.x + ray.direction.x * k, ray.origin.y + ray.direction.y * k};
+        if (!frontOnly || k >= 0)
+            local = Vector2{ray.origin.x + ray.direction.x * k, ray.origin.y + ray.direction.y * k};
     }
     if (parts && parts->mask && (!local || !rt->rect().Contains(*local))) return false;
     const auto& children = t->Children();
@@ -234,17 +236,16 @@ void UISystem::Press(PointerState& ps, Vector2 pos) {
                                                                 [&](IPointerDownHandler& h) { h.OnPointerDown(d); });
     if (!pressed) pressed = FindHandler<IPointerClickHandler>(hit, PointerEventType::PointerClick);
     const double now = Time::UnscaledTime();
-    if (pressed && pressed == d.pointerPress.Get() && now - d.clickTime < 0.3)
-        ++d.clickCount;
-    else
-        d.clickCount = 1;
+    if (pressed && pressed == d.pointerPress.Get() && now - d.clickTime < 0.3) ++d.clickCount;
+    else d.clickCount = 1;
     d.clickTime = now;
     d.pointerPress = pressed;
     d.rawPointerPress = hit;
     d.pointerDrag = FindHandler<IDragHandler>(hit, PointerEventType::Drag);
     if (GameObject* drag = d.pointerDrag.Get())
-        Execute<IInitializePotentialDragHandler>(drag, PointerEventType::InitializePotentialDrag,
-                                                 [&](IInitializePotentialDragHandler& h) { h.OnInitializePotentialDrag(d); });
+        Execute<IInitializePotentialDragHandler>(
+            drag, PointerEventType::InitializePotentialDrag,
+            [&](IInitializePotentialDragHandler& h) { h.OnInitializePotentialDrag(d); });
     ps.pressed = true;
 }
 
@@ -262,7 +263,8 @@ void UISystem::Move(PointerState& ps, Vector2 pos) {
     if (!d.dragging) {
         const Vector2 travel = d.position - d.pressPosition;
         if (!d.useDragThreshold || glm::dot(travel, travel) >= dragThreshold * dragThreshold) {
-            Execute<IBeginDragHandler>(drag, PointerEventType::BeginDrag, [&](IBeginDragHandler& h) { h.OnBeginDrag(d); });
+            Execute<IBeginDragHandler>(drag, PointerEventType::BeginDrag,
+                                       [&](IBeginDragHandler& h) { h.OnBeginDrag(d); });
             d.dragging = true;
         }
     }
@@ -270,7 +272,8 @@ void UISystem::Move(PointerState& ps, Vector2 pos) {
     // A drag taken by something else (a scroll view behind a button) ends the press without a click.
     if (d.pointerPress.Get() != drag) {
         if (GameObject* press = d.pointerPress.Get())
-            Execute<IPointerUpHandler>(press, PointerEventType::PointerUp, [&](IPointerUpHandler& h) { h.OnPointerUp(d); });
+            Execute<IPointerUpHandler>(press, PointerEventType::PointerUp,
+                                       [&](IPointerUpHandler& h) { h.OnPointerUp(d); });
         d.eligibleForClick = false;
         d.pointerPress = nullptr;
         d.rawPointerPress = nullptr;
@@ -283,7 +286,8 @@ void UISystem::Release(PointerState& ps, bool allowClick) {
     PointerEventData& d = ps.data;
     if (GameObject* press = d.pointerPress.Get())
         Execute<IPointerUpHandler>(press, PointerEventType::PointerUp, [&](IPointerUpHandler& h) { h.OnPointerUp(d); });
-    GameObject* clickHandler = FindHandler<IPointerClickHandler>(d.pointerCurrentRaycast.Get(), PointerEventType::PointerClick);
+    GameObject* clickHandler =
+        FindHandler<IPointerClickHandler>(d.pointerCurrentRaycast.Get(), PointerEventType::PointerClick);
     GameObject* press = d.pointerPress.Get();
     if (allowClick && press && press == clickHandler && d.eligibleForClick)
         Execute<IPointerClickHandler>(press, PointerEventType::PointerClick,
@@ -360,10 +364,8 @@ void UISystem::BeginFrame() {
     }
     // Forget fingers that are up and over nothing.
     for (auto it = pointers_.begin(); it != pointers_.end();) {
-        if (!it->second.pressed && !it->second.fromMouse && !it->second.data.pointerEnter)
-            it = pointers_.erase(it);
-        else
-            ++it;
+        if (!it->second.pressed && !it->second.fromMouse && !it->second.data.pointerEnter) it = pointers_.erase(it);
+        else ++it;
     }
 }
 

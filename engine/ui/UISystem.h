@@ -65,8 +65,8 @@ private:
     };
 
     void FitCanvases();
-    bool HitNode(const Transform* t, const Canvas* canvas, const ScreenRay& ray, bool frontOnly, const GroupState& above,
-                 bool root, std::vector<UIRaycastHit>& out, bool firstOnly) const;
+    bool HitNode(const Transform* t, const Canvas* canvas, const ScreenRay& ray, bool frontOnly,
+                 const GroupState& above, bool root, std::vector<UIRaycastHit>& out, bool firstOnly) const;
     void Press(PointerState& ps, Vector2 pos);
     void Move(PointerState& ps, Vector2 pos);
     void Release(PointerState& ps, bool allowClick);

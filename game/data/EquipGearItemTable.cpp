@@ -39,8 +39,8 @@ std::size_t EquipGearItemTable::Read(Dictionary& table, engine::Vector3& workV3,
     for (std::size_t i = 1; i < sheet.LineCount(); ++i) {
         sheet.FieldsInto(i, ',', col);
         if (col.size() < kColumnCount) {
-            sheet.Warn(i, engine::Log::Concat("gear row has ", col.size(), " columns, needs ", kColumnCount,
-                                              "; row skipped"));
+            sheet.Warn(
+                i, engine::Log::Concat("gear row has ", col.size(), " columns, needs ", kColumnCount, "; row skipped"));
             continue;
         }
         auto id = ParseInt32(col[0]);
@@ -115,9 +115,9 @@ bool EquipGearItemTable::Fetch(const Dictionary& table, const std::string& key, 
         gWork = EquipGearItemData{};
         // An empty key was already explained by the key builder.
         if (!key.empty())
-            engine::Log::Once(engine::LogLevel::Warning, "gear-key:" + key,
-                              engine::Log::Concat("gear: no row \"", key, "\" in ", kSheetPath,
-                                                  "; that gear is not drawn"));
+            engine::Log::Once(
+                engine::LogLevel::Warning, "gear-key:" + key,
+                engine::Log::Concat("gear: no row \"", key, "\" in ", kSheetPath, "; that gear is not drawn"));
         return false;
     }
     gWork = it->second;

@@ -33,7 +33,8 @@ ENGINE_REGISTER(EquipOptionManeger) {
     r.Method("EquipNowOptionValueGet", &EquipOptionManeger::EquipNowOptionValueGet);
     r.Method("EquipOptionAllParameterInit",
              static_cast<void (EquipOptionManeger::*)()>(&EquipOptionManeger::EquipOptionAllParameterInit));
-    r.Method("EquipOptionAllParameterInitWeaponItemMenu", &EquipOptionManeger::EquipOptionAllParameterInitWeaponItemMenu);
+    r.Method("EquipOptionAllParameterInitWeaponItemMenu",
+             &EquipOptionManeger::EquipOptionAllParameterInitWeaponItemMenu);
     r.Method("EquipOptionAllParameterIniArmorItemMenu", &EquipOptionManeger::EquipOptionAllParameterIniArmorItemMenu);
     r.Method("BattleStartOptionInit", &EquipOptionManeger::BattleStartOptionInit);
     r.Method("PlayerAtkDefEffectCheck", &EquipOptionManeger::PlayerAtkDefEffectCheck);
@@ -73,7 +74,9 @@ void EquipOptionManeger::EquipItemOptionDataRead(const std::string& path, const 
         // Row k is option code k, so a short row keeps its place with zero values.
         if (f.size() < 9) reader.Warn(i, Log::Concat("option row has ", f.size(), " columns, needs 9"));
         const auto col = [&](std::size_t c) { return c < f.size() ? std::string(f[c]) : std::string(); };
-        const auto num = [&](std::size_t c) { return c < f.size() ? TextUtil::ParseFloatOr(f[c], 0, reader, i) : 0.0f; };
+        const auto num = [&](std::size_t c) {
+            return c < f.size() ? TextUtil::ParseFloatOr(f[c], 0, reader, i) : 0.0f;
+        };
         EquipItemOptionData d;
         d.ID = f.empty() ? 0 : TextUtil::ParseInt32Or(f[0], 0, reader, i);
         d.Overlay = col(1);
@@ -223,10 +226,9 @@ std::string EquipOptionManeger::GetEquipItemOptionLvDescription(int code) {
 
 std::string EquipOptionManeger::AddStatusText(bool weapon, int index) {
     SaveManeger* save = Save();
-    const SaveManeger::EquipItemData* d =
-        save ? (weapon ? save->WeaponEntry(index, "GetEquipWeaponAddStatusTextGet")
-                       : save->ArmorEntry(index, "GetEquipArmorAddStatusTextGet"))
-             : nullptr;
+    const SaveManeger::EquipItemData* d = save ? (weapon ? save->WeaponEntry(index, "GetEquipWeaponAddStatusTextGet")
+                                                         : save->ArmorEntry(index, "GetEquipArmorAddStatusTextGet"))
+                                               : nullptr;
     if (!d) return std::string();
     const auto line = [this](int code, int level) {
         return Translate(GetEquipItemOptionName(code)) + " Lv" + std::to_string(level + 1);
@@ -235,15 +237,21 @@ std::string EquipOptionManeger::AddStatusText(bool weapon, int index) {
            line(d->option3ID, d->option3Level);
 }
 
-std::string EquipOptionManeger::GetEquipWeaponAddStatusTextGet(int weaponIndex) { return AddStatusText(true, weaponIndex); }
+std::string EquipOptionManeger::GetEquipWeaponAddStatusTextGet(int weaponIndex) {
+    return AddStatusText(true, weaponIndex);
+}
 
-std::string EquipOptionManeger::GetEquipArmorAddStatusTextGet(int armorIndex) { return AddStatusText(false, armorIndex); }
+std::string EquipOptionManeger::GetEquipArmorAddStatusTextGet(int armorIndex) {
+    return AddStatusText(false, armorIndex);
+}
 
 // --- Battle questions ---------------------------------------------------------------------------------
 
 void EquipOptionManeger::ShowOptionName(int code) { ActivateMenuLinePlus(Translate(GetEquipItemOptionName(code))); }
 
-bool EquipOptionManeger::PLayerDamegeCanselCheck(int attackAttribute) { return OptionCanselCheck(attackAttribute + 26); }
+bool EquipOptionManeger::PLayerDamegeCanselCheck(int attackAttribute) {
+    return OptionCanselCheck(attackAttribute + 26);
+}
 
 bool EquipOptionManeger::OptionCanselCheck(int code) {
     const float v = Table(code);
@@ -264,8 +272,7 @@ namespace {
 
 template <class C>
 void GaugeRewrite(C& c) {
-    if constexpr (requires { c.PlayerGaugeRewrite(); })
-        c.PlayerGaugeRewrite();
+    if constexpr (requires { c.PlayerGaugeRewrite(); }) c.PlayerGaugeRewrite();
     else
         Log::Once(engine::LogLevel::Warning, "EquipOptionManeger.PlayerGaugeRewrite",
                   "EquipOptionManeger: controller.PlayerGaugeRewrite is not available yet");

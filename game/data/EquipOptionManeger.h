@@ -33,7 +33,7 @@ class EquipOptionManeger : public engine::Component {
 public:
     static constexpr const char* kOptionSheetPath = "Text/HeroineItemDataSheet - EquipItemOptionDataAll";
     static constexpr int kOptionCodeCount = EquipOptionCode::kCount;  // 33
-    static constexpr int kFirstDrawnCode = 2;  // codes 0 and 1 are never drawn
+    static constexpr int kFirstDrawnCode = 2;                         // codes 0 and 1 are never drawn
     static constexpr int kGradeCount = 5;
     static constexpr int kLevelCount = 3;
 
@@ -68,8 +68,8 @@ public:
     engine::Ref<engine::GameObject> EquipOptionInformationBoardObjInstance;
     engine::Ref<engine::Text> EquipOptionInformationBoardTxt;
     std::array<std::string, kBoardLines> EquipOptionActivateMenu;
-    int activateMenuIndex = 0;     // the slot the next line takes: also the oldest line
-    float activateMenuTime = 5;    // seconds until the next removal
+    int activateMenuIndex = 0;   // the slot the next line takes: also the oldest line
+    float activateMenuTime = 5;  // seconds until the next removal
     std::string activateMenuAllText;
     engine::Vector3 workV3zero{0, 0, 0};
     engine::Vector3 workV3one{1.94f, 1.94f, 1.94f};
@@ -111,9 +111,9 @@ public:
     // entry `armorIndex`; an index outside its list is clamped (logged), an
     // empty list contributes nothing.
     void EquipOptionAllParameterInit(int weaponIndex, int armorIndex);
-    void EquipOptionAllParameterInit();                 // the equipped pieces
-    void EquipOptionAllParameterInitWeaponItemMenu();   // weapon at GameMaster.setCounter
-    void EquipOptionAllParameterIniArmorItemMenu();     // armour at GameMaster.setCounter
+    void EquipOptionAllParameterInit();                // the equipped pieces
+    void EquipOptionAllParameterInitWeaponItemMenu();  // weapon at GameMaster.setCounter
+    void EquipOptionAllParameterIniArmorItemMenu();    // armour at GameMaster.setCounter
 
     std::string GetEquipItemOptionName(int code);
     std::string GetEquipItemOptionDescription(int code);

@@ -10,7 +10,6 @@
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 
-
 class HudWidgetLink : public engine::Component {
 public:
     std::string text;

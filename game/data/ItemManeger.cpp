@@ -72,20 +72,19 @@ ItemManeger::ItemSeetCell* ItemManeger::Row(int id, const char* what) {
     if (ValidId(id)) return &itemAllDataSheet[id];
     // Usually the -1 of a name the sheet lacks; the caller gets "not found".
     Log::Once(engine::LogLevel::Warning, Log::Concat("ItemManeger.BadId.", what, ".", id),
-              Log::Concat("ItemManeger.", what, ": item ID ", id, " is not in the item table (", itemAllDataSheet.size(),
-                          " rows); ignored"));
+              Log::Concat("ItemManeger.", what, ": item ID ", id, " is not in the item table (",
+                          itemAllDataSheet.size(), " rows); ignored"));
     return nullptr;
 }
 
-std::string ItemManeger::Translate(const std::string& jp) {
-    return ManegerLinks::Translate(translattionManeger, jp);
-}
+std::string ItemManeger::Translate(const std::string& jp) { return ManegerLinks::Translate(translattionManeger, jp); }
 
 SaveManeger* ItemManeger::SaveManegerGet() {
     if (!saveManegerScript) {
         if (engine::GameObject* o = engine::Find("SaveManeger")) saveManegerScript = o->GetComponent<SaveManeger>();
-        if (!saveManegerScript) Log::Once(engine::LogLevel::Error, "ItemManeger.SaveManeger",
-                                          "ItemManeger: no object \"SaveManeger\" with a SaveManeger; the inventory is not saved");
+        if (!saveManegerScript)
+            Log::Once(engine::LogLevel::Error, "ItemManeger.SaveManeger",
+                      "ItemManeger: no object \"SaveManeger\" with a SaveManeger; the inventory is not saved");
     }
     return saveManegerScript.Get();
 }
@@ -112,9 +111,7 @@ void ItemManeger::ItemDataSheetRead(const std::string& path, const std::string& 
         if (f.size() < kItemSheetColumns)
             reader.Warn(i, Log::Concat("item row has ", f.size(), " columns, needs ", kItemSheetColumns));
         const auto col = [&](std::size_t c) { return c < f.size() ? f[c] : std::string_view(); };
-        const auto num = [&](std::size_t c) {
-            return c < f.size() ? TextUtil::ParseInt32Or(f[c], 0, reader, i) : 0;
-        };
+        const auto num = [&](std::size_t c) { return c < f.size() ? TextUtil::ParseInt32Or(f[c], 0, reader, i) : 0; };
         ItemSeetCell cell;
         cell.itemID = num(4);
         cell.category = num(5);
@@ -315,7 +312,8 @@ void ItemManeger::InventryDataLoad() {
     SaveManeger* save = SaveManegerGet();
     if (save && !save->Store().Exists(kInventoryKey))
         Log::Error("save key \"", kInventoryKey, "\" is missing from the save; every item starts with its sheet count");
-    inventroyDictionary = save ? save->Store().Load<std::map<std::string, int>>(kInventoryKey) : std::map<std::string, int>{};
+    inventroyDictionary =
+        save ? save->Store().Load<std::map<std::string, int>>(kInventoryKey) : std::map<std::string, int>{};
     StartRoutine(InventryDataLoadWait());
 }
 

@@ -42,16 +42,16 @@ public:
 
     // One row of the item data sheet, held by value.
     struct ItemSeetCell {
-        int itemID = 0;             // the sheet's ID column; lookups use the row position
+        int itemID = 0;  // the sheet's ID column; lookups use the row position
         int category = 0;
         int categorySub = 0;
-        int itemCount = 0;          // held by the player
+        int itemCount = 0;  // held by the player
         int itemMaxCount = 0;
-        std::string Ui3DItemObject; // template path "Prefab/UiItem/" + column, "" when missing
+        std::string Ui3DItemObject;  // template path "Prefab/UiItem/" + column, "" when missing
         std::string itemUseMethod;
         std::string itemName;
         std::string itemDescription;
-        std::string icon2d;         // sprite path "Sprite/" + column, "" when missing
+        std::string icon2d;  // sprite path "Sprite/" + column, "" when missing
         int SellPrice = 0;
         int BuyPrice = 0;
         // The sheet's count: what a new game (and a progress reset) gives back.

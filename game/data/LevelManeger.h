@@ -80,7 +80,7 @@ public:
     int64_t playerWeaponLimitLevel = 100;
     float playerWeaponInitPower = 0;  // wp: attack power + bonus power of the equipped weapon
     int64_t playerArmorLimitLevel = 100;
-    float playerArmorInitPower = 0;   // attack power + bonus power of the equipped armour
+    float playerArmorInitPower = 0;  // attack power + bonus power of the equipped armour
     float SpecialItemLifeForce = 1;
     float SpecialItemAtk = 1;
     float SpecialItemSpGet = 1;
@@ -106,7 +106,7 @@ public:
     int64_t expSPpoint = 0;   // the SP wallet as shown and spent
     int64_t expEndPoint = 0;  // SP still to flow into the wallet
     int64_t workPoint = 0;
-    int64_t deltaExpSP = 0;   // SP moved per physics step
+    int64_t deltaExpSP = 0;  // SP moved per physics step
     bool upDateSPFlag = false;
     int64_t totalSPExpPoint = 0;  // the EXP pool towards the next base level
     int64_t levelCap = kLevelCap;
@@ -121,9 +121,9 @@ public:
     int64_t workl1 = 0, workl2 = 0, workl3 = 0, workl4 = 0;
     engine::Vector3 workV3{0, 0, 0};
     TemplateRef sacredGroundObj;
-    float div = 0;          // last EXP gauge fill
-    int64_t getExpSP = 0;   // the gain being processed
-    double lv = 0;          // the level last used by a formula
+    float div = 0;         // last EXP gauge fill
+    int64_t getExpSP = 0;  // the gain being processed
+    double lv = 0;         // the level last used by a formula
     int64_t baseDamage = 0;
     int64_t weaponDamage = 0;
 

@@ -22,9 +22,7 @@ engine::GameObject* FindHud(const char* objectName) {
 
 }  // namespace
 
-void LevelManeger::ShowLevel() {
-    HudWidgetLink::SetText(nowPlayerLevelText.Get(), std::to_string(playerBaseLavel));
-}
+void LevelManeger::ShowLevel() { HudWidgetLink::SetText(nowPlayerLevelText.Get(), std::to_string(playerBaseLavel)); }
 
 void LevelManeger::EXPGaugeSetUP() {
     const int64_t need = PlayerLevelUpExpCalc(playerBaseLavel);
@@ -65,18 +63,16 @@ void LevelManeger::SpBounusBoardInit() {
 
 void LevelManeger::HaveSPinit() {
     if (auto* digits = spPointNumMultipleDigits.Get()) digits->MultipleDigitsSet(expSPpoint);
-    engine::Log::Debug("基礎レベル：", playerBaseLavel, "／装備レベル：", playerAvanceDeffenceLavel,
-                       "／最大HP量：", gameMasterScript ? gameMasterScript->playerMaxHp : 0);
+    engine::Log::Debug("基礎レベル：", playerBaseLavel, "／装備レベル：", playerAvanceDeffenceLavel, "／最大HP量：",
+                       gameMasterScript ? gameMasterScript->playerMaxHp : 0);
 }
 
 void LevelManeger::ExpSPBoardIn(int64_t gain) {
     if (gain == 0) return;
     engine::Transform* number = spBounusNumMultipleDigitsRect.Get();
     if (number) {
-        if (auto* rect = dynamic_cast<engine::RectTransform*>(number))
-            rect->SetAnchoredPosition({242.0f, 157.0f});
-        else
-            number->SetLocalPosition({242.0f, 157.0f, 0.0f});
+        if (auto* rect = dynamic_cast<engine::RectTransform*>(number)) rect->SetAnchoredPosition({242.0f, 157.0f});
+        else number->SetLocalPosition({242.0f, 157.0f, 0.0f});
         number->SetLocalScale(scaleOne);
     }
 

@@ -25,26 +25,22 @@ void Missing(const char* what) {
 
 template <class M>
 void RebuildEquipped(M& m) {
-    if constexpr (requires { m.EquipOptionAllParameterInit(); })
-        m.EquipOptionAllParameterInit();
-    else
-        Missing("EquipOptionManeger.EquipOptionAllParameterInit");
+    if constexpr (requires { m.EquipOptionAllParameterInit(); }) m.EquipOptionAllParameterInit();
+    else Missing("EquipOptionManeger.EquipOptionAllParameterInit");
 }
 
 template <class M>
 void RebuildPreviewWeapon(M& m) {
     if constexpr (requires { m.EquipOptionAllParameterInitWeaponItemMenu(); })
         m.EquipOptionAllParameterInitWeaponItemMenu();
-    else
-        Missing("EquipOptionManeger.EquipOptionAllParameterInitWeaponItemMenu");
+    else Missing("EquipOptionManeger.EquipOptionAllParameterInitWeaponItemMenu");
 }
 
 template <class M>
 void RebuildPreviewArmor(M& m) {
     if constexpr (requires { m.EquipOptionAllParameterIniArmorItemMenu(); })
         m.EquipOptionAllParameterIniArmorItemMenu();
-    else
-        Missing("EquipOptionManeger.EquipOptionAllParameterIniArmorItemMenu");
+    else Missing("EquipOptionManeger.EquipOptionAllParameterIniArmorItemMenu");
 }
 
 template <class M>
@@ -80,10 +76,8 @@ void ForgetSpecialItemEffects(I& items) {
 
 template <class C>
 void RedrawAfterLevelUp(C& c) {
-    if constexpr (requires { c.PlayerDamegeSet(int64_t{0}); })
-        c.PlayerDamegeSet(int64_t{0});
-    else
-        Missing("controller.PlayerDamegeSet");
+    if constexpr (requires { c.PlayerDamegeSet(int64_t{0}); }) c.PlayerDamegeSet(int64_t{0});
+    else Missing("controller.PlayerDamegeSet");
 }
 
 }  // namespace

@@ -129,8 +129,7 @@ void SaveManeger::OpenSaveStore() {
             Log::Error("SaveManeger: no save file can be used; this run keeps its progress in memory only (",
                        saveStore.OpenMessage(), ")");
             break;
-        default:
-            break;
+        default: break;
     }
 }
 
@@ -161,14 +160,16 @@ void SaveManeger::FindManagers() {
     directionalLightObj = engine::Find("Directional Light");
     equipOptionManegerScript = gameObject()->GetComponent<EquipOptionManeger>();
     if (!equipOptionManegerScript)
-        Log::Error("SaveManeger: no EquipOptionManeger beside the save manager; the save does not wait for the option sheet");
+        Log::Error(
+            "SaveManeger: no EquipOptionManeger beside the save manager; the save does not wait for the option sheet");
 }
 
 void SaveManeger::Start() {
     FindManagers();
     if (GameMaster* gm = gameMasterScript.Get())
         if (gm->gameOverFadeBackImage)
-            if (auto* image = gm->gameOverFadeBackImage->GetComponent<engine::Image>()) image->SetColor(engine::Color::Black());
+            if (auto* image = gm->gameOverFadeBackImage->GetComponent<engine::Image>())
+                image->SetColor(engine::Color::Black());
     GameInitFileLoad();
     TowerSelectNumberBakLoad();
     StartRoutine(StartWait());

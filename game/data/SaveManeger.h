@@ -203,7 +203,7 @@ public:
     std::vector<int> allWorldConditionData;       // one per world: 1 open, 0 sealed
     std::vector<int> allWorldConditionLevelData;  // one per world
     std::map<std::string, int> equipGradeNumberWorldDictionary;
-    std::vector<int> towerSelectNumberBak;        // one per world
+    std::vector<int> towerSelectNumberBak;  // one per world
     std::vector<std::string> openStageAreaDataBuffer;
     std::vector<std::string> stageDataR;
     std::vector<std::string> stageDataR2;
@@ -288,9 +288,9 @@ public:
     // --- Options ------------------------------------------------------------------------------------------
     struct OptionDefault {
         const char* key;
-        int newGame;                 // for "Country" the device language is used instead
+        int newGame;                    // for "Country" the device language is used instead
         std::optional<int> loadAbsent;  // added at load when absent; nullopt: not added
-        bool soundStep;              // 0..10, anything else loads as 7
+        bool soundStep;                 // 0..10, anything else loads as 7
     };
     static constexpr int kSoundStepDefault = 7;
     static constexpr int kSoundStepMax = 10;
@@ -479,9 +479,12 @@ public:
 
 private:
     // Typed key helpers (SaveManeger_SaveKeys.cpp).
-    template <class T> T LoadRequired(const char* key);
-    template <class T> T LoadDefaulted(const char* key, const T& defaultValue);
-    template <class T> void LoadOptional(const char* key, T& field);
+    template <class T>
+    T LoadRequired(const char* key);
+    template <class T>
+    T LoadDefaulted(const char* key, const T& defaultValue);
+    template <class T>
+    void LoadOptional(const char* key, T& field);
 
     // The world the player plays in (`GameMaster.playWorldNumber`, 0 without a hub).
     int PlayWorldNumber() const;
@@ -559,7 +562,8 @@ private:
 // --- Typed key helpers --------------------------------------------------------------
 // A required key missing from a damaged store (or holding another type) must not
 // stop the game: it is logged and answered with the key's new-game value.
-template <class T> T SaveManeger::LoadRequired(const char* key) {
+template <class T>
+T SaveManeger::LoadRequired(const char* key) {
     T fallback{};
     if (auto v = SaveKeyNewGameValue(key); v && std::holds_alternative<T>(*v)) fallback = std::get<T>(*v);
     if (!saveStore.Exists(key)) {
@@ -569,12 +573,14 @@ template <class T> T SaveManeger::LoadRequired(const char* key) {
     return saveStore.Load<T>(key, fallback);
 }
 
-template <class T> T SaveManeger::LoadDefaulted(const char* key, const T& defaultValue) {
+template <class T>
+T SaveManeger::LoadDefaulted(const char* key, const T& defaultValue) {
     if (saveStore.Exists(key)) return saveStore.Load<T>(key, defaultValue);
     saveStore.Save<T>(key, defaultValue);
     return defaultValue;
 }
 
-template <class T> void SaveManeger::LoadOptional(const char* key, T& field) {
+template <class T>
+void SaveManeger::LoadOptional(const char* key, T& field) {
     if (saveStore.Exists(key)) field = saveStore.Load<T>(key, field);
 }

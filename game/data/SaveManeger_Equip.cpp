@@ -47,12 +47,14 @@ std::optional<SaveManeger::EquipItemData> SaveManeger::EquipLineParse(std::strin
     std::string bad;
     const auto i32 = [&](std::size_t c) {
         auto v = TextUtil::ParseInt32(f[c]);
-        if (!v && ok) ok = false, bad = Log::Concat("field ", c, " \"", TextUtil::Escape(f[c]), "\" is not a whole number");
+        if (!v && ok)
+            ok = false, bad = Log::Concat("field ", c, " \"", TextUtil::Escape(f[c]), "\" is not a whole number");
         return v.value_or(0);
     };
     const auto i64 = [&](std::size_t c) {
         auto v = TextUtil::ParseInt64(f[c]);
-        if (!v && ok) ok = false, bad = Log::Concat("field ", c, " \"", TextUtil::Escape(f[c]), "\" is not a whole number");
+        if (!v && ok)
+            ok = false, bad = Log::Concat("field ", c, " \"", TextUtil::Escape(f[c]), "\" is not a whole number");
         return v.value_or(0);
     };
     const auto f32 = [&](std::size_t c) {
@@ -89,12 +91,14 @@ void SaveManeger::ALlEquipItemInitialDataRead() {
     if (auto text = engine::Resources::Get().LoadText(kEquipSheetPath)) {
         EquipItemInitialDataRead(kEquipSheetPath, *text);
     } else {
-        Log::Error("SaveManeger: the equipment sheet \"", kEquipSheetPath, "\" is missing; new pieces use stand-in values");
+        Log::Error("SaveManeger: the equipment sheet \"", kEquipSheetPath,
+                   "\" is missing; new pieces use stand-in values");
     }
     // The gear sheet rides on the equipment sheet: same moment, same owner.
     const std::size_t gears = EquipGearItemTable::Read(equipGearItemInitDataDictionary, workV3);
     if (gears == 0)
-        Log::Warning("SaveManeger: the gear sheet \"", EquipGearItemTable::kSheetPath, "\" gave no rows; no gear is drawn");
+        Log::Warning("SaveManeger: the gear sheet \"", EquipGearItemTable::kSheetPath,
+                     "\" gave no rows; no gear is drawn");
 }
 
 void SaveManeger::EquipItemInitialDataRead(const std::string& path, const std::string& text) {

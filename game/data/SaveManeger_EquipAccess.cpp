@@ -50,8 +50,8 @@ SaveManeger::EquipItemData* SaveManeger::EquipEntryForChange(bool weapon, int in
     std::vector<EquipItemData>& list = weapon ? weaponEquipList : armorEquipList;
     if (index < 0 || index >= static_cast<int>(list.size())) {
         // Changing a neighbour instead would damage a piece the player did not pick.
-        Log::Warning("SaveManeger.", what, ": ", weapon ? "weapon" : "armour", " index ", index, " is outside the list of ",
-                     list.size(), "; nothing changed");
+        Log::Warning("SaveManeger.", what, ": ", weapon ? "weapon" : "armour", " index ", index,
+                     " is outside the list of ", list.size(), "; nothing changed");
         return nullptr;
     }
     return &list[index];
@@ -127,7 +127,9 @@ std::string SaveManeger::targetArmorNameOnlyGet(int No) {
 }
 std::string SaveManeger::NowWeaponNameGet() { return EquipDisplayName(EQUIP_NOW(true, "NowWeaponNameGet")); }
 std::string SaveManeger::NowArmorNameGet() { return EquipDisplayName(EQUIP_NOW(false, "NowArmorNameGet")); }
-std::string SaveManeger::targetWeaponNameGet(int No) { return EquipDisplayName(EquipEntry(true, No, "targetWeaponNameGet")); }
+std::string SaveManeger::targetWeaponNameGet(int No) {
+    return EquipDisplayName(EquipEntry(true, No, "targetWeaponNameGet"));
+}
 std::string SaveManeger::targetArmorNameGet(int num) {
     return EquipDisplayName(EquipEntry(false, num, "targetArmorNameGet"));
 }
@@ -266,10 +268,12 @@ void SaveManeger::TargetArmorLimitLevelSet(int num, int64_t level) {
     if (EquipItemData* d = EquipEntryForChange(false, num, "TargetArmorLimitLevelSet")) d->limitLevel = level;
 }
 void SaveManeger::NowWeaponLimitLevelAdd(int64_t level) {
-    if (EquipItemData* d = EquipEntryForChange(true, NowEquipIndex(true), "NowWeaponLimitLevelAdd")) d->limitLevel += level;
+    if (EquipItemData* d = EquipEntryForChange(true, NowEquipIndex(true), "NowWeaponLimitLevelAdd"))
+        d->limitLevel += level;
 }
 void SaveManeger::NowArmorLimitLevelAdd(int64_t level) {
-    if (EquipItemData* d = EquipEntryForChange(false, NowEquipIndex(false), "NowArmorLimitLevelAdd")) d->limitLevel += level;
+    if (EquipItemData* d = EquipEntryForChange(false, NowEquipIndex(false), "NowArmorLimitLevelAdd"))
+        d->limitLevel += level;
 }
 
 void SaveManeger::EraseWeaponEquipData(int num) {

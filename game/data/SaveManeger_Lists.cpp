@@ -28,7 +28,8 @@ std::vector<std::string> LinesOf(const engine::TextReader& reader) {
 
 void SaveManeger::GameInitFileLoad() {
     const engine::TextReader reader = engine::TextReader::FromResource(kInitFilePath);
-    if (!reader.Loaded()) Log::Error("SaveManeger: the init file \"", kInitFilePath, "\" is missing; stage versions stay empty");
+    if (!reader.Loaded())
+        Log::Error("SaveManeger: the init file \"", kInitFilePath, "\" is missing; stage versions stay empty");
     for (std::size_t i = 0; i < reader.LineCount(); ++i) {
         const std::string_view line = reader.Line(i);
         Log::Info(line);
@@ -48,7 +49,8 @@ void SaveManeger::AllWorldInitDataRead() {
     towerListReaders.clear();
     allWorldInitDataBuffer.clear();
     worldListReader = engine::TextReader::FromResource(kWorldListPath);
-    if (!worldListReader.Loaded()) Log::Error("SaveManeger: the world list \"", kWorldListPath, "\" is missing; no worlds");
+    if (!worldListReader.Loaded())
+        Log::Error("SaveManeger: the world list \"", kWorldListPath, "\" is missing; no worlds");
     // Every line is a world. A line that cannot be one (a trailing empty line
     // included) is logged and left out rather than becoming a world without a
     // name or a tower list; the data checker fails on it.
@@ -68,7 +70,8 @@ void SaveManeger::AllWorldInitDataRead() {
         Log::Info(path);
         towerListReaders.push_back(engine::TextReader::FromResource(path));
         if (!towerListReaders.back().Loaded())
-            Log::Error("SaveManeger: the tower list \"", path, "\" of world ", w, " is missing; the world has no towers");
+            Log::Error("SaveManeger: the tower list \"", path, "\" of world ", w,
+                       " is missing; the world has no towers");
         allWorldAllTowerDataBuffer.push_back(LinesOf(towerListReaders.back()));
     }
     Log::Info("ワールドデータ読み込み完了！！！！！！！！！！！！！！ ");
@@ -102,7 +105,8 @@ std::vector<SaveManeger::ListRow> SaveManeger::ListRows(const engine::TextReader
 std::vector<SaveManeger::ListRow> SaveManeger::TowerRows(int world) const {
     if (world < 0 || world >= static_cast<int>(allWorldAllTowerDataBuffer.size())) return {};
     const engine::TextReader none;
-    const engine::TextReader& reader = world < static_cast<int>(towerListReaders.size()) ? towerListReaders[world] : none;
+    const engine::TextReader& reader =
+        world < static_cast<int>(towerListReaders.size()) ? towerListReaders[world] : none;
     return ListRows(reader, allWorldAllTowerDataBuffer[world], StageRow::Kind::Tower);
 }
 
@@ -137,8 +141,9 @@ void SaveManeger::AllTowerStageInitDataRead() {
         for (const ListRow& r : TowerRows(w)) {
             Log::Info(r.row.part2Text, "/", r.row.Key(), "/", r.line);
             if (!towerNumberDictionary.emplace(r.row.Key(), r.line).second)
-                towerListReaders[w].Warn(r.line, Log::Concat("stage key \"", r.row.Key(),
-                                                             "\" is already used by another tower; the first one counts"));
+                towerListReaders[w].Warn(r.line,
+                                         Log::Concat("stage key \"", r.row.Key(),
+                                                     "\" is already used by another tower; the first one counts"));
         }
         allStageAreaInitDataBuffer = allWorldAllTowerDataBuffer[w];
     }
@@ -147,7 +152,8 @@ void SaveManeger::AllTowerStageInitDataRead() {
 
 void SaveManeger::AllAreaInitDataRead() {
     arenaListReader = engine::TextReader::FromResource(kArenaListPath);
-    if (!arenaListReader.Loaded()) Log::Error("SaveManeger: the arena list \"", kArenaListPath, "\" is missing; no arenas");
+    if (!arenaListReader.Loaded())
+        Log::Error("SaveManeger: the arena list \"", kArenaListPath, "\" is missing; no arenas");
     allArenaStageInitDataBuffer = LinesOf(arenaListReader);
     arenaNumberDictionary.clear();
     for (const ListRow& r : ArenaRows()) {
@@ -176,7 +182,8 @@ void SaveManeger::SetPlayWorldNumber(int world) {
 
 std::vector<std::string> SaveManeger::OpenStageAreaDataMakeInit() {
     const int world = PlayWorldNumber();
-    const int counter = world >= 0 && world < static_cast<int>(towerOpenGroupCounter.size()) ? towerOpenGroupCounter[world] : 1;
+    const int counter =
+        world >= 0 && world < static_cast<int>(towerOpenGroupCounter.size()) ? towerOpenGroupCounter[world] : 1;
     stageDataR2 = OpenStageAreaDataMake(counter);
     return stageDataR2;
 }
@@ -252,7 +259,8 @@ void SaveManeger::WriteWorldRecords() {
     saveStore.Save("AllWorldConditionDataList", allWorldConditionData);
     saveStore.Save("AllWorldConditionLevelData", allWorldConditionLevelData);
     const ItemManeger* items = ItemManegerScript.Get();
-    saveStore.Save("AllWorldIncarnationCount", items ? items->allWorldIncarnationCount : NewGameWorldRecords().incarnation);
+    saveStore.Save("AllWorldIncarnationCount",
+                   items ? items->allWorldIncarnationCount : NewGameWorldRecords().incarnation);
     saveStore.Save("EquipGradeNumberWorld", equipGradeNumberWorldDictionary);
 }
 
@@ -346,8 +354,9 @@ std::string SaveManeger::WorldInitDataGet(int worldNo) {
 }
 
 std::vector<std::string> SaveManeger::WorldToRowerDataGet(int worldNo) {
-    return worldNo >= 0 && worldNo < static_cast<int>(allWorldAllTowerDataBuffer.size()) ? allWorldAllTowerDataBuffer[worldNo]
-                                                                                        : std::vector<std::string>{};
+    return worldNo >= 0 && worldNo < static_cast<int>(allWorldAllTowerDataBuffer.size())
+               ? allWorldAllTowerDataBuffer[worldNo]
+               : std::vector<std::string>{};
 }
 
 std::string SaveManeger::worldNameGet(int worldNo) {
@@ -374,8 +383,9 @@ std::string SaveManeger::WorldThumbnailImageGet(int worldNumber) {
 }
 
 int SaveManeger::WorldConditionDataGet(int worldNumber) {
-    return worldNumber >= 0 && worldNumber < static_cast<int>(allWorldConditionData.size()) ? allWorldConditionData[worldNumber]
-                                                                                           : 0;
+    return worldNumber >= 0 && worldNumber < static_cast<int>(allWorldConditionData.size())
+               ? allWorldConditionData[worldNumber]
+               : 0;
 }
 
 int SaveManeger::WorldConditionLevelDataGet(int worldNumber) {

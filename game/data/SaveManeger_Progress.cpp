@@ -84,7 +84,8 @@ bool SaveManeger::AllRoomClearCheck() {
     if (!gm) return false;
     const std::string areaKey = gm->nowPLayDungeonName + gm->nowPlayAreaName;
     bool cleared = true;
-    for (const std::string& room : AllRoomNumberList) cleared = cleared && ValueOr(allTowerAreaRoomClearDictionary, areaKey + room, false);
+    for (const std::string& room : AllRoomNumberList)
+        cleared = cleared && ValueOr(allTowerAreaRoomClearDictionary, areaKey + room, false);
     if (cleared) allAreaClearFlagDictionary[areaKey] = true;
     return cleared;
 }
@@ -100,10 +101,12 @@ std::optional<StageRow> SaveManeger::TowerRowOf(const std::string& stageKey) con
     // reading some other tower's areas.
     const int world = PlayWorldNumber();
     auto pos = towerNumberDictionary.find(stageKey);
-    if (pos != towerNumberDictionary.end() && world >= 0 && world < static_cast<int>(allWorldAllTowerDataBuffer.size())) {
+    if (pos != towerNumberDictionary.end() && world >= 0 &&
+        world < static_cast<int>(allWorldAllTowerDataBuffer.size())) {
         const std::vector<std::string>& lines = allWorldAllTowerDataBuffer[world];
         if (pos->second >= 0 && pos->second < static_cast<int>(lines.size()))
-            if (auto row = StageRow::Parse(lines[pos->second], StageRow::Kind::Tower); row && row->Key() == stageKey) return row;
+            if (auto row = StageRow::Parse(lines[pos->second], StageRow::Kind::Tower); row && row->Key() == stageKey)
+                return row;
     }
     for (int w = 0; w < static_cast<int>(allWorldAllTowerDataBuffer.size()); ++w)
         for (const ListRow& r : TowerRows(w))

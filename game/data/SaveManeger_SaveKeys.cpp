@@ -14,9 +14,15 @@ using StringStringMap = std::map<std::string, std::string>;
 
 namespace {
 
-template <class T> std::size_t IndexOf() { return Value(std::in_place_type<T>).index(); }
+template <class T>
+std::size_t IndexOf() {
+    return Value(std::in_place_type<T>).index();
+}
 
-template <class T> NewGame Fixed(T v) { return Value(std::in_place_type<T>, std::move(v)); }
+template <class T>
+NewGame Fixed(T v) {
+    return Value(std::in_place_type<T>, std::move(v));
+}
 
 }  // namespace
 
@@ -24,16 +30,19 @@ const std::vector<SaveManeger::SaveKeyInfo>& SaveManeger::SaveKeyTable() {
     using S = const SaveManeger&;
     static const std::vector<SaveKeyInfo> table = [] {
         std::vector<SaveKeyInfo> t;
-        const auto add = [&t](const char* key, std::size_t type, Rule rule,
-                              std::function<NewGame(S)> newGame) { t.push_back({key, type, rule, std::move(newGame)}); };
+        const auto add = [&t](const char* key, std::size_t type, Rule rule, std::function<NewGame(S)> newGame) {
+            t.push_back({key, type, rule, std::move(newGame)});
+        };
         const auto none = [](S) -> NewGame { return std::nullopt; };
         const auto emptyBoolMap = [](S) { return Fixed(StringBoolMap{}); };
         const auto zero = [](S) { return Fixed(0); };
         const auto int64Of = [](int64_t v) { return [v](S) { return Fixed<int64_t>(v); }; };
 
         add("SaveFileVersion", IndexOf<std::string>(), Rule::Required, [](S s) { return Fixed(s.versionTime); });
-        add("TowerStageVersion", IndexOf<std::string>(), Rule::WriteOnly, [](S s) { return Fixed(s.towerStageVersion); });
-        add("ArenaStageVersion", IndexOf<std::string>(), Rule::WriteOnly, [](S s) { return Fixed(s.arenaStageVersion); });
+        add("TowerStageVersion", IndexOf<std::string>(), Rule::WriteOnly,
+            [](S s) { return Fixed(s.towerStageVersion); });
+        add("ArenaStageVersion", IndexOf<std::string>(), Rule::WriteOnly,
+            [](S s) { return Fixed(s.arenaStageVersion); });
         add("playerBaseLavel", IndexOf<int64_t>(), Rule::Required, int64Of(1));
         add("playerAvanceDeffenceLavel", IndexOf<int64_t>(), Rule::Required, int64Of(1));
         add("playerAvanceWeaponLavel", IndexOf<int64_t>(), Rule::WriteOnly, int64Of(1));
@@ -46,7 +55,8 @@ const std::vector<SaveManeger::SaveKeyInfo>& SaveManeger::SaveKeyTable() {
         add("Pet01appearTime", IndexOf<std::string>(), Rule::Defaulted, [](S) { return Fixed(std::string()); });
         // Drawn from 8 to 11 each time it is written.
         add("Pet01appearTopCounter", IndexOf<int>(), Rule::Defaulted, none);
-        add("AllWalkMinimapDictionary", IndexOf<StringStringMap>(), Rule::Defaulted, [](S) { return Fixed(StringStringMap{}); });
+        add("AllWalkMinimapDictionary", IndexOf<StringStringMap>(), Rule::Defaulted,
+            [](S) { return Fixed(StringStringMap{}); });
         add("AllBossKillFlag", IndexOf<StringBoolMap>(), Rule::Defaulted, emptyBoolMap);
         add("AwardFlagDictionary", IndexOf<StringBoolMap>(), Rule::Defaulted, emptyBoolMap);
         add("AwardItemGetFlagDictionary", IndexOf<StringBoolMap>(), Rule::Defaulted, emptyBoolMap);
@@ -72,7 +82,8 @@ const std::vector<SaveManeger::SaveKeyInfo>& SaveManeger::SaveKeyTable() {
         add("ArenaOpenGroupCounter", IndexOf<int>(), Rule::Required, [](S) { return Fixed(1); });
         add("TreasureOpenFlag", IndexOf<StringIntMap>(), Rule::Defaulted, [](S) { return Fixed(StringIntMap{}); });
         add("RareTreasureOpenFlag", IndexOf<StringBoolMap>(), Rule::Defaulted, emptyBoolMap);
-        add(ItemManeger::kInventoryKey, IndexOf<StringIntMap>(), Rule::Required, [](S s) { return Fixed(s.NewGameInventory()); });
+        add(ItemManeger::kInventoryKey, IndexOf<StringIntMap>(), Rule::Required,
+            [](S s) { return Fixed(s.NewGameInventory()); });
         // Absent: all four world records are rebuilt (and written) together.
         add("AllWorldConditionDataList", IndexOf<std::vector<int>>(), Rule::Defaulted,
             [](S s) { return Fixed(s.NewGameWorldRecords().condition); });
@@ -89,13 +100,15 @@ const std::vector<SaveManeger::SaveKeyInfo>& SaveManeger::SaveKeyTable() {
         add("ArmorEquipNumber", IndexOf<int>(), Rule::Defaulted, zero);
         add("ArenaBestTime", IndexOf<std::map<std::string, float>>(), Rule::Optional,
             [](S) { return Fixed(std::map<std::string, float>{}); });
-        add("ArenaBestTimeEquipItem", IndexOf<StringStringMap>(), Rule::Optional, [](S) { return Fixed(StringStringMap{}); });
+        add("ArenaBestTimeEquipItem", IndexOf<StringStringMap>(), Rule::Optional,
+            [](S) { return Fixed(StringStringMap{}); });
         add("ArenaBestBattleScore", IndexOf<std::map<std::string, int64_t>>(), Rule::Optional,
             [](S) { return Fixed(std::map<std::string, int64_t>{}); });
         add("ArenaBestBattleScoreEquipITem", IndexOf<StringStringMap>(), Rule::Optional,
             [](S) { return Fixed(StringStringMap{}); });
         add("HelpTutorialFlag", IndexOf<StringBoolMap>(), Rule::Optional, emptyBoolMap);
-        add("OptionSettingValue", IndexOf<StringIntMap>(), Rule::Optional, [](S s) { return Fixed(s.OptionSettingNewGameValue()); });
+        add("OptionSettingValue", IndexOf<StringIntMap>(), Rule::Optional,
+            [](S s) { return Fixed(s.OptionSettingNewGameValue()); });
         add("GearEquipNumber", IndexOf<std::vector<int>>(), Rule::Defaulted,
             [](S) { return Fixed(std::vector<int>(kGearSlotCount, -1)); });
         add("TowerSelectNumberBak", IndexOf<std::vector<int>>(), Rule::Defaulted,
@@ -121,6 +134,7 @@ std::optional<Value> SaveManeger::SaveKeyNewGameValue(const std::string& key) co
 std::map<std::string, int> SaveManeger::NewGameInventory() const {
     std::map<std::string, int> inventory;
     if (const ItemManeger* items = ItemManegerScript.Get())
-        for (const ItemManeger::ItemSeetCell& cell : items->itemAllDataSheet) inventory[cell.itemName] = cell.sheetItemCount;
+        for (const ItemManeger::ItemSeetCell& cell : items->itemAllDataSheet)
+            inventory[cell.itemName] = cell.sheetItemCount;
     return inventory;
 }

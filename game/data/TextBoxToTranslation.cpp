@@ -33,9 +33,7 @@ void TextBoxToTranslation::Start() {
     std::string shown;
     if (engine::GameObject* source = transMessage.Get())
         shown = trans->TranslationMessageToLocalDouble(HudWidgetLink::GetText(source));
-    else if (JPtransSwitch)
-        shown = trans->TranslationMessageToLocalDouble(transOriginalMessage);
-    else
-        shown = trans->TranslationMessageToLocal(transOriginalMessage);
+    else if (JPtransSwitch) shown = trans->TranslationMessageToLocalDouble(transOriginalMessage);
+    else shown = trans->TranslationMessageToLocal(transOriginalMessage);
     HudWidgetLink::SetText(gameObject(), shown);
 }

@@ -20,7 +20,9 @@ void TranslattionManeger::Awake() {
     // Read at creation rather than at start: menus built in the first frame ask
     // for texts before this component's Start would have run.
     const auto text = engine::Resources::Get().LoadText(kSheetPath);
-    if (!text) engine::Log::Error("TranslattionManeger: the sheet \"", kSheetPath, "\" is missing; every text shows untranslated");
+    if (!text)
+        engine::Log::Error("TranslattionManeger: the sheet \"", kSheetPath,
+                           "\" is missing; every text shows untranslated");
     LoadSheet(text.value_or(std::string()));
 }
 
@@ -44,12 +46,15 @@ void TranslattionManeger::LoadSheet(const std::string& text) {
         if (para.size() < 5) {
             // The empty line after a final line feed is no row; anything else short is a fault.
             if (!line.empty())
-                engine::Log::Warning(kSheetPath, ":", i + 1, ": ", para.size(), " fields where 5 are needed; row skipped");
+                engine::Log::Warning(kSheetPath, ":", i + 1, ": ", para.size(),
+                                     " fields where 5 are needed; row skipped");
             continue;
         }
         countryTransDataWork = CountryTransData{para[0], para[1], para[2], para[3], para[4]};
         const auto [it, added] = allCountryTransDataDictionary.emplace(para[1], countryTransDataWork);
-        if (!added) engine::Log::Warning(kSheetPath, ":", i + 1, ": the text \"", para[1], "\" is listed twice; the first row stays");
+        if (!added)
+            engine::Log::Warning(kSheetPath, ":", i + 1, ": the text \"", para[1],
+                                 "\" is listed twice; the first row stays");
     }
     transStartF = true;
     countryTransDataWork = CountryTransData{};
@@ -98,18 +103,14 @@ engine::Routine TranslattionManeger::FlagWaitRTN(std::string jp) {
 
 std::string TranslattionManeger::TranslationMessageToLocal(std::string jp) {
     // Once the table is ready the waiting lookup is a single step; skip the routine.
-    if (transStartF)
-        Lookup(jp, false);
-    else
-        StartRoutine(FlagWaitRTNLocal(std::move(jp)));
+    if (transStartF) Lookup(jp, false);
+    else StartRoutine(FlagWaitRTNLocal(std::move(jp)));
     return transAns;
 }
 
 std::string TranslattionManeger::TranslationMessageToLocalDouble(std::string jp) {
-    if (transStartF)
-        Lookup(jp, true);
-    else
-        StartRoutine(FlagWaitRTN(std::move(jp)));
+    if (transStartF) Lookup(jp, true);
+    else StartRoutine(FlagWaitRTN(std::move(jp)));
     return transAns;
 }
 

@@ -35,8 +35,8 @@ void UIMessageGet::Start() {
         return;
     }
     if (freeMessageNo < 0 || freeMessageNo >= static_cast<int>(ui->freeMessage.size())) {
-        engine::Log::Warning("UIMessageGet \"", name(), "\": no free message ", freeMessageNo,
-                             " (there are ", ui->freeMessage.size(), ")");
+        engine::Log::Warning("UIMessageGet \"", name(), "\": no free message ", freeMessageNo, " (there are ",
+                             ui->freeMessage.size(), ")");
         return;
     }
     HudWidgetLink::SetText(gameObject(),

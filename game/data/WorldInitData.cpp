@@ -12,8 +12,7 @@ std::optional<WorldInitData> WorldInitData::Parse(std::string_view line, std::st
         return std::nullopt;
     };
     const std::vector<std::string_view> f = TextUtil::Split(line, ',');
-    if (f.size() < kFieldCount)
-        return fail(Log::Concat("world line has ", f.size(), " fields, needs ", kFieldCount));
+    if (f.size() < kFieldCount) return fail(Log::Concat("world line has ", f.size(), " fields, needs ", kFieldCount));
     WorldInitData w;
     w.name = std::string(f[0]);
     if (w.name.empty()) return fail("empty world name");
@@ -40,6 +39,7 @@ std::vector<std::string> WorldInitData::Lint(std::string_view line) const {
     if (openItem.empty()) out.push_back("empty opening item name");
     if (music.empty()) out.push_back("empty music name");
     if (initialLevel < 0) out.push_back("negative initial world level");
-    if (equipGradeMax < 0 || equipGradeMax > 4) out.push_back(Log::Concat("equipment grade ", equipGradeMax, " is not 0 to 4"));
+    if (equipGradeMax < 0 || equipGradeMax > 4)
+        out.push_back(Log::Concat("equipment grade ", equipGradeMax, " is not 0 to 4"));
     return out;
 }

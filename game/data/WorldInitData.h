@@ -15,11 +15,11 @@ public:
     // nullopt and `problem` set when the line cannot be a world.
     static std::optional<WorldInitData> Parse(std::string_view line, std::string* problem = nullptr);
 
-    std::string name;           // untranslated; also the key of the world's equipment grade
+    std::string name;  // untranslated; also the key of the world's equipment grade
     int initialLevel = 0;
-    std::string thumbnail;      // loaded from "thumbnail/" + this
-    std::string towerList;      // loaded from "Text/" + this
-    std::string openItem;       // item that opens the world (shown translated)
+    std::string thumbnail;  // loaded from "thumbnail/" + this
+    std::string towerList;  // loaded from "Text/" + this
+    std::string openItem;   // item that opens the world (shown translated)
     std::string music;
     int equipGradeMax = 0;
 

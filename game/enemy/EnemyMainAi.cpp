@@ -45,7 +45,8 @@ void EnemyMainAi::TakeDamage(int64_t damage, float baseHpForScore) {
     if (hub) hub->totalEnemyDamageHP += damage;
     enemyHpNow -= damage;
     if (enemyHpNow > 0) return;
-    if (hub && hub->StageResultManegerScript) hub->StageResultManegerScript->EnemyDestroyPointAdd(baseHpForScore, bossFlag);
+    if (hub && hub->StageResultManegerScript)
+        hub->StageResultManegerScript->EnemyDestroyPointAdd(baseHpForScore, bossFlag);
     if (hub && hub->navigationGridManeger) hub->navigationGridManeger->EnemyPositionWrte(gridPosition);
     isLife = false;
     if (hub && hub->NearEnemyObj == gameObject()) hub->NearEnemyObj = nullptr;
@@ -58,9 +59,9 @@ void EnemyMainAi::EnemyMainColliderOff() {
     if (deathStarted) return;
     if (isLife) {
         // Only a kill leads here; a living enemy asked to die by name stays as it is.
-        engine::Log::Once(engine::LogLevel::Warning, "EnemyMainAi.death.alive",
-                          engine::Log::Concat("EnemyMainAi: \"", gameObject()->name(),
-                                              "\" was asked to die while alive; ignored"));
+        engine::Log::Once(
+            engine::LogLevel::Warning, "EnemyMainAi.death.alive",
+            engine::Log::Concat("EnemyMainAi: \"", gameObject()->name(), "\" was asked to die while alive; ignored"));
         return;
     }
     deathStarted = true;

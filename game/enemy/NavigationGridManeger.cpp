@@ -84,14 +84,16 @@ int NavigationGridManeger::NaviGridBufferGet(int x, int y) const {
     return navigationGridBuffer_[x][y] + obstacleNavigationGridBuffer_[x][y];
 }
 
-float NavigationGridManeger::StressAt(int x, int y) const { return Inside(x, y) ? stressNavigationGridBuffer_[x][y] : 0.0f; }
+float NavigationGridManeger::StressAt(int x, int y) const {
+    return Inside(x, y) ? stressNavigationGridBuffer_[x][y] : 0.0f;
+}
 
 void NavigationGridManeger::ObstacleListClear() { obstacleBufferWork_.clear(); }
 
 void NavigationGridManeger::ObstacleBufferDataSet(int rNumber, engine::GameObject* targetObj, engine::Vector2 size) {
     obstacleBufferWork_.push_back({rNumber, targetObj, size});
-    engine::Log::Debug("部屋番号", rNumber, "/オブジェクト名", targetObj ? targetObj->name() : std::string("null"), "/X ",
-                       size.x, "/Y ", size.y);
+    engine::Log::Debug("部屋番号", rNumber, "/オブジェクト名", targetObj ? targetObj->name() : std::string("null"),
+                       "/X ", size.x, "/Y ", size.y);
 }
 
 void NavigationGridManeger::ObstacleSizeSet(int roomNumber) {

@@ -37,6 +37,6 @@ void BlackBoard::RewardTreasureBoxOpenBoxEnufCount() {
 }
 
 int BlackBoard::RewardTreasureBoxOpenBoxItemCountGet() {
-    return static_cast<int>(std::count_if(randomItemList.begin(), randomItemList.end(),
-                                          [](int id) { return id != kEmptyRewardSlot; }));
+    return static_cast<int>(
+        std::count_if(randomItemList.begin(), randomItemList.end(), [](int id) { return id != kEmptyRewardSlot; }));
 }

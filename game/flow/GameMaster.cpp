@@ -54,7 +54,8 @@ ENGINE_REGISTER(GameMaster) {
     r.Method("LandscapeRsolutionSet", &GameMaster::LandscapeRsolutionSet);
     r.Method("PortraitResolutionSetWait", &GameMaster::PortraitResolutionSetWait);
     r.Method("LandscapeRsolutionSetWait", &GameMaster::LandscapeRsolutionSetWait);
-    r.Method("WaveCommandRun", &GameMaster::WaveCommandRun);    r.Method("EnemyActionDataLoad", &GameMaster::EnemyActionDataLoad);
+    r.Method("WaveCommandRun", &GameMaster::WaveCommandRun);
+    r.Method("EnemyActionDataLoad", &GameMaster::EnemyActionDataLoad);
     r.Method("HeroineMenuBackObjInstant", &GameMaster::HeroineMenuBackObjInstant);
     r.Method("HeroineMenuBackObjInstantWait", &GameMaster::HeroineMenuBackObjInstantWait);
 }
@@ -68,10 +69,8 @@ constexpr float kFarAway = 1e12f;
 
 void SetAnchored(engine::GameObject* o, engine::Vector2 pos) {
     if (!o) return;
-    if (auto* rect = dynamic_cast<engine::RectTransform*>(o->transform()))
-        rect->SetAnchoredPosition(pos);
-    else
-        o->transform()->SetLocalPosition({pos.x, pos.y, o->transform()->LocalPosition().z});
+    if (auto* rect = dynamic_cast<engine::RectTransform*>(o->transform())) rect->SetAnchoredPosition(pos);
+    else o->transform()->SetLocalPosition({pos.x, pos.y, o->transform()->LocalPosition().z});
 }
 }  // namespace
 
@@ -146,7 +145,8 @@ void GameMaster::Start() {
     equipItemControllScript = FindManager<EquipItemControll>("SaveManeger", "EquipItemControll");
     EquipOptionManegerScript = FindManager<EquipOptionManeger>("SaveManeger", "EquipOptionManeger");
     StageResultManegerScript = gameObject()->GetComponent<StageResultManeger>();
-    if (!StageResultManegerScript) engine::Log::Error("GameMaster: no StageResultManeger on the object \"", name(), "\"");
+    if (!StageResultManegerScript)
+        engine::Log::Error("GameMaster: no StageResultManeger on the object \"", name(), "\"");
     gameMasterBaclCoardScript = gameObject()->GetComponent<BlackBoard>();
     if (!gameMasterBaclCoardScript) engine::Log::Error("GameMaster: no BlackBoard on the object \"", name(), "\"");
 
@@ -209,7 +209,8 @@ void GameMaster::ParameterCanvasInit() {
 
 void GameMaster::GameMasterInit() {
     if (MultipleDigitsInstantObj)
-        if (auto* digits = MultipleDigitsInstantObj->GetComponentInChildren<MultipleDigits>(true)) digits->MultipleDigitsInit();
+        if (auto* digits = MultipleDigitsInstantObj->GetComponentInChildren<MultipleDigits>(true))
+            digits->MultipleDigitsInit();
     pauseFlag = false;
     pauseOKFlag = true;
     pauseImagePushFlag = false;
@@ -223,10 +224,8 @@ void GameMaster::GameMasterInit() {
     gameMode = 0;
     EnemyActionDataLoad();
     m_camera = mainCameraObj ? mainCameraObj->GetComponent<engine::Camera>() : nullptr;
-    if (m_camera)
-        m_camera->clearFlags = engine::CameraClearFlags::SolidColor;
-    else
-        engine::Log::Error("GameMaster: no camera on the main camera object");
+    if (m_camera) m_camera->clearFlags = engine::CameraClearFlags::SolidColor;
+    else engine::Log::Error("GameMaster: no camera on the main camera object");
     StartRoutine(InitOKCheck());
 }
 
@@ -235,7 +234,8 @@ engine::Routine GameMaster::InitOKCheck() {
     while (!HeroineMenuBackSytheObj) co_await engine::NextFrame();
     ParameterCanvasIntractiveOFF();
     if (engine::CanvasGroup* hud = HudGroup())
-        engine::Tween::Fade(hud, [hud] { return hud->alpha; }, [hud](float a) { hud->alpha = a; }, 0.0f, 0.2f);
+        engine::Tween::Fade(
+            hud, [hud] { return hud->alpha; }, [hud](float a) { hud->alpha = a; }, 0.0f, 0.2f);
     if (uiManegerScript) uiManegerScript->MenuCanvasAccessON();
     NearEnemyObj = nullptr;
     enemyPlayerDistance = kFarAway;
@@ -284,8 +284,9 @@ void GameMaster::MainCameraBackGroundColorSet(std::string col) {
     }
     color = *parsed;
     if (engine::Camera* cam = m_camera.Get())
-        engine::Tween::ClearColor(cam, [cam] { return cam->backgroundColor; },
-                                  [cam](engine::Color c) { cam->backgroundColor = c; }, color, 0.5f);
+        engine::Tween::ClearColor(
+            cam, [cam] { return cam->backgroundColor; }, [cam](engine::Color c) { cam->backgroundColor = c; }, color,
+            0.5f);
 }
 
 engine::GameObject* GameMaster::PlayerObjectNowGet() { return playerObjectNow.Get(); }

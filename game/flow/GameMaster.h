@@ -92,7 +92,7 @@ public:
     ObjectRef MenuCanvasObj;
     // The pause button's image object (its touch target follows the HUD).
     ObjectRef TopSettingButtonImage;
-    ObjectRef mainCameraObj;  // scene
+    ObjectRef mainCameraObj;               // scene
     engine::Ref<engine::Camera> m_camera;  // the camera of `mainCameraObj`
     engine::Ref<EffectManeger> effectManegerScript;
     engine::Ref<UIManeger> uiManegerScript;
@@ -137,8 +137,8 @@ public:
     // --- Play state ---------------------------------------------------------
     bool isGamePlay = false;
     bool battleFlag = false;
-    int gameMode = 0;      // 0 menus, 2 a stage has been opened
-    int gameModeNuber = 0; // 0 tower, 1 arena
+    int gameMode = 0;       // 0 menus, 2 a stage has been opened
+    int gameModeNuber = 0;  // 0 tower, 1 arena
     int waveModeFlag = 0;
     bool resultChk = false;
     bool pauseFlag = false;
@@ -272,8 +272,8 @@ public:
     ObjectRef HeroineMenuBackSytheObj;
     // Her animator; the object until animators exist.
     ObjectRef animHeroineBack;
-    TemplateRef sacredGroundObj;     // scene
-    ObjectRef directionLightColor;   // scene: the directional light's object
+    TemplateRef sacredGroundObj;    // scene
+    ObjectRef directionLightColor;  // scene: the directional light's object
     engine::Color color;
 
     // --- HUD and effect objects -------------------------------------------------------

@@ -14,7 +14,8 @@ engine::Routine GameMaster::HeroineMenuBackObjInstantWait() {
     equipItemControllScript = save ? save->GetComponent<EquipItemControll>() : nullptr;
     saveManegerScript = save ? save->GetComponent<SaveManeger>() : nullptr;
     if (!equipItemControllScript || !saveManegerScript) {
-        engine::Log::Error("GameMaster: the menu heroine needs the SaveManeger and EquipItemControll on \"SaveManeger\"");
+        engine::Log::Error(
+            "GameMaster: the menu heroine needs the SaveManeger and EquipItemControll on \"SaveManeger\"");
         co_return;
     }
     while (!saveManegerScript || !saveManegerScript->loadCompleteFlag) co_await engine::NextFrame();
@@ -22,8 +23,6 @@ engine::Routine GameMaster::HeroineMenuBackObjInstantWait() {
     engine::GameObject* heroine = equipItemControllScript->NowMenuBackArmorInit();
     HeroineMenuBackObj = heroine;
     animHeroineBack = heroine;
-    if (auto* control = heroine->GetComponent<HeroineMenuBackControll>())
-        control->MenuBackPlayerWeaponObjectSetting();
-    else
-        engine::Log::Error("GameMaster: the menu heroine \"", heroine->name(), "\" has no HeroineMenuBackControll");
+    if (auto* control = heroine->GetComponent<HeroineMenuBackControll>()) control->MenuBackPlayerWeaponObjectSetting();
+    else engine::Log::Error("GameMaster: the menu heroine \"", heroine->name(), "\" has no HeroineMenuBackControll");
 }

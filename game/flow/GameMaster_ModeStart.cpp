@@ -220,7 +220,8 @@ void GameMaster::SurvivalModeStart(std::string dungeon, std::string area, int le
     SaveManeger* save = saveManegerScript.Get();
     LevelCorrectionInit(level + (save ? save->WorldConditionLevelDataGet(playWorldNumber) : 0));
     startTowerAreaLevel = towerAreaLevel;
-    if (ItemManeger* items = ItemManegerScript.Get()) nowWorldIncarnationCount = items->GetWorldIncarnationCount(playWorldNumber);
+    if (ItemManeger* items = ItemManegerScript.Get())
+        nowWorldIncarnationCount = items->GetWorldIncarnationCount(playWorldNumber);
     if (save) {
         BGMname = save->worldBGMNameGet(playWorldNumber);
         // The world's highest grade is stored under its untranslated name.
@@ -249,7 +250,8 @@ void GameMaster::ModeStart(std::string dungeon, std::string area) {
     totalEnemyDamageHP = 0;
     if (LevelManeger* levels = levelManegerScript.Get()) levels->LevelManegerInit(towerAreaLevel);
     if (MultipleDigitsInstantObj)
-        if (auto* digits = MultipleDigitsInstantObj->GetComponentInChildren<MultipleDigits>(true)) digits->MultipleDigitsInit();
+        if (auto* digits = MultipleDigitsInstantObj->GetComponentInChildren<MultipleDigits>(true))
+            digits->MultipleDigitsInit();
 
     PlayerObjectCreate();
 
@@ -287,7 +289,8 @@ void GameMaster::PlayerObjectCreate() {
     tapControllScript = take(static_cast<TapControll*>(nullptr));
     autoPlayControllScript = take(static_cast<AutoPlayControll*>(nullptr));
     autoRecoverControllScript = take(static_cast<AutoRecoverHp*>(nullptr));
-    if (!playerObjectNowScript) engine::Log::Error("GameMaster: the heroine \"", heroine->name(), "\" has no controller");
+    if (!playerObjectNowScript)
+        engine::Log::Error("GameMaster: the heroine \"", heroine->name(), "\" has no controller");
 }
 
 // --- Opening a floor ---------------------------------------------------------------------------------
@@ -300,7 +303,8 @@ void GameMaster::DungeonPlayinit(std::string dungeon, std::string area) {
     // The stage builder is a scene reference; a scene that did not set it still has
     // the builder on its object.
     if (!stageMakeManegerScript)
-        if (engine::GameObject* o = engine::Find("StageMakeManeger")) stageMakeManegerScript = o->GetComponent<StageMakeManeger>();
+        if (engine::GameObject* o = engine::Find("StageMakeManeger"))
+            stageMakeManegerScript = o->GetComponent<StageMakeManeger>();
     StageMakeManeger* stage = stageMakeManegerScript.Get();
     if (!stage) engine::Log::Error("GameMaster: no StageMakeManeger; the floor ", dungeon, area, " is not built");
 
@@ -358,7 +362,7 @@ void GameMaster::HudFade(float alpha, float seconds, std::function<void()> done)
         if (done) done();
         return;
     }
-    auto tween = engine::TweenTargets::Fade(hud, [hud] { return hud->alpha; }, [hud](float a) { hud->alpha = a; },
-                                            alpha, seconds);
+    auto tween = engine::TweenTargets::Fade(
+        hud, [hud] { return hud->alpha; }, [hud](float a) { hud->alpha = a; }, alpha, seconds);
     if (done) tween.OnComplete(std::move(done));
 }

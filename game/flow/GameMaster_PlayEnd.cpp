@@ -37,7 +37,8 @@ void GameMaster::AutoBattleInitChk() {
         autoPlay->playAutoFlag = save && save->AutoPlayFlag && nowPLayDungeonName != "TutorialScene";
         autoPlay->AutoPlayVarInit();
     }
-    if (AutoRecoverHp* recover = autoRecoverControllScript.Get()) recover->AutoRecoverFlag = save && save->AutoRecoverFlag;
+    if (AutoRecoverHp* recover = autoRecoverControllScript.Get())
+        recover->AutoRecoverFlag = save && save->AutoRecoverFlag;
 }
 
 void GameMaster::AutoBattleEndChk() {

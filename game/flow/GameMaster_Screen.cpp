@@ -20,7 +20,9 @@ void GameMaster::CanvasRotationInit() {
         case 2: screenRotationLandscape(); break;
         case 1: screenRotationPortrait(); break;
         case 0: ScreenRotationFree(); break;
-        default: engine::Log::Warning("GameMaster: the option \"ScreenRotation\" holds ", option, "; nothing changes"); break;
+        default:
+            engine::Log::Warning("GameMaster: the option \"ScreenRotation\" holds ", option, "; nothing changes");
+            break;
     }
     if (gameMasterBaclCoardScript) gameMasterBaclCoardScript->initScreenFlag = true;
 }
@@ -33,8 +35,8 @@ void GameMaster::TestScreenChange() {
     if (height <= 0) return;
     float s = 1080.0f / static_cast<float>(height);
     if (s > 1.0f) s = 1.0f;
-    Screen::SetResolution(static_cast<int>(static_cast<float>(width) * s), static_cast<int>(s * static_cast<float>(height)),
-                          true);
+    Screen::SetResolution(static_cast<int>(static_cast<float>(width) * s),
+                          static_cast<int>(s * static_cast<float>(height)), true);
 }
 
 void GameMaster::screenRotationPortrait() {

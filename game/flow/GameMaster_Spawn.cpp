@@ -14,13 +14,17 @@
 namespace {
 float FieldFloat(const std::vector<std::string>& para, std::size_t i) {
     const auto v = engine::TextUtil::ParseFloat(para[i]);
-    if (!v) engine::Log::Warning("GameMaster: spawn field ", i, " \"", engine::TextUtil::Escape(para[i]), "\" is no number; 0");
+    if (!v)
+        engine::Log::Warning("GameMaster: spawn field ", i, " \"", engine::TextUtil::Escape(para[i]),
+                             "\" is no number; 0");
     return v.value_or(0.0f);
 }
 
 int FieldInt(const std::vector<std::string>& para, std::size_t i) {
     const auto v = engine::TextUtil::ParseInt32(para[i]);
-    if (!v) engine::Log::Warning("GameMaster: spawn field ", i, " \"", engine::TextUtil::Escape(para[i]), "\" is no number; 0");
+    if (!v)
+        engine::Log::Warning("GameMaster: spawn field ", i, " \"", engine::TextUtil::Escape(para[i]),
+                             "\" is no number; 0");
     return v.value_or(0);
 }
 
@@ -91,7 +95,8 @@ void GameMaster::EnemyPopCircleLine(engine::Vector3 centerPos, float radius, int
     const float step = 360.0f / static_cast<float>(splitCnt);
     float theta = 0;
     for (int k = 0; k < splitCnt; ++k) {
-        offsetPos = {std::sin(theta * engine::math::Deg2Rad) * radius, 0, std::cos(theta * engine::math::Deg2Rad) * radius};
+        offsetPos = {std::sin(theta * engine::math::Deg2Rad) * radius, 0,
+                     std::cos(theta * engine::math::Deg2Rad) * radius};
         offsetPosWork = EnemySummonClippingChk(centerPos + offsetPos);
         EnemySpawnOne(*enemyObj, offsetPosWork, enemyNum, routeID);
         theta += step;
@@ -119,8 +124,10 @@ engine::Vector3 GameMaster::EnemySummonClippingChk(engine::Vector3 popPos) {
     const float hx = std::fabs(roomSizeX * 0.5f) - 1.5f;
     const float hz = std::fabs(roomSizeY * 0.5f) - 1.5f;
     // A room narrower than 3 units has no inner band; its centre line stands in.
-    if (hx >= 0) popPos.x = std::fmin(std::fmax(popPos.x, -hx), hx); else popPos.x = 0;
-    if (hz >= 0) popPos.z = std::fmin(std::fmax(popPos.z, -hz), hz); else popPos.z = 0;
+    if (hx >= 0) popPos.x = std::fmin(std::fmax(popPos.x, -hx), hx);
+    else popPos.x = 0;
+    if (hz >= 0) popPos.z = std::fmin(std::fmax(popPos.z, -hz), hz);
+    else popPos.z = 0;
     return popPos;
 }
 

@@ -101,9 +101,7 @@ bool CallByName(engine::Component* c, const std::string& method, const engine::M
 }
 
 // Where a script's 0-based line sits, as an editor counts it.
-std::string Where(const std::string& source, std::size_t index) {
-    return engine::Log::Concat(source, ":", index + 1);
-}
+std::string Where(const std::string& source, std::size_t index) { return engine::Log::Concat(source, ":", index + 1); }
 }  // namespace
 
 // --- The gate -----------------------------------------------------------------------------
@@ -358,15 +356,13 @@ void GameMaster::WaveCommandRun() {
     if (nextWaveTime >= 0) return;
     BlackBoard* board = gameMasterBaclCoardScript.Get();
     switch (waveCommandMode) {
-        case 2:
-            waveCommandGet();
-            break;
+        case 2: waveCommandGet(); break;
         case 3: {
             if (appearEnemyCnt != 0) break;
-            const std::string line = survivalWaveIndex >= 0 &&
-                                             static_cast<std::size_t>(survivalWaveIndex) < survivalWaveDataWork.size()
-                                         ? survivalWaveDataWork[survivalWaveIndex]
-                                         : std::string();
+            const std::string line =
+                survivalWaveIndex >= 0 && static_cast<std::size_t>(survivalWaveIndex) < survivalWaveDataWork.size()
+                    ? survivalWaveDataWork[survivalWaveIndex]
+                    : std::string();
             const std::string word = FieldOrEmpty(SplitFields(line), 0);
             if (word == "EndWave") {
                 waveCommandMode = 0;
@@ -381,10 +377,8 @@ void GameMaster::WaveCommandRun() {
                 if (!SpecialMoveReadyFlag || !battleFlag) break;
                 engine::GameObject* room = areaCenterObject.Get();
                 AreaBlockBaseMain* area = room ? room->GetComponent<AreaBlockBaseMain>() : nullptr;
-                if (area)
-                    area->AreaBattleClear();
-                else
-                    engine::Log::Error("GameMaster: the running room has no AreaBlockBaseMain to clear");
+                if (area) area->AreaBattleClear();
+                else engine::Log::Error("GameMaster: the running room has no AreaBlockBaseMain to clear");
                 waveCommandMode = 0;
             } else {
                 waveCommandMode = 2;
@@ -401,7 +395,8 @@ void GameMaster::WaveCommandRun() {
             if (board->tutorialSpecialMoveFlag) board->tutorialSuccessFlag = true;
             if (appearEnemyCnt <= 1 && board->tutorialSpecialMoveCount <= 2)
                 EnemyPopUpCommandLine("enemyPopUpCommand,0.0,EnemyPopCircleLine,-0.0,9.0,0.0,04.5,06,000,0");
-            if (board->tutorialSuccessFlag && board->tutorialSpecialMoveCount >= 3) CallByName(this, "NowTutorialClear");
+            if (board->tutorialSuccessFlag && board->tutorialSpecialMoveCount >= 3)
+                CallByName(this, "NowTutorialClear");
             break;
         case 6:
             if (!board) break;
@@ -411,8 +406,7 @@ void GameMaster::WaveCommandRun() {
             if (board->tutorialSuccessFlag && board->tutorialCombinationComboCount >= 3)
                 CallByName(this, "NowTutorialClear");
             break;
-        default:
-            break;
+        default: break;
     }
 }
 
@@ -435,7 +429,8 @@ void GameMaster::waveCommandGet() {
             ++survivalWaveIndex;
             waveCommandMode = 2;
             const auto seconds = engine::TextUtil::ParseFloat(FieldOrEmpty(fields, 1));
-            if (!seconds) engine::Log::Warning("GameMaster: \"time\" without seconds; the next command follows at once");
+            if (!seconds)
+                engine::Log::Warning("GameMaster: \"time\" without seconds; the next command follows at once");
             nextWaveTime = seconds.value_or(0.0f);
             break;
         }
@@ -456,10 +451,12 @@ void GameMaster::waveCommandGet() {
             break;
         case kTutorialStart: {
             std::string menu = FieldOrEmpty(fields, 1);
-            if (menu == "TutorialMenu3_2") CallByName(saveManegerScript.Get(), "BossKillFlagSet",
-                                                      std::string("TutorialSceneArea1氷の魔女"));
-            if (menu == "TutorialMenu1" || menu == "TutorialMenu2" || menu == "TutorialMenu4" || menu == "TutorialMenu6") {
-                if (SaveManeger* save = saveManegerScript.Get()) controllerMode = save->OptionSettingValueRead("ControllerFlag");
+            if (menu == "TutorialMenu3_2")
+                CallByName(saveManegerScript.Get(), "BossKillFlagSet", std::string("TutorialSceneArea1氷の魔女"));
+            if (menu == "TutorialMenu1" || menu == "TutorialMenu2" || menu == "TutorialMenu4" ||
+                menu == "TutorialMenu6") {
+                if (SaveManeger* save = saveManegerScript.Get())
+                    controllerMode = save->OptionSettingValueRead("ControllerFlag");
                 if (controllerMode >= 2) menu += "TwoHands";
             }
             CallByName(uiManegerScript.Get(), "MenuStart", menu);
@@ -477,9 +474,7 @@ void GameMaster::waveCommandGet() {
             waveCommandMode = 2;
             nextWaveTime = 0.8f;
             break;
-        case kWaveInfo:
-            WaveInfoRun(fields);
-            break;
+        case kWaveInfo: WaveInfoRun(fields); break;
         case kBossBattleInfo:
             if (AudioManeger* audio = audioManegerScript.Get()) audio->EnemySEPlay("PowerUp70", {0, 0, 0});
             battleFlag = false;
@@ -511,8 +506,7 @@ void GameMaster::waveCommandGet() {
             waveCommandMode = 6;
             nextWaveTime = -1;
             break;
-        default:
-            break;
+        default: break;
     }
 }
 
@@ -533,13 +527,13 @@ void GameMaster::WaveInfoRun(const std::vector<std::string>& fields) {
         engine::Tween::Scale(board->transform(), scaleOne, 0.15f);
         engine::Tween::Scale(board->transform(), scaleZero, 0.1f).Delay(1.8f);
     }
-    if (fields.size() == 3)
-        engine::Log::Warning("GameMaster: \"waveInfo\" with an item but no count; no chest");
+    if (fields.size() == 3) engine::Log::Warning("GameMaster: \"waveInfo\" with an item but no count; no chest");
     if (fields.size() > 3) {
         if (ArenaTreasureBoxObj) {
             engine::GameObject* room = areaCenterObject.Get();
             const engine::Vector3 at = room ? room->transform()->Position() : engine::Vector3{0, 0, 0};
-            if (engine::GameObject* chest = engine::Instantiate(*ArenaTreasureBoxObj, at, engine::Quaternion{1, 0, 0, 0})) {
+            if (engine::GameObject* chest =
+                    engine::Instantiate(*ArenaTreasureBoxObj, at, engine::Quaternion{1, 0, 0, 0})) {
                 // The chest takes its item and count by name until its class is declared here.
                 for (const auto& c : chest->components()) {
                     CallByName(c.get(), "ArenaTreasureBoxItemNameSet", fields[2]);

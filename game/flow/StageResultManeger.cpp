@@ -33,7 +33,8 @@ void StageResultManeger::Start() {
         gameMasterBaclCoardScript = hub->GetComponent<BlackBoard>();
     }
     if (!gameMasterScript) engine::Log::Error("StageResultManeger: no GameMaster on the object \"GameMaster\"");
-    if (!gameMasterBaclCoardScript) engine::Log::Error("StageResultManeger: no BlackBoard on the object \"GameMaster\"");
+    if (!gameMasterBaclCoardScript)
+        engine::Log::Error("StageResultManeger: no BlackBoard on the object \"GameMaster\"");
     if (engine::GameObject* save = engine::Find("SaveManeger")) saveManegerScript = save->GetComponent<SaveManeger>();
     if (!saveManegerScript) engine::Log::Error("StageResultManeger: no SaveManeger on the object \"SaveManeger\"");
 }

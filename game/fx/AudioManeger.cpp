@@ -31,8 +31,11 @@ ENGINE_REGISTER(AudioManeger) {
 
 namespace {
 // The five exposed mixer parameters and the groups behind them.
-constexpr const char* kMixerParameters[][2] = {
-    {"MasterVolume", "Master"}, {"BGMVolume", "BGM"}, {"VoiceVolume", "Voice"}, {"SEVolume", "SE"}, {"SE2Volume", "SE2"}};
+constexpr const char* kMixerParameters[][2] = {{"MasterVolume", "Master"},
+                                               {"BGMVolume", "BGM"},
+                                               {"VoiceVolume", "Voice"},
+                                               {"SEVolume", "SE"},
+                                               {"SE2Volume", "SE2"}};
 // A sound option read before the save manager answers plays at the store's default step.
 constexpr int kFallbackStep = 7;
 }  // namespace

@@ -42,7 +42,8 @@ void EffectManeger::Update() {
     if (engine::Time::TimeScale() == 0.0f) return;
     while (cnt != effectObjectQueIndex) {
         const ParticleQue& q = particleQueBuffer[cnt];
-        EffectObjectSet(EffectObjectNumberGet(q.name), q.particlePosition.x, q.particlePosition.y, q.particlePosition.z);
+        EffectObjectSet(EffectObjectNumberGet(q.name), q.particlePosition.x, q.particlePosition.y,
+                        q.particlePosition.z);
         cnt = cnt == kRingSize - 1 ? 0 : cnt + 1;
     }
 }
@@ -56,7 +57,8 @@ int EffectManeger::EffectObjectNumberGet(std::string name) {
 
 void EffectManeger::EffectObjectSet(int num, float x, float y, float z) {
     if (num < 0 || num >= kPoolSize) {
-        engine::Log::Once(engine::LogLevel::Warning, "EffectManeger.unknown", "EffectManeger: an effect name matches no pooled effect");
+        engine::Log::Once(engine::LogLevel::Warning, "EffectManeger.unknown",
+                          "EffectManeger: an effect name matches no pooled effect");
         return;
     }
     engine::GameObject* o = particleObjectBuffer[num].object.Get();
@@ -71,7 +73,8 @@ void EffectManeger::EffectObjectSetNow(std::string name, float x, float y, float
 void EffectManeger::EffectObjectEntry(engine::GameObject* instance) {
     if (!instance) return;
     if (particleObjectBufferIndex >= kPoolSize) {
-        engine::Log::Warning("EffectManeger: the pool holds ", kPoolSize, " effects; \"", instance->name(), "\" is left out");
+        engine::Log::Warning("EffectManeger: the pool holds ", kPoolSize, " effects; \"", instance->name(),
+                             "\" is left out");
         return;
     }
     particleObjectBuffer[particleObjectBufferIndex++] = {instance->name(), instance};

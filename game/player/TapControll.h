@@ -8,8 +8,8 @@
 
 class TapControll : public engine::Component {
 public:
-    int tapMode = 0;   // 0 no touch in progress, 1 a touch is in progress
-    int counter = 3;   // countdown of the tap-effect refresh
+    int tapMode = 0;  // 0 no touch in progress, 1 a touch is in progress
+    int counter = 3;  // countdown of the tap-effect refresh
     bool tapOKflag = false;
     bool dummyPointerFlag = false;
     bool tapFlagBak = false;

@@ -251,9 +251,9 @@ bool AreaBlockBaseMain::DoorConditionOpen(int doorNo) const {
         if (record.areaName == name()) return record.openFlag[doorNo];
     // A room the script does not know has no condition that could keep its
     // doors shut; locking the heroine in for good would be the worse answer.
-    engine::Log::Once(engine::LogLevel::Warning, "AreaBlockBaseMain:no-doors:" + name(),
-                      Log::Concat("AreaBlockBaseMain: the wave script has no door lines for room ", name(),
-                                  "; its doors open"));
+    engine::Log::Once(
+        engine::LogLevel::Warning, "AreaBlockBaseMain:no-doors:" + name(),
+        Log::Concat("AreaBlockBaseMain: the wave script has no door lines for room ", name(), "; its doors open"));
     return true;
 }
 

@@ -68,5 +68,6 @@ void AreaDoorMainAdvance::AreaDoorClose() {
 void AreaDoorMainAdvance::StateSet(const char* state) {
     doorStateName = state;
     if (engine::Transform* leaf = transform()->Find("DoorLeaf")) leaf->gameObject()->SetActive(!IsOpen());
-    if (AudioManeger* audio = audioManegerScript.Get()) audio->EnemySEPlay("SlidingWoodenDoor1", transform()->Position());
+    if (AudioManeger* audio = audioManegerScript.Get())
+        audio->EnemySEPlay("SlidingWoodenDoor1", transform()->Position());
 }

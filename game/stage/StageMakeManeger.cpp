@@ -39,8 +39,7 @@ constexpr int kSize = StageMakeManeger::kStageSize;
 // side, chip 2 north and east, chip 3 north and south, chip 4 all but south; the
 // angle turns them onto the sides that are really open.
 constexpr std::array<int, 32> kPartsSetTable{
-    0, 0,    1, 0,    1, 90,   2, 0,    1, 180,  3, 0,    2, 90,   4, 90,
-    1, 270,  2, 270,  3, 90,   4, 0,    2, 180,  4, 270,  4, 180,  11, 0,
+    0, 0, 1, 0, 1, 90, 2, 0, 1, 180, 3, 0, 2, 90, 4, 90, 1, 270, 2, 270, 3, 90, 4, 0, 2, 180, 4, 270, 4, 180, 11, 0,
 };
 
 // Road chips sit six slots after their floor twins.
@@ -128,7 +127,8 @@ void StageMakeManeger::ApplyInitLine(const std::vector<std::string_view>& f, std
             return std::nullopt;
         }
         auto v = ParseFloat(f[i]);
-        if (!v) warn(Log::Concat("field ", i, " \"", engine::TextUtil::Escape(f[i]), "\" is not a number; line ignored"));
+        if (!v)
+            warn(Log::Concat("field ", i, " \"", engine::TextUtil::Escape(f[i]), "\" is not a number; line ignored"));
         return v;
     };
     auto integer = [&](size_t i) -> std::optional<int> {
@@ -137,7 +137,9 @@ void StageMakeManeger::ApplyInitLine(const std::vector<std::string_view>& f, std
             return std::nullopt;
         }
         auto v = ParseInt32(f[i]);
-        if (!v) warn(Log::Concat("field ", i, " \"", engine::TextUtil::Escape(f[i]), "\" is not a whole number; line ignored"));
+        if (!v)
+            warn(Log::Concat("field ", i, " \"", engine::TextUtil::Escape(f[i]),
+                             "\" is not a whole number; line ignored"));
         return v;
     };
     GameMaster* hub = gameMasterScript.Get();
@@ -329,8 +331,8 @@ void StageMakeManeger::StageObjectMake(std::string areaName, std::string stageNa
     FindReferences();
     if (navigationGridManeger) navigationGridManeger->ObstacleListClear();
     if (IsRandomFloor(stageName)) {
-        Log::Error("StageMakeManeger: random floors need the random dungeon generator; no objects on \"", areaName,
-                   "/", stageName, "\"");
+        Log::Error("StageMakeManeger: random floors need the random dungeon generator; no objects on \"", areaName, "/",
+                   stageName, "\"");
         return;
     }
     PlaceObjects(StageMapData(engine::TextReader::FromResource(ObjectMapPath(areaName, stageName))));
@@ -451,8 +453,9 @@ void StageMakeManeger::PlacePortal(const StageMapData& map, int x, int y, const 
     auto oy = f.size() >= 9 ? ParseFloat(f[4]) : std::nullopt;
     auto oz = f.size() >= 9 ? ParseFloat(f[5]) : std::nullopt;
     if (!index || !angle || !ox || !oy || !oz) {
-        map.Warn(x, y, Log::Concat("portal cell \"", map.Cell(x, y),
-                                   "\" needs p/chip/angle/ox/oy/oz/label/dungeon/area; nothing made"));
+        map.Warn(x, y,
+                 Log::Concat("portal cell \"", map.Cell(x, y),
+                             "\" needs p/chip/angle/ox/oy/oz/label/dungeon/area; nothing made"));
         return;
     }
     const float s = ChipBaseSize;
@@ -471,8 +474,9 @@ void StageMakeManeger::PlaceObstacle(const StageMapData& map, int x, int y, cons
         ok = v[i].has_value();
     }
     if (!ok) {
-        map.Warn(x, y, Log::Concat("obstacle cell \"", map.Cell(x, y),
-                                   "\" needs s/chip/room/angle/ox/oy/oz/size x/size y; nothing made"));
+        map.Warn(x, y,
+                 Log::Concat("obstacle cell \"", map.Cell(x, y),
+                             "\" needs s/chip/room/angle/ox/oy/oz/size x/size y; nothing made"));
         return;
     }
     const float s = ChipBaseSize;

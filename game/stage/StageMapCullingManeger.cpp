@@ -29,7 +29,8 @@ void StageMapCullingManeger::StageMapCullingGameObjectSet(int x, int y, engine::
     if (stageObjectIndex.count(key)) {
         // Two objects of one template on one cell: the first stays in charge, the
         // second is simply never hidden, which is the harmless side to err on.
-        engine::Log::Warning("StageMapCullingManeger: key \"", key, "\" is already registered; keeping the first object");
+        engine::Log::Warning("StageMapCullingManeger: key \"", key,
+                             "\" is already registered; keeping the first object");
         return;
     }
     stageObjectIndex.emplace(key, stageObjectBuffer.size());

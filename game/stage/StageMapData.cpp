@@ -23,8 +23,8 @@ StageMapData::StageMapData(engine::TextReader reader) : reader_(std::move(reader
         }
         reader_.FieldsInto(static_cast<size_t>(y), ',', fields);
         if (fields.size() < static_cast<size_t>(kSize))
-            reader_.Warn(static_cast<size_t>(y), engine::Log::Concat("the line has ", fields.size(),
-                                                                     " cells of 40; the rest reads as \"o\""));
+            reader_.Warn(static_cast<size_t>(y),
+                         engine::Log::Concat("the line has ", fields.size(), " cells of 40; the rest reads as \"o\""));
         for (int x = 0; x < kSize && x < static_cast<int>(fields.size()); ++x) {
             if (fields[x].empty()) {
                 reader_.Warn(static_cast<size_t>(y), engine::Log::Concat("cell ", x, " is empty; read as \"o\""));

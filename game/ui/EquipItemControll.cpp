@@ -40,7 +40,8 @@ int EquipItemControll::NowArmorID() {
     return s->armorEquipList[s->armorEquipNumber].ID;
 }
 
-EquipItemControll::TemplateRef EquipItemControll::Entry(const std::vector<TemplateRef>& list, int id, const char* what) {
+EquipItemControll::TemplateRef EquipItemControll::Entry(const std::vector<TemplateRef>& list, int id,
+                                                        const char* what) {
     if (id < 0 || id >= static_cast<int>(list.size())) {
         engine::Log::Warning("EquipItemControll: no ", what, " for the ID ", id);
         return nullptr;

@@ -19,7 +19,8 @@ ENGINE_REGISTER(GameMessageBackBoardManeger) {
 void GameMessageBackBoardManeger::Start() {
     if (engine::GameObject* hub = engine::Find("GameMaster")) gameMasterScript = hub->GetComponent<GameMaster>();
     if (engine::GameObject* ui = engine::Find("UIManeger")) uiManegerScript = ui->GetComponent<UIManeger>();
-    if (!gameMasterScript) engine::Log::Error("GameMessageBackBoardManeger: no GameMaster on the object \"GameMaster\"");
+    if (!gameMasterScript)
+        engine::Log::Error("GameMessageBackBoardManeger: no GameMaster on the object \"GameMaster\"");
     if (!uiManegerScript) engine::Log::Error("GameMessageBackBoardManeger: no UIManeger on the object \"UIManeger\"");
     startFlag = false;
     errBoardFlag = true;

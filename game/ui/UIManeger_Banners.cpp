@@ -39,10 +39,8 @@ void UIManeger::MenuButtonAllScaleOut(std::string objName) {
     for (const MenuObjectData& part : menuObjectDataList) {
         engine::GameObject* o = part.menuObject.Get();
         if (!o) continue;
-        if (o->name() == objName)
-            engine::Tween::PunchScale(o->transform(), {0.2f, 0.2f, 0.2f}, kPartsScaleOutTime);
-        else
-            engine::Tween::Scale(o->transform(), engine::Vector3{0, 0, 0}, kPartsScaleOutTime);
+        if (o->name() == objName) engine::Tween::PunchScale(o->transform(), {0.2f, 0.2f, 0.2f}, kPartsScaleOutTime);
+        else engine::Tween::Scale(o->transform(), engine::Vector3{0, 0, 0}, kPartsScaleOutTime);
         engine::Destroy(o, kPartsDestroyDelay);
     }
     menuObjectDataList.clear();

@@ -21,9 +21,13 @@ std::string UIManeger::OpenListField(const std::vector<std::string>& list, const
     return std::string(*f);
 }
 
-std::string UIManeger::StageAreaNameGet(int num) { return OpenListField(stageAreaNameBuffer, "open tower list", num, 0); }
+std::string UIManeger::StageAreaNameGet(int num) {
+    return OpenListField(stageAreaNameBuffer, "open tower list", num, 0);
+}
 
-std::string UIManeger::ArenaIDnameGet(int num) { return OpenListField(arenaStageNameBuffer, "open arena list", num, 6); }
+std::string UIManeger::ArenaIDnameGet(int num) {
+    return OpenListField(arenaStageNameBuffer, "open arena list", num, 6);
+}
 
 int UIManeger::ArenaStageAreaLevelGet(int num) {
     return engine::TextUtil::ParseInt32Or(OpenListField(arenaStageNameBuffer, "open arena list", num, 5), 0);
@@ -45,7 +49,9 @@ float UIManeger::ArenaTargetTimeGet(int num) {
     return engine::TextUtil::ParseFloatOr(OpenListOptionalField(arenaStageNameBuffer, num, 8), 0.0f);
 }
 
-std::string UIManeger::ArenaOptionalConditionGet(int num) { return OpenListOptionalField(arenaStageNameBuffer, num, 9); }
+std::string UIManeger::ArenaOptionalConditionGet(int num) {
+    return OpenListOptionalField(arenaStageNameBuffer, num, 9);
+}
 
 std::string UIManeger::ArenaStageAreaNameGet(int num) {
     return OpenListField(arenaStageNameBuffer, "open arena list", num, 2);
@@ -67,8 +73,8 @@ void UIManeger::BattleArenaMapSet() {
         if (row == "EOF") break;
         const auto f = engine::TextUtil::Split(row, ',');
         if (f.size() < 9) {
-            engine::Log::Warning("UIManeger: an open arena row has ", f.size(), " fields where 9 are needed: ",
-                                 engine::TextUtil::Escape(row));
+            engine::Log::Warning("UIManeger: an open arena row has ", f.size(),
+                                 " fields where 9 are needed: ", engine::TextUtil::Escape(row));
             continue;
         }
         ArenaStageObject.push_back(engine::Template::Load("ArenaPreviewStagePrefab/" + std::string(f[1])));

@@ -46,22 +46,36 @@ inline std::vector<ItemRow> CheckItemSheet(Report& report) {
         return rows;
     }
     CheckLineEnds(report, path, reader);
-    static const std::set<std::string> kMethods = {
-        "none", "HPPotionLv1", "HPPotionLv2", "HPPotionLv3", "ContinueItemLv1Use", "ContinueItemLv2Use",
-        "ContinueItemLv3Use", "SpecialItemLifeForceLv1", "SpecialItemLifeForceLv2", "SpecialItemLifeForceLv3",
-        "SpecialItemAtkLv1", "SpecialItemAtkLv2", "SpecialItemAtkLv3", "SpecialItemSpGetLv1", "SpecialItemSpGetLv2",
-        "SpecialItemSpGetLv3", "TreasureHunterScrollUse"};
+    static const std::set<std::string> kMethods = {"none",
+                                                   "HPPotionLv1",
+                                                   "HPPotionLv2",
+                                                   "HPPotionLv3",
+                                                   "ContinueItemLv1Use",
+                                                   "ContinueItemLv2Use",
+                                                   "ContinueItemLv3Use",
+                                                   "SpecialItemLifeForceLv1",
+                                                   "SpecialItemLifeForceLv2",
+                                                   "SpecialItemLifeForceLv3",
+                                                   "SpecialItemAtkLv1",
+                                                   "SpecialItemAtkLv2",
+                                                   "SpecialItemAtkLv3",
+                                                   "SpecialItemSpGetLv1",
+                                                   "SpecialItemSpGetLv2",
+                                                   "SpecialItemSpGetLv3",
+                                                   "TreasureHunterScrollUse"};
     std::map<std::string, std::size_t> names;
     std::vector<std::string_view> f;
     for (std::size_t i = 1; i < reader.LineCount(); ++i) {
         ItemRow row;
         reader.FieldsInto(i, ',', f);
         if (f.size() != ItemManeger::kItemSheetColumns) {
-            report.Error(path, i, Log::Concat("item row has ", f.size(), " columns, needs ", ItemManeger::kItemSheetColumns));
+            report.Error(path, i,
+                         Log::Concat("item row has ", f.size(), " columns, needs ", ItemManeger::kItemSheetColumns));
         } else {
             for (std::size_t c : {4, 5, 6, 7, 8, 14, 15})
                 if (!TextUtil::ParseInt32(f[c]))
-                    report.Error(path, i, Log::Concat("column ", c, " \"", TextUtil::Escape(f[c]), "\" is not a whole number"));
+                    report.Error(path, i,
+                                 Log::Concat("column ", c, " \"", TextUtil::Escape(f[c]), "\" is not a whole number"));
             row.category = TextUtil::ParseInt32(f[5]).value_or(-1);
             row.sub = TextUtil::ParseInt32(f[6]).value_or(-1);
             row.method = std::string(f[10]);
@@ -81,21 +95,23 @@ inline std::vector<ItemRow> CheckItemSheet(Report& report) {
             report.Error(path, static_cast<std::size_t>(id) + 1, Log::Concat("item ", id, " must be ", what));
     };
     expect(23, "the world rune \"世界のルーン\"", [](const ItemRow& r) { return r.name == "世界のルーン"; });
-    expect(74, "the SP bag (never a stocked category)", [](const ItemRow& r) { return r.category != 5 && r.method == "none"; });
+    expect(74, "the SP bag (never a stocked category)",
+           [](const ItemRow& r) { return r.category != 5 && r.method == "none"; });
     expect(79, "the treasure hunter's scroll", [](const ItemRow& r) { return r.method == "TreasureHunterScrollUse"; });
     for (int i = 0; i < 12; ++i)
         expect(120 + i, Log::Concat("gear of category 8 sub-category ", i / 3).c_str(),
                [i](const ItemRow& r) { return r.category == 8 && r.sub == i / 3; });
-    for (const char* name : {"1SC(ソウルコイン)", "5SC(ソウルコイン)", "10SC(ソウルコイン)", "HPポーションLv1", "HPポーションLv2",
-                             "HPポーションLv3", "武器結晶 GⅠ", "アーマー結晶 GⅠ", SaveManeger::kInitialWeaponName,
-                             SaveManeger::kInitialArmorName})
+    for (const char* name : {"1SC(ソウルコイン)", "5SC(ソウルコイン)", "10SC(ソウルコイン)", "HPポーションLv1",
+                             "HPポーションLv2", "HPポーションLv3", "武器結晶 GⅠ", "アーマー結晶 GⅠ",
+                             SaveManeger::kInitialWeaponName, SaveManeger::kInitialArmorName})
         if (!names.count(name)) report.FileError(path, Log::Concat("no item \"", name, "\""));
     // Five grades of a piece on consecutive rows.
     static const char* kGrades[] = {"GⅠ", "GⅡ", "GⅢ", "GⅣ", "GⅤ"};
     for (std::size_t i = 0; i < rows.size(); ++i) {
         const std::string& n = rows[i].name;
         const std::string first = kGrades[0];
-        if (rows[i].category != 5 || n.size() <= first.size() || n.compare(n.size() - first.size(), first.size(), first) != 0)
+        if (rows[i].category != 5 || n.size() <= first.size() ||
+            n.compare(n.size() - first.size(), first.size(), first) != 0)
             continue;
         const std::string base = n.substr(0, n.size() - first.size());
         for (std::size_t g = 1; g < 5; ++g)
@@ -126,8 +142,8 @@ inline void CheckEquipSheet(Report& report, const std::vector<ItemRow>& items) {
         }
         const auto kind = TextUtil::ParseInt32(f[0]);
         const auto grade = TextUtil::ParseInt32(f[5]);
-        if (!kind || !TextUtil::ParseInt64(f[2]) || !TextUtil::ParseInt64(f[3]) || !TextUtil::ParseFloat(f[4]) || !grade ||
-            !TextUtil::ParseFloat(f[6]))
+        if (!kind || !TextUtil::ParseInt64(f[2]) || !TextUtil::ParseInt64(f[3]) || !TextUtil::ParseFloat(f[4]) ||
+            !grade || !TextUtil::ParseFloat(f[6]))
             report.Error(path, i, "a number column does not parse");
         const std::string name(f[1]);
         if (!seen.insert(name).second) report.Error(path, i, Log::Concat("\"", name, "\" has a row already"));

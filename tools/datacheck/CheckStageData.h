@@ -98,9 +98,15 @@ struct Floor {
     std::map<std::string, Room> rooms;
 };
 
-inline std::string InitPath(const std::string& d, const std::string& a) { return "StageData/" + d + "/" + a + "Init/" + a + "Init"; }
-inline std::string FloorPath(const std::string& d, const std::string& a) { return "StageData/" + d + "/" + a + "/" + a; }
-inline std::string ObjectPath(const std::string& d, const std::string& a) { return "StageData/" + d + "/" + a + "Obj/" + a + "Obj"; }
+inline std::string InitPath(const std::string& d, const std::string& a) {
+    return "StageData/" + d + "/" + a + "Init/" + a + "Init";
+}
+inline std::string FloorPath(const std::string& d, const std::string& a) {
+    return "StageData/" + d + "/" + a + "/" + a;
+}
+inline std::string ObjectPath(const std::string& d, const std::string& a) {
+    return "StageData/" + d + "/" + a + "Obj/" + a + "Obj";
+}
 inline std::string WavePath(const std::string& d, const std::string& a) { return "text/" + d + a + "Wave"; }
 
 inline void CheckEnemyName(Report& report, const std::string& path, std::size_t line, std::string_view name,
@@ -111,7 +117,8 @@ inline void CheckEnemyName(Report& report, const std::string& path, std::size_t 
     }
     const std::string n(name);
     if (!t.enemyKinds.count(n)) report.Error(path, line, Log::Concat("\"", n, "\" is not an enemy kind"));
-    if (!Exists("Prefab/" + n, Kind::Template)) report.Error(path, line, Log::Concat("no enemy template \"Prefab/", n, "\""));
+    if (!Exists("Prefab/" + n, Kind::Template))
+        report.Error(path, line, Log::Concat("no enemy template \"Prefab/", n, "\""));
 }
 
 // --- Stage init file --------------------------------------------------------------------------
@@ -136,8 +143,9 @@ inline void CheckInit(Report& report, Floor& floor, const Tables& t) {
         const auto numbers = [&](std::size_t from, std::size_t n, bool integers) {
             for (std::size_t k = from; k < from + n && k < f.size(); ++k)
                 if (!(integers ? IsInt(f[k]) : IsNumber(f[k])))
-                    report.Error(path, i, Log::Concat("\"", key, "\": \"", TextUtil::Escape(f[k]), "\" is not a",
-                                                      integers ? "n integer" : " number"));
+                    report.Error(path, i,
+                                 Log::Concat("\"", key, "\": \"", TextUtil::Escape(f[k]), "\" is not a",
+                                             integers ? "n integer" : " number"));
         };
         if (key == "EOF") {
             sawEof = true;
@@ -167,8 +175,8 @@ inline void CheckInit(Report& report, Floor& floor, const Tables& t) {
             if (!Exists(chip, Kind::Template)) report.Error(path, i, Log::Concat("no chip template \"", chip, "\""));
         } else if (key == "DoorOffset" || key == "StageRankMagnification") {
             if (need(1)) numbers(1, 1, false);
-        } else if (key == "StressAreaSize" || key == "RandomDungeonGoalArea" || key == "RandomDungeonTreasureBoxChipID" ||
-                   key == "RandomDungeonPortalChipID") {
+        } else if (key == "StressAreaSize" || key == "RandomDungeonGoalArea" ||
+                   key == "RandomDungeonTreasureBoxChipID" || key == "RandomDungeonPortalChipID") {
             if (need(1)) numbers(1, 1, true);
         } else if (key == "LightColor") {
             if (need(1) && !IsColour(f[1]))
@@ -188,7 +196,9 @@ inline void CheckInit(Report& report, Floor& floor, const Tables& t) {
         } else if (key == "RandomDungeonTreasureBoxList") {
             if (need(1))
                 for (std::string_view n : TextUtil::Split(f[1], '/'))
-                    if (!IsInt(n)) report.Error(path, i, Log::Concat("drop table \"", TextUtil::Escape(n), "\" is not an integer"));
+                    if (!IsInt(n))
+                        report.Error(path, i,
+                                     Log::Concat("drop table \"", TextUtil::Escape(n), "\" is not an integer"));
         } else if (key == "RandomDungeonAreaBossUIobjName" || key == "RandomDungeonAreaBossName") {
             need(1);
         } else {
@@ -213,18 +223,22 @@ inline void CheckFloorMap(Report& report, Floor& floor) {
         report.FileError(path, "the floor map is missing");
         return;
     }
-    if (reader.LineCount() < kGrid) report.FileError(path, Log::Concat("the floor map has ", reader.LineCount(), " lines, needs 40"));
+    if (reader.LineCount() < kGrid)
+        report.FileError(path, Log::Concat("the floor map has ", reader.LineCount(), " lines, needs 40"));
     floor.grid.assign(kGrid, std::string(kGrid, 'o'));
     std::vector<std::vector<std::string>> cells(kGrid);
     for (int y = 0; y < kGrid && y < static_cast<int>(reader.LineCount()); ++y) {
         for (std::string_view c : TextUtil::Split(reader.Line(y), ',')) cells[y].emplace_back(c);
-        if (cells[y].size() < kGrid) report.Error(path, y, Log::Concat("row has ", cells[y].size(), " cells, needs 40"));
+        if (cells[y].size() < kGrid)
+            report.Error(path, y, Log::Concat("row has ", cells[y].size(), " cells, needs 40"));
         for (int x = 0; x < kGrid && x < static_cast<int>(cells[y].size()); ++x) {
             if (cells[y][x].empty()) report.Error(path, y, Log::Concat("cell ", x, " is empty"));
             else floor.grid[y][x] = cells[y][x][0];
         }
     }
-    const auto empty = [&](int x, int y) { return x < 0 || y < 0 || x >= kGrid || y >= kGrid || floor.grid[y][x] == 'o'; };
+    const auto empty = [&](int x, int y) {
+        return x < 0 || y < 0 || x >= kGrid || y >= kGrid || floor.grid[y][x] == 'o';
+    };
     for (int y = 0; y < kGrid; ++y) {
         for (int x = 0; x < kGrid && x < static_cast<int>(cells[y].size()); ++x) {
             const char kind = floor.grid[y][x];
@@ -238,12 +252,14 @@ inline void CheckFloorMap(Report& report, Floor& floor) {
             } else if (parts.size() == 4 && IsInt(parts[2]) && IsNumber(parts[3])) {
                 chip = *TextUtil::ParseInt32(parts[2]);
             } else {
-                report.Error(path, y, Log::Concat("cell ", x, " \"", TextUtil::Escape(cells[y][x]),
-                                                  "\" is neither one character nor kind/-/chip/angle"));
+                report.Error(path, y,
+                             Log::Concat("cell ", x, " \"", TextUtil::Escape(cells[y][x]),
+                                         "\" is neither one character nor kind/-/chip/angle"));
                 continue;
             }
             if (chip < 0 || chip >= floor.chips)
-                report.Error(path, y, Log::Concat("cell ", x, " needs chip ", chip, " but the init file loads ", floor.chips));
+                report.Error(path, y,
+                             Log::Concat("cell ", x, " needs chip ", chip, " but the init file loads ", floor.chips));
         }
     }
 }
@@ -257,7 +273,8 @@ inline void CheckObjectMap(Report& report, Floor& floor, const Tables& t) {
         report.FileError(path, "the object map is missing");
         return;
     }
-    if (reader.LineCount() < kGrid) report.FileError(path, Log::Concat("the object map has ", reader.LineCount(), " lines, needs 40"));
+    if (reader.LineCount() < kGrid)
+        report.FileError(path, Log::Concat("the object map has ", reader.LineCount(), " lines, needs 40"));
     const bool haveGrid = !floor.grid.empty();
     const auto isFloor = [&](int x, int y) { return haveGrid && x < kGrid && y < kGrid && floor.grid[y][x] == 'f'; };
     for (int y = 0; y < kGrid && y < static_cast<int>(reader.LineCount()); ++y) {
@@ -279,15 +296,15 @@ inline void CheckObjectMap(Report& report, Floor& floor, const Tables& t) {
             const auto chip = [&](std::size_t k) {
                 const auto c = TextUtil::ParseInt32(f[k]);
                 if (!c || *c < 0 || *c >= floor.chips)
-                    report.Error(path, y, Log::Concat(where, "chip \"", f[k], "\" is not one of the ", floor.chips, " loaded"));
+                    report.Error(path, y,
+                                 Log::Concat(where, "chip \"", f[k], "\" is not one of the ", floor.chips, " loaded"));
             };
             const auto numbers = [&](std::size_t from, std::size_t to) {
                 for (std::size_t k = from; k <= to; ++k)
                     if (!IsNumber(f[k])) report.Error(path, y, Log::Concat(where, "field ", k, " is not a number"));
             };
             switch (code) {
-                case 'o':
-                    break;
+                case 'o': break;
                 case 'b': {
                     if (!need(2)) break;
                     if (!IsInt(f[1])) report.Error(path, y, Log::Concat(where, "the room number is not an integer"));
@@ -300,7 +317,8 @@ inline void CheckObjectMap(Report& report, Floor& floor, const Tables& t) {
                         room.w += 1;
                         for (int k = y; k < kGrid && floor.grid[k][x] == 'f'; ++k) ++room.h;
                     }
-                    if (!floor.rooms.emplace(name, room).second) report.Error(path, y, Log::Concat(where, "room \"", name, "\" is made twice"));
+                    if (!floor.rooms.emplace(name, room).second)
+                        report.Error(path, y, Log::Concat(where, "room \"", name, "\" is made twice"));
                     break;
                 }
                 case 'd':
@@ -326,7 +344,10 @@ inline void CheckObjectMap(Report& report, Floor& floor, const Tables& t) {
                     if (!t.translations.count(std::string(f[6])))
                         report.Warning(path, y, Log::Concat(where, "the portal label has no translation"));
                     const std::string target = InitPath(std::string(f[7]), std::string(f[8]));
-                    if (!Exists(target, Kind::Text)) report.Error(path, y, Log::Concat(where, "the portal leads to \"", f[7], "/", f[8], "\", which has no stage data"));
+                    if (!Exists(target, Kind::Text))
+                        report.Error(path, y,
+                                     Log::Concat(where, "the portal leads to \"", f[7], "/", f[8],
+                                                 "\", which has no stage data"));
                     break;
                 }
                 case 's':
@@ -335,8 +356,7 @@ inline void CheckObjectMap(Report& report, Floor& floor, const Tables& t) {
                     if (!IsInt(f[2])) report.Error(path, y, Log::Concat(where, "the room number is not an integer"));
                     numbers(3, 8);
                     break;
-                default:
-                    report.Warning(path, y, Log::Concat(where, "unknown object code; nothing is placed"));
+                default: report.Warning(path, y, Log::Concat(where, "unknown object code; nothing is placed"));
             }
         }
     }
@@ -346,12 +366,14 @@ inline void CheckObjectMap(Report& report, Floor& floor, const Tables& t) {
 
 inline bool HubMethod(const std::string& name) {
     for (const char* type : {"GameMaster", "BlackBoard", "StageResultManeger"})
-        if (const engine::ComponentType* ct = engine::TypeRegistry::Get().Find(type); ct && ct->methods.count(name)) return true;
+        if (const engine::ComponentType* ct = engine::TypeRegistry::Get().Find(type); ct && ct->methods.count(name))
+            return true;
     return false;
 }
 
-inline void CheckSpawn(Report& report, const std::string& path, std::size_t line, const std::vector<std::string_view>& f,
-                       int templates, const Tables& t, const Floor& floor, const Floor::Room* room) {
+inline void CheckSpawn(Report& report, const std::string& path, std::size_t line,
+                       const std::vector<std::string_view>& f, int templates, const Tables& t, const Floor& floor,
+                       const Floor::Room* room) {
     if (f.size() < 6) {
         report.Error(path, line, "a spawn command needs at least 6 fields");
         return;
@@ -360,7 +382,8 @@ inline void CheckSpawn(Report& report, const std::string& path, std::size_t line
     const bool ring = pattern == "EnemyPopCircleLine";
     const bool grid = pattern == "EnemyPopQuardFill" || pattern == "RandomBossEnemyPopQuardFill";
     if (!ring && !grid) {
-        report.Error(path, line, Log::Concat("unknown spawn pattern \"", TextUtil::Escape(pattern), "\" (spawns nothing)"));
+        report.Error(path, line,
+                     Log::Concat("unknown spawn pattern \"", TextUtil::Escape(pattern), "\" (spawns nothing)"));
         return;
     }
     const std::size_t fields = ring ? 10 : 13;
@@ -372,23 +395,29 @@ inline void CheckSpawn(Report& report, const std::string& path, std::size_t line
         if (k == 2) continue;
         const bool integer = ring ? k >= 7 : k >= 9;
         if (!(integer ? IsInt(f[k]) : IsNumber(f[k])))
-            report.Error(path, line, Log::Concat("field ", k, " \"", TextUtil::Escape(f[k]), "\" is not a", integer ? "n integer" : " number"));
+            report.Error(path, line,
+                         Log::Concat("field ", k, " \"", TextUtil::Escape(f[k]), "\" is not a",
+                                     integer ? "n integer" : " number"));
     }
     const int templateIndex = TextUtil::ParseInt32(f[ring ? 8 : 11]).value_or(-1);
     const int route = TextUtil::ParseInt32(f[ring ? 9 : 12]).value_or(-1);
     if (pattern == "RandomBossEnemyPopQuardFill")
-        report.Warning(path, line, "RandomBossEnemyPopQuardFill takes the random floor's boss; a hand-made floor has none");
+        report.Warning(path, line,
+                       "RandomBossEnemyPopQuardFill takes the random floor's boss; a hand-made floor has none");
     else if (templateIndex < 0 || templateIndex >= templates)
-        report.Error(path, line, Log::Concat("template ", f[ring ? 8 : 11], " is not one of the ", templates, " of line 1"));
+        report.Error(path, line,
+                     Log::Concat("template ", f[ring ? 8 : 11], " is not one of the ", templates, " of line 1"));
     if (route < 0 || route >= t.routeCount)
-        report.Error(path, line, Log::Concat("route ", f[ring ? 9 : 12], " is not one of the ", t.routeCount, " routes"));
+        report.Error(path, line,
+                     Log::Concat("route ", f[ring ? 9 : 12], " is not one of the ", t.routeCount, " routes"));
     if (grid && room && room->w > 0 && room->h > 0) {
         const float hx = room->w * floor.chipSize / 2, hz = room->h * floor.chipSize / 2;
         for (std::size_t k : {std::size_t{3}, std::size_t{6}}) {
             const float x = TextUtil::ParseFloatOr(f[k], 0), z = TextUtil::ParseFloatOr(f[k + 2], 0);
             if (x < -hx || x > hx || z < -hz || z > hz)
-                report.Error(path, line, Log::Concat("grid corner (", f[k], ", ", f[k + 2], ") lies outside the room (", hx,
-                                                     " by ", hz, " either way); grids are not clipped"));
+                report.Error(path, line,
+                             Log::Concat("grid corner (", f[k], ", ", f[k + 2], ") lies outside the room (", hx, " by ",
+                                         hz, " either way); grids are not clipped"));
         }
     }
 }
@@ -403,13 +432,22 @@ inline void CheckWave(Report& report, const Floor& floor, const Tables& t) {
     const std::size_t n = reader.LineCount();
     if (n == 0) return;
     const std::vector<std::string_view> names = TextUtil::Split(reader.Line(0), ',');
-    if (names.size() > kMaxEnemyTemplates) report.Error(path, 0, Log::Concat("more than ", kMaxEnemyTemplates, " enemy templates"));
+    if (names.size() > kMaxEnemyTemplates)
+        report.Error(path, 0, Log::Concat("more than ", kMaxEnemyTemplates, " enemy templates"));
     for (std::string_view name : names) CheckEnemyName(report, path, 0, name, t);
     const int templates = static_cast<int>(names.size());
     static const std::set<std::string_view> kEnds = {"EndWave", "ClearWave", "EndAreaWave"};
-    static const std::set<std::string_view> kWords = {
-        "time", "destroy", "method", "bossCount", "tutorialStart", "areaBattleStartInfo", "waveInfo", "bossBattleInfo",
-        "DummyDashTutorialStart", "DummySpecialMoveStart", "DummyCombinationComboStart"};
+    static const std::set<std::string_view> kWords = {"time",
+                                                      "destroy",
+                                                      "method",
+                                                      "bossCount",
+                                                      "tutorialStart",
+                                                      "areaBattleStartInfo",
+                                                      "waveInfo",
+                                                      "bossBattleInfo",
+                                                      "DummyDashTutorialStart",
+                                                      "DummySpecialMoveStart",
+                                                      "DummyCombinationComboStart"};
     std::set<std::string> sections;
     std::size_t a = 1;
     bool sawEof = false;
@@ -422,8 +460,11 @@ inline void CheckWave(Report& report, const Floor& floor, const Tables& t) {
         // The text's own last line feed: the script simply stops without its end word.
         if (room.empty() && a + 1 == n) break;
         const auto it = floor.rooms.find(room);
-        if (it == floor.rooms.end()) report.Error(path, a, Log::Concat("section \"", TextUtil::Escape(room), "\" names no room of the object map"));
-        if (!sections.insert(room).second) report.Error(path, a, Log::Concat("room \"", room, "\" has a second section (never run)"));
+        if (it == floor.rooms.end())
+            report.Error(path, a,
+                         Log::Concat("section \"", TextUtil::Escape(room), "\" names no room of the object map"));
+        if (!sections.insert(room).second)
+            report.Error(path, a, Log::Concat("room \"", room, "\" has a second section (never run)"));
         for (std::size_t d = a + 1; d <= a + 4; ++d) {
             if (d >= n) {
                 report.Error(path, a, "the section ends before its four door lines");
@@ -431,7 +472,8 @@ inline void CheckWave(Report& report, const Floor& floor, const Tables& t) {
             }
             const std::string door(reader.Line(d));
             if (door != "none" && !t.itemNames.count(door))
-                report.Error(path, d, Log::Concat("door key \"", TextUtil::Escape(door), "\" is not an item of the item sheet"));
+                report.Error(path, d,
+                             Log::Concat("door key \"", TextUtil::Escape(door), "\" is not an item of the item sheet"));
         }
         std::size_t i = a + 5;
         bool ended = false, afterDestroy = false, endReached = false;
@@ -441,7 +483,10 @@ inline void CheckWave(Report& report, const Floor& floor, const Tables& t) {
             if (word == "EndAreaWave") ended = true;
             if (kEnds.count(word)) {
                 if (!endReached && !afterDestroy)
-                    report.Error(path, i, Log::Concat("\"", word, "\" must follow a \"destroy\" line: the runner acts on it only while waiting for the field to empty"));
+                    report.Error(path, i,
+                                 Log::Concat("\"", word,
+                                             "\" must follow a \"destroy\" line: the runner acts on it only while "
+                                             "waiting for the field to empty"));
                 endReached = true;
                 if (ended) break;
                 continue;
@@ -456,7 +501,8 @@ inline void CheckWave(Report& report, const Floor& floor, const Tables& t) {
             } else if (word == "method") {
                 if (f.size() < 2 || f[1].empty()) report.Error(path, i, "\"method\" names no method");
                 else if (!HubMethod(std::string(f[1])))
-                    report.Warning(path, i, Log::Concat("no hub component has the method \"", f[1], "\" (calls nothing)"));
+                    report.Warning(path, i,
+                                   Log::Concat("no hub component has the method \"", f[1], "\" (calls nothing)"));
             } else if (word == "tutorialStart" || word == "bossCount") {
                 if (f.size() < 2 || f[1].empty()) report.Error(path, i, Log::Concat("\"", word, "\" needs a value"));
             } else if (word == "waveInfo") {
@@ -476,7 +522,8 @@ inline void CheckWave(Report& report, const Floor& floor, const Tables& t) {
     if (!sawEof) report.FileError(path, "no \"EOF\" line after the last section");
     for (const auto& [name, room] : floor.rooms)
         if (!sections.count(name))
-            report.Error(ObjectPath(floor.dungeon, floor.area), room.line, Log::Concat("room \"", name, "\" has no section in ", path));
+            report.Error(ObjectPath(floor.dungeon, floor.area), room.line,
+                         Log::Concat("room \"", name, "\" has no section in ", path));
 }
 
 // --- The floors of the lists -------------------------------------------------------------------
@@ -496,7 +543,8 @@ inline void CheckFloor(Report& report, const std::string& dungeon, const std::st
     }
     CheckInit(report, floor, t);
     if (listChipSize && floor.chipSize > 0 && *listChipSize != floor.chipSize)
-        report.Warning(InitPath(dungeon, area), 0, Log::Concat("chip size ", floor.chipSize, " differs from the list's ", *listChipSize));
+        report.Warning(InitPath(dungeon, area), 0,
+                       Log::Concat("chip size ", floor.chipSize, " differs from the list's ", *listChipSize));
     // A random floor takes its maps and its wave script from the generator.
     if (floor.random) return;
     CheckFloorMap(report, floor);

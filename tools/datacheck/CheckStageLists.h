@@ -47,7 +47,8 @@ inline void CheckStageList(Report& report, const std::string& path, StageRow::Ki
                            std::map<std::string, std::string>& keys) {
     const engine::TextReader reader = engine::TextReader::FromResource(path);
     if (!reader.Loaded()) {
-        report.FileError(path, kind == StageRow::Kind::Tower ? "the tower list is missing" : "the arena list is missing");
+        report.FileError(path,
+                         kind == StageRow::Kind::Tower ? "the tower list is missing" : "the arena list is missing");
         return;
     }
     const std::size_t n = reader.LineCount();
@@ -70,7 +71,8 @@ inline void CheckStageList(Report& report, const std::string& path, StageRow::Ki
             report.Error(path, i, Log::Concat("key \"", key, "\" is already used at ", it->second));
         if (kind == StageRow::Kind::Arena) {
             if (!Exists("ArenaPreviewStagePrefab/" + row->PreviewTemplate(), Kind::Template))
-                report.Warning(path, i, Log::Concat("no template \"ArenaPreviewStagePrefab/", row->PreviewTemplate(), "\""));
+                report.Warning(path, i,
+                               Log::Concat("no template \"ArenaPreviewStagePrefab/", row->PreviewTemplate(), "\""));
             if (!Exists("UI/" + row->BossPictureTemplate(), Kind::Template))
                 report.Warning(path, i, Log::Concat("no template \"UI/", row->BossPictureTemplate(), "\""));
             if (!Exists("BGM/" + row->Music(), Kind::Audio))
@@ -99,10 +101,11 @@ inline void CheckWorldAndStageLists(Report& report) {
             std::string problem;
             const std::optional<WorldInitData> world = WorldInitData::Parse(line, &problem);
             if (!world) {
-                report.Error(path, i,
-                             line.empty() && i + 1 == reader.LineCount()
-                                 ? std::string("empty last line: every line is a world, so the list ends without a line feed")
-                                 : problem);
+                report.Error(
+                    path, i,
+                    line.empty() && i + 1 == reader.LineCount()
+                        ? std::string("empty last line: every line is a world, so the list ends without a line feed")
+                        : problem);
                 continue;
             }
             for (const std::string& p : world->Lint(line)) report.Error(path, i, p);
@@ -115,7 +118,9 @@ inline void CheckWorldAndStageLists(Report& report) {
             if (!world->music.empty() && !Exists("BGM/" + world->music, Kind::Audio))
                 report.Warning(path, i, Log::Concat("no music \"BGM/", world->music, "\""));
             if (auto [it, added] = towerLists.emplace(world->towerList, i); !added) {
-                report.Error(path, i, Log::Concat("tower list \"", world->towerList, "\" is already the list of world ", it->second));
+                report.Error(
+                    path, i,
+                    Log::Concat("tower list \"", world->towerList, "\" is already the list of world ", it->second));
                 continue;
             }
             CheckStageList(report, world->TowerListPath(), StageRow::Kind::Tower, keys);

@@ -37,7 +37,9 @@ public:
     }
     // Problems of a resource as a whole.
     void FileError(std::string_view resource, std::string_view message) { Add(Severity::Error, resource, 0, message); }
-    void FileWarning(std::string_view resource, std::string_view message) { Add(Severity::Warning, resource, 0, message); }
+    void FileWarning(std::string_view resource, std::string_view message) {
+        Add(Severity::Warning, resource, 0, message);
+    }
 
     const std::vector<Problem>& Problems() const { return problems; }
     std::size_t ErrorCount() const {
@@ -55,9 +57,11 @@ public:
 private:
     void Add(Severity severity, std::string_view resource, std::size_t line, std::string_view message) {
         std::string where(resource);
-        if (auto file = engine::Resources::Get().FindFile(resource, engine::Resources::Kind::Text)) where = file->string();
-        problems.push_back({severity, engine::Log::Concat(where, line ? ":" + std::to_string(line) : std::string(), ": ",
-                                                          severity == Severity::Warning ? "warning: " : "", message)});
+        if (auto file = engine::Resources::Get().FindFile(resource, engine::Resources::Kind::Text))
+            where = file->string();
+        problems.push_back(
+            {severity, engine::Log::Concat(where, line ? ":" + std::to_string(line) : std::string(), ": ",
+                                           severity == Severity::Warning ? "warning: " : "", message)});
     }
     std::vector<Problem> problems;
 };
@@ -80,6 +84,8 @@ struct RegisterCheck {
 };
 
 // Whether a resource exists, without the index's once-per-path log line.
-inline bool Exists(std::string_view path, engine::Resources::Kind kind) { return engine::Resources::Get().Exists(path, kind); }
+inline bool Exists(std::string_view path, engine::Resources::Kind kind) {
+    return engine::Resources::Get().Exists(path, kind);
+}
 
 }  // namespace datacheck

@@ -608,8 +608,7 @@ bool GlRenderDevice::ReadPixels(int& width, int& height, std::vector<uint8_t>& r
     height = targetHeight_;
     const size_t rowBytes = static_cast<size_t>(width) * 4;
     std::vector<uint8_t> raw(rowBytes * static_cast<size_t>(height));
-    while (glGetError() != GL_NO_ERROR) {
-    }  // only the read's own errors count below
+    while (glGetError() != GL_NO_ERROR) {}  // only the read's own errors count below
     glBindFramebuffer(GL_READ_FRAMEBUFFER, frameFbo_);
     glReadBuffer(GL_COLOR_ATTACHMENT0);
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
@@ -688,9 +687,7 @@ uint64_t GlRenderDevice::MergedKey(const RenderList::Item* items, const Mesh* co
     // versions come from one clock, so an unchanged version is an unchanged
     // pose) and the mesh drawn for it, in order.
     uint64_t h = 0xcbf29ce484222325ull ^ count;
-    auto mix = [&h](uint64_t v) {
-        h ^= v + 0x9E3779B97F4A7C15ull + (h << 6) + (h >> 2);
-    };
+    auto mix = [&h](uint64_t v) { h ^= v + 0x9E3779B97F4A7C15ull + (h << 6) + (h >> 2); };
     for (size_t i = 0; i < count; ++i) {
         const RenderList::Item& item = items[i];
         const Transform* t = item.renderer ? item.renderer->transform() : nullptr;
@@ -934,8 +931,7 @@ size_t GlRenderDevice::BuildRuns(const RenderList::Pass& pass, const std::vector
         if (key) {
             if (std::find(lastSeenMerged_.begin(), lastSeenMerged_.end(), key) != lastSeenMerged_.end())
                 KeepMerged(key, run, firstVertex, mergedVertices_.size() / 12 - firstVertex);
-            else
-                seenMerged_.push_back(key);
+            else seenMerged_.push_back(key);
         }
         begin = end;
     }
@@ -1028,10 +1024,8 @@ bool GlRenderDevice::UseMaterial(const Material* material, bool blendedPass, boo
     }
     if (blendedPass) {
         glEnable(GL_BLEND);
-        if (kind == ShaderKind::Additive)
-            glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE, GL_ZERO, GL_ONE);
-        else
-            glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+        if (kind == ShaderKind::Additive) glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE, GL_ZERO, GL_ONE);
+        else glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     }
     return true;
 }
@@ -1044,8 +1038,7 @@ void GlRenderDevice::DrawRun(const Run& run, bool shadowPass) {
             glUniform1f(meshPrograms_[static_cast<size_t>(boundVariant_)]->Uniform("uReceive"),
                         run.receiveShadows ? 1.0f : 0.0f);
         glBindVertexArray(run.kept ? run.kept->vao : mergedVao_);
-        if (run.kept && !shadowPass && passPerspective_)
-            DrawKeptFacing(*run.kept);
+        if (run.kept && !shadowPass && passPerspective_) DrawKeptFacing(*run.kept);
         else
             glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(run.count), GL_UNSIGNED_INT,
                            reinterpret_cast<void*>(run.kept ? 0 : run.first * sizeof(uint32_t)));

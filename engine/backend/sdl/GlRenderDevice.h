@@ -99,7 +99,7 @@ private:
     // far its plane lies along that facing; a group's faces the camera sees are a prefix.
     struct KeptRun {
         struct Facing {
-            Vector3 normal{0, 0, 0};  // towards the front side
+            Vector3 normal{0, 0, 0};    // towards the front side
             std::vector<float> planes;  // per triangle: normal . vertex, ascending
             size_t firstIndex = 0;
         };
@@ -240,8 +240,8 @@ private:
     int shadowSize_ = kShadowMapSize;
     struct Settle {
         uint64_t version = 0;
-        int64_t since = 0;  // frame the transform last changed
-        int64_t seen = 0;   // frame the record was last made current
+        int64_t since = 0;           // frame the transform last changed
+        int64_t seen = 0;            // frame the record was last made current
         const Mesh* mesh = nullptr;  // what `bounds` were taken with
         uint64_t meshVersion = 0;
         Bounds bounds;

@@ -80,10 +80,8 @@ void GlRenderDevice::DrawShadowRuns(size_t count) {
         bound = want;
         if (runs_[i].closed != culling) {
             culling = runs_[i].closed;
-            if (culling)
-                glEnable(GL_CULL_FACE);
-            else
-                glDisable(GL_CULL_FACE);
+            if (culling) glEnable(GL_CULL_FACE);
+            else glDisable(GL_CULL_FACE);
         }
         DrawRun(runs_[i], true);
     }
@@ -227,12 +225,9 @@ Matrix4 GlRenderDevice::PrepareShadows(const RenderList::Pass& pass, const Light
         if (staticShadowFbo_ && mr && opaqueSettles_[i] && still(*mr, *opaqueSettles_[i])) continue;
         shadowItems_.push_back(item);
         if (!staticShadowFbo_) continue;
-        if (opaqueSettles_[i])
-            markDirty(opaqueSettles_[i]->bounds);
-        else if (item.renderer)
-            markDirty(item.renderer->WorldBounds());
-        else
-            std::fill(dirty.begin(), dirty.end(), uint8_t{1});
+        if (opaqueSettles_[i]) markDirty(opaqueSettles_[i]->bounds);
+        else if (item.renderer) markDirty(item.renderer->WorldBounds());
+        else std::fill(dirty.begin(), dirty.end(), uint8_t{1});
     }
     const size_t n = BuildRuns(pass, shadowItems_, {}, 1);
     UploadRuns();

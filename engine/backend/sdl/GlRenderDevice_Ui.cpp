@@ -109,8 +109,7 @@ void GlRenderDevice::ApplyClip(const Clip& clip) {
         return;
     batch_.Flush();
     glEnable(GL_SCISSOR_TEST);
-    if (clip.on)
-        glScissor(clip.x, clip.y, clip.w, clip.h);
+    if (clip.on) glScissor(clip.x, clip.y, clip.w, clip.h);
     else
         glScissor(static_cast<GLint>(uiViewport_.x), static_cast<GLint>(uiViewport_.y),
                   static_cast<GLsizei>(uiViewport_.width), static_cast<GLsizei>(uiViewport_.height));
@@ -155,10 +154,8 @@ void GlRenderDevice::DrawNode(const Transform* t, bool root, const GroupState& a
     if (parts && state.alpha > 0) {
         for (const Graphic* g : parts->graphics) {
             if (!g->IsActiveAndEnabled()) continue;
-            if (const auto* img = dynamic_cast<const Image*>(g))
-                DrawImage(*img, state.alpha, clip);
-            else if (const auto* txt = dynamic_cast<const Text*>(g))
-                DrawText(*txt, state.alpha, clip);
+            if (const auto* img = dynamic_cast<const Image*>(g)) DrawImage(*img, state.alpha, clip);
+            else if (const auto* txt = dynamic_cast<const Text*>(g)) DrawText(*txt, state.alpha, clip);
         }
     }
     for (const Transform* child : t->Children()) DrawNode(child, false, state, clip);

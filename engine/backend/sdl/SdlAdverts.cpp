@@ -56,10 +56,8 @@ void SdlAdverts::Close(ShowResult result) {
 void SdlAdverts::Update(int64_t frame) {
     frame_ = frame;
     if (showing_) {
-        if (skipped_)
-            Close(ShowResult::Skipped);
-        else if (SecondsLeft() <= 0)
-            Close(ShowResult::Finished);
+        if (skipped_) Close(ShowResult::Skipped);
+        else if (SecondsLeft() <= 0) Close(ShowResult::Finished);
     }
     // Results wait for the frame after the one that produced them.
     while (!results_.empty() && results_.front().afterFrame < frame) {

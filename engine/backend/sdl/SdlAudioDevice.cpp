@@ -342,10 +342,8 @@ void SdlAudioDevice::Update(float unscaledDelta) {
             musicClip_ = 0;
         } else if (!musicPaused_) {
             // Without a known length the position only grows.
-            if (musicLength_ > 0)
-                Advance(musicTime_, musicLength_, dt, musicSettings_.loop);
-            else
-                musicTime_ += dt;
+            if (musicLength_ > 0) Advance(musicTime_, musicLength_, dt, musicSettings_.loop);
+            else musicTime_ += dt;
         }
     }
 }

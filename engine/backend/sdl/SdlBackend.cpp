@@ -244,10 +244,8 @@ bool SdlBackend::Init(Engine& engine) {
     UpdateSize();
 
     std::string why;
-    if (auto audio = SdlAudioDevice::Open(&why))
-        engine.System<AudioSystem>().SetDevice(std::move(audio));
-    else
-        Log::Warning("audio: no output device (", why, "); the game runs silent");
+    if (auto audio = SdlAudioDevice::Open(&why)) engine.System<AudioSystem>().SetDevice(std::move(audio));
+    else Log::Warning("audio: no output device (", why, "); the game runs silent");
 
     services.SetAdverts(std::make_unique<SdlAdverts>([] { return Seconds(SDL_GetPerformanceCounter()); }));
     services.SetShare(std::make_unique<FolderShare>(std::filesystem::path{}, [](const std::string& text) {

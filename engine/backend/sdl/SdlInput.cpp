@@ -181,14 +181,10 @@ void SdlInput::ReleaseAll() {
     InputFeed kept;
     for (const InputEvent& e : pending_.Take()) {
         using T = InputEvent::Type;
-        if (e.type == T::Screen)
-            kept.ScreenSize(static_cast<int>(e.position.x), static_cast<int>(e.position.y));
-        else if (e.type == T::TouchScreen)
-            kept.SetTouchScreen(e.down);
-        else if (e.type == T::MousePresent)
-            kept.SetMousePresent(e.down);
-        else if (e.type == T::PadConnected)
-            kept.PadConnected(e.down);
+        if (e.type == T::Screen) kept.ScreenSize(static_cast<int>(e.position.x), static_cast<int>(e.position.y));
+        else if (e.type == T::TouchScreen) kept.SetTouchScreen(e.down);
+        else if (e.type == T::MousePresent) kept.SetMousePresent(e.down);
+        else if (e.type == T::PadConnected) kept.PadConnected(e.down);
     }
     pending_ = std::move(kept);
     for (auto& [k, down] : keysDown_)

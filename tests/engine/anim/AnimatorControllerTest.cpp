@@ -14,7 +14,8 @@ TEST(AnimatorControllerTest, ErrorsNameTheFileAndTheJsonPath) {
         {R"({"states": [{"name": "A"}], "layers": 1})", "Anim/Bad: /layers: unknown key"},
         {R"({"states": [{"name": "A", "lenght": 1}]})", "Anim/Bad: /states/0/lenght: unknown key"},
         {R"({"states": [{"name": "A", "length": 0}]})", "Anim/Bad: /states/0/length: expected a number above 0"},
-        {R"({"states": [{"name": "A"}, {"name": "Base Layer.A"}]})", "Anim/Bad: /states/1/name: state 'A' appears twice"},
+        {R"({"states": [{"name": "A"}, {"name": "Base Layer.A"}]})",
+         "Anim/Bad: /states/1/name: state 'A' appears twice"},
         {R"({"states": [{"name": "A", "events": [{"time": 2, "function": "F"}]}]})",
          "Anim/Bad: /states/0/events/0/time: expected a number from 0.0 to 1.0"},
         {R"({"states": [{"name": "A", "events": [{"time": 0, "function": "F", "int": 1, "string": "x"}]}]})",
@@ -60,7 +61,8 @@ TEST(AnimatorControllerTest, NamesResolveShortOrFullAndDefaultsApply) {
         "parameters": [{"name": "OpenTrigger", "type": "trigger"}],
         "states": [{"name": "Close"}, {"name": "Base Layer.Open", "loop": true, "speed": 0.5}],
         "transitions": [{"from": "Close", "to": "Base Layer.Open", "conditions": [{"parameter": "OpenTrigger", "mode": "If"}]}]
-    })", error);
+    })",
+                                       error);
     ASSERT_NE(c, nullptr) << error;
     EXPECT_EQ(c->DefaultState(), 0);
     EXPECT_EQ(c->FindState("Open"), 1);

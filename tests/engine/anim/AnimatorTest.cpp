@@ -45,12 +45,16 @@ const char* NameOf(const AnimatorStateInfo& info) {
 }
 
 struct TraceBehaviour : StateMachineBehaviour {
-    void OnStateEnter(Animator&, const AnimatorStateInfo& s) override { g_trace.push_back(std::string("enter ") + NameOf(s)); }
+    void OnStateEnter(Animator&, const AnimatorStateInfo& s) override {
+        g_trace.push_back(std::string("enter ") + NameOf(s));
+    }
     void OnStateUpdate(Animator&, const AnimatorStateInfo& s) override {
         if (g_trace.empty() || g_trace.back() != std::string("update ") + NameOf(s))
             g_trace.push_back(std::string("update ") + NameOf(s));
     }
-    void OnStateExit(Animator&, const AnimatorStateInfo& s) override { g_trace.push_back(std::string("exit ") + NameOf(s)); }
+    void OnStateExit(Animator&, const AnimatorStateInfo& s) override {
+        g_trace.push_back(std::string("exit ") + NameOf(s));
+    }
 };
 ENGINE_STATE_BEHAVIOUR(TraceBehaviour);
 
@@ -301,9 +305,9 @@ TEST_F(AnimatorTest, BehavioursSeeEnterUpdateAndExitInOrder) {
     Run(0.25f + Dt);
     a->Play("Run", 0.5f);
     EXPECT_FLOAT_EQ(a->GetCurrentAnimatorStateInfo().normalizedTime, 0.5f);
-    const std::vector<std::string> expected = {"enter Idle", "update Idle",   "enter Attack", "update Idle",
-                                               "update Attack", "exit Idle", "update Attack", "exit Attack",
-                                               "enter Run"};
+    const std::vector<std::string> expected = {"enter Idle",    "update Idle",   "enter Attack",
+                                               "update Idle",   "update Attack", "exit Idle",
+                                               "update Attack", "exit Attack",   "enter Run"};
     // Updates repeat every frame (alternating during a blend); keep the first of each run.
     std::vector<std::string> t;
     for (const std::string& s : g_trace) {
@@ -365,8 +369,9 @@ TEST_F(AnimatorTest, DisablingResetsTheMachineUnlessAskedToKeepIt) {
 
 TEST_F(AnimatorTest, TemplatesSetTheControllerByPath) {
     Template::ClearCache();
-    Resources::Get().AddMemory("Prefab/Door", Resources::Kind::Template,
-                               R"({"name": "Door", "components": [{"type": "Animator", "controller": "Anim/Machine", "speed": 2}]})");
+    Resources::Get().AddMemory(
+        "Prefab/Door", Resources::Kind::Template,
+        R"({"name": "Door", "components": [{"type": "Animator", "controller": "Anim/Machine", "speed": 2}]})");
     GameObject* door = Instantiate("Prefab/Door");
     ASSERT_NE(door, nullptr);
     Animator* a = door->GetComponent<Animator>();

@@ -17,15 +17,12 @@ TEST(AudioMixerTest, DecibelsToGainTable) {
         float db;
         float gain;
     } cases[] = {
-        {0.0f, 1.0f},      {-6.0206f, 0.5f},  {-20.0f, 0.1f},  {-40.0f, 0.01f},
-        {5.0f, 1.778279f}, {20.0f, 10.0f},    {-80.0f, 0.0f},  {-120.0f, 0.0f},
-        {-79.9f, 0.000101158f},
+        {0.0f, 1.0f},   {-6.0206f, 0.5f}, {-20.0f, 0.1f},  {-40.0f, 0.01f},        {5.0f, 1.778279f},
+        {20.0f, 10.0f}, {-80.0f, 0.0f},   {-120.0f, 0.0f}, {-79.9f, 0.000101158f},
     };
     for (const Case& c : cases) {
         EXPECT_NEAR(AudioMixer::DbToLinear(c.db), c.gain, 1e-5f * std::max(1.0f, c.gain)) << c.db << " dB";
-        if (c.gain > 0) {
-            EXPECT_NEAR(AudioMixer::LinearToDb(c.gain), c.db, 1e-3f) << c.gain;
-        }
+        if (c.gain > 0) { EXPECT_NEAR(AudioMixer::LinearToDb(c.gain), c.db, 1e-3f) << c.gain; }
     }
     EXPECT_EQ(AudioMixer::DbToLinear(std::numeric_limits<float>::quiet_NaN()), 0.0f);
     EXPECT_EQ(AudioMixer::LinearToDb(0.0f), AudioMixer::kMinDb);

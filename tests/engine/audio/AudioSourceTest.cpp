@@ -158,11 +158,11 @@ TEST(AudioSourceSpatialTest, AttenuationTable) {
         float distance;
         float gain;
     } cases[] = {
-        {AudioRolloffMode::Logarithmic, 0.0f, 1.0f},   {AudioRolloffMode::Logarithmic, 1.0f, 1.0f},
-        {AudioRolloffMode::Logarithmic, 2.0f, 0.5f},   {AudioRolloffMode::Logarithmic, 10.0f, 0.1f},
-        {AudioRolloffMode::Logarithmic, 100.0f, 0.05f}, // held at maxDistance 20
-        {AudioRolloffMode::Linear, 0.5f, 1.0f},        {AudioRolloffMode::Linear, 10.5f, 0.5f},
-        {AudioRolloffMode::Linear, 20.0f, 0.0f},       {AudioRolloffMode::Linear, 50.0f, 0.0f},
+        {AudioRolloffMode::Logarithmic, 0.0f, 1.0f},    {AudioRolloffMode::Logarithmic, 1.0f, 1.0f},
+        {AudioRolloffMode::Logarithmic, 2.0f, 0.5f},    {AudioRolloffMode::Logarithmic, 10.0f, 0.1f},
+        {AudioRolloffMode::Logarithmic, 100.0f, 0.05f},  // held at maxDistance 20
+        {AudioRolloffMode::Linear, 0.5f, 1.0f},         {AudioRolloffMode::Linear, 10.5f, 0.5f},
+        {AudioRolloffMode::Linear, 20.0f, 0.0f},        {AudioRolloffMode::Linear, 50.0f, 0.0f},
     };
     for (const Case& c : cases)
         EXPECT_NEAR(AudioSource::Attenuation(c.mode, c.distance, 1.0f, 20.0f), c.gain, 1e-6f) << c.distance;
@@ -181,7 +181,7 @@ TEST(AudioSourceSpatialTest, PanFollowsListenerFacing) {
         Vector3 point;
         float pan;
     } cases[] = {
-        {facingZ, {5, 0, 0}, 1.0f},    {facingZ, {-5, 0, 0}, -1.0f}, {facingZ, {0, 0, 5}, 0.0f},
+        {facingZ, {5, 0, 0}, 1.0f},        {facingZ, {-5, 0, 0}, -1.0f},   {facingZ, {0, 0, 5}, 0.0f},
         {facingZ, {3, 0, 3}, 0.70710678f}, {facingBack, {5, 0, 0}, -1.0f}, {facingX, {0, 0, -5}, 1.0f},
         {facingZ, {0, 0, 0}, 0.0f},
     };

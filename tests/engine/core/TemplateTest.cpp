@@ -75,7 +75,8 @@ TEST_F(TemplateTest, ErrorsNameTheFileAndJsonPath) {
     };
     const Case cases[] = {
         {R"({"components": [{"type": "Nope"}]})", "Prefab/Bad: /components/0/type: unknown component type 'Nope'"},
-        {R"({"components": [{"type": "Spinner", "sped": 1}]})", "Prefab/Bad: /components/0/sped: unknown field of Spinner"},
+        {R"({"components": [{"type": "Spinner", "sped": 1}]})",
+         "Prefab/Bad: /components/0/sped: unknown field of Spinner"},
         {R"({"children": [{"name": "x", "colour": 1}]})", "Prefab/Bad: /children/0/colour: unknown key"},
         {R"({"children": [{"template": "Prefab/Missing"}]})", "Prefab/Bad: /children/0/template: cannot load template"},
         {R"({"name": )", "Prefab/Bad: not valid JSON"},

@@ -46,11 +46,19 @@ TEST_F(GestureTest, FlickNeedsDistanceWithinTheTimeWindow) {
     const Case cases[] = {
         {"fast and long", {200, 100}, 3, FlickAxis::Any, true, FlickDirection::Right},
         {"too short", {140, 100}, 3, FlickAxis::Any, false, FlickDirection::None},
-        {"long but slow: 300 px over 60 frames leaves 60 px in the window", {400, 100}, 60, FlickAxis::Any, true,
+        {"long but slow: 300 px over 60 frames leaves 60 px in the window",
+         {400, 100},
+         60,
+         FlickAxis::Any,
+         true,
          FlickDirection::Right},
         {"slower still: 240 px over 60 frames leaves 48", {340, 100}, 60, FlickAxis::Any, false, FlickDirection::None},
         {"downwards", {100, -20}, 4, FlickAxis::Any, true, FlickDirection::Down},
-        {"vertical flick seen by a horizontal detector", {100, 300}, 3, FlickAxis::Horizontal, false,
+        {"vertical flick seen by a horizontal detector",
+         {100, 300},
+         3,
+         FlickAxis::Horizontal,
+         false,
          FlickDirection::None},
         {"diagonal counted along the horizontal", {-20, 140}, 3, FlickAxis::Horizontal, true, FlickDirection::Left},
     };
@@ -66,12 +74,8 @@ TEST_F(GestureTest, FlickNeedsDistanceWithinTheTimeWindow) {
         script->AtFrame(script->NextFrame()).Drag({100, 100}, c.to, c.frames);
         Step(c.frames + 2);
         EXPECT_EQ(count, c.flicks ? 1 : 0);
-        if (c.flicks) {
-            EXPECT_EQ(flick->Direction(), c.direction);
-        }
-        if (c.flicks && c.axis == FlickAxis::Any && c.frames <= 12) {
-            EXPECT_EQ(vector, (c.to - Vector2{100, 100}));
-        }
+        if (c.flicks) { EXPECT_EQ(flick->Direction(), c.direction); }
+        if (c.flicks && c.axis == FlickAxis::Any && c.frames <= 12) { EXPECT_EQ(vector, (c.to - Vector2{100, 100})); }
         flick->flicked.Unsubscribe(id);
     }
 }

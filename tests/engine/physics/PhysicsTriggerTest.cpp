@@ -139,7 +139,7 @@ TEST_F(PhysicsTriggerTest, FallingBodyAndChildCollidersReachTheBodysObject) {
     EXPECT_EQ(feetLog->enters, 1);
     EXPECT_EQ(heroineLog->enters, 1);
     EXPECT_EQ(zoneLog->enters, 1);
-    EXPECT_EQ(feetLog->exits, 1);   // fell through and out the bottom
+    EXPECT_EQ(feetLog->exits, 1);  // fell through and out the bottom
     EXPECT_EQ(heroineLog->exits, 1);
 }
 

@@ -39,9 +39,9 @@ struct DragCase {
 
 TEST_F(RigidbodyTest, DragLawPerFixedStep) {
     const DragCase cases[] = {
-        {0.0f, 0.02f, 5}, {1.0f, 0.02f, 10}, {10.0f, 0.02f, 3}, {10.0f, 0.05f, 2},
-        {50.0f, 0.02f, 1},  // exactly 1/dt: stops
-        {80.0f, 0.02f, 2},  // beyond 1/dt: stops, never turns round
+        {0.0f, 0.02f, 5},  {1.0f, 0.02f, 10}, {10.0f, 0.02f, 3},
+        {10.0f, 0.05f, 2}, {50.0f, 0.02f, 1},  // exactly 1/dt: stops
+        {80.0f, 0.02f, 2},                     // beyond 1/dt: stops, never turns round
         {25.0f, 0.05f, 1}, {-3.0f, 0.02f, 2},  // negative drag counts as none
     };
     for (const DragCase& c : cases) {
@@ -270,7 +270,8 @@ std::vector<float> RunTumblingScene() {
     std::vector<Rigidbody*> bodies;
     for (int i = 0; i < 12; ++i) {
         GameObject* o = w.CreateGameObject("Body");
-        o->transform()->SetPosition({static_cast<float>(i % 4) - 1.5f, 1.0f + 0.9f * i, static_cast<float>(i % 3) * 0.4f});
+        o->transform()->SetPosition(
+            {static_cast<float>(i % 4) - 1.5f, 1.0f + 0.9f * i, static_cast<float>(i % 3) * 0.4f});
         o->transform()->SetEulerAngles({13.0f * i, 29.0f * i, 7.0f * i});
         if (i % 3 == 0) {
             o->AddComponent<BoxCollider>()->size = {0.8f, 0.6f, 1.0f};

@@ -19,8 +19,7 @@ class ResourcesFiles : public ::testing::Test {
 protected:
     void SetUp() override {
         static int counter = 0;
-        base = fs::temp_directory_path() /
-               ("vorn-res-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
+        base = fs::temp_directory_path() / ("vorn-res-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
         fs::remove_all(base);
         root = base / "assets";
         fs::create_directories(root);
@@ -69,16 +68,16 @@ TEST_F(ResourcesFiles, LookupIgnoresCaseAndTakesTheExtensionFromTheKind) {
         {"BGM/Theme", Kind::Audio, "ogg"},
         {"Anim/Heroine", Kind::AnimController, "{}"},
         {"Text/日本語 テキスト", Kind::Text, "jp"},
-        {"Text//HeroineItemDataSheet - ItemData", Kind::Text, "items"},   // empty part
-        {"./Text/HeroineItemDataSheet - ItemData", Kind::Text, "items"},  // "." part
+        {"Text//HeroineItemDataSheet - ItemData", Kind::Text, "items"},     // empty part
+        {"./Text/HeroineItemDataSheet - ItemData", Kind::Text, "items"},    // "." part
         {"Text/HeroineItemDataSheet - ItemData.txt", Kind::Text, "items"},  // extension written anyway
         // Wrong kind: the extension belongs to the kind.
         {"Sprite/Icon", Kind::Text, std::nullopt},
         {"Prefab/Effect/WarpFX", Kind::Text, std::nullopt},
-        {"Anim/Heroine", Kind::Template, std::nullopt},       // a controller is not a template
+        {"Anim/Heroine", Kind::Template, std::nullopt},  // a controller is not a template
         {"Anim/Heroine.anim", Kind::Template, std::nullopt},
         {"Text/notes", Kind::Text, std::nullopt},
-        {"Text", Kind::Text, std::nullopt},                   // a folder
+        {"Text", Kind::Text, std::nullopt},  // a folder
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.path));
@@ -88,9 +87,9 @@ TEST_F(ResourcesFiles, LookupIgnoresCaseAndTakesTheExtensionFromTheKind) {
     const auto file = res.FindFile("prefab/effect/warpfx", Kind::Template);
     ASSERT_TRUE(file.has_value());
     EXPECT_EQ(file->filename(), "WarpFX.json");
-    EXPECT_EQ(res.List(Kind::Text), (std::vector<std::string>{"HeroineTranslationSheet - Translation",
-                                                              "Text/HeroineItemDataSheet - ItemData",
-                                                              "Text/日本語 テキスト"}));
+    EXPECT_EQ(res.List(Kind::Text),
+              (std::vector<std::string>{"HeroineTranslationSheet - Translation", "Text/HeroineItemDataSheet - ItemData",
+                                        "Text/日本語 テキスト"}));
     EXPECT_EQ(res.List(Kind::Audio), (std::vector<std::string>{"BGM/Theme", "SE/Hit"}));
 }
 
@@ -146,14 +145,16 @@ TEST_F(ResourcesFiles, MissingResourceAnswersEmptyAndLogsOncePerPath) {
 }
 
 TEST_F(ResourcesFiles, TextChecksBomUtf8AndLineEnds) {
-    Write("Text/Bom.txt", "\xEF\xBB\xBF" "a,b");
+    Write("Text/Bom.txt", "\xEF\xBB\xBF"
+                          "a,b");
     Write("Text/Crlf.txt", "a\r\nb\r\n");
     Write("Text/Latin1.txt", "caf\xE9");
     test::LogCapture log;
     Resources res(root);
     EXPECT_EQ(res.LoadText("Text/Bom"), "a,b");
-    EXPECT_EQ(res.LoadBytes("Text/Bom", Kind::Text), "\xEF\xBB\xBF" "a,b");  // bytes as stored
-    EXPECT_EQ(res.LoadText("Text/Crlf"), "a\r\nb\r\n");                      // kept as is
+    EXPECT_EQ(res.LoadBytes("Text/Bom", Kind::Text), "\xEF\xBB\xBF"
+                                                     "a,b");  // bytes as stored
+    EXPECT_EQ(res.LoadText("Text/Crlf"), "a\r\nb\r\n");       // kept as is
     EXPECT_EQ(res.LoadText("Text/Latin1"), "caf\xE9");
     EXPECT_EQ(res.LoadText("Text/Bom"), "a,b");
     EXPECT_EQ(log.Count("\"Text/Bom\" starts with a UTF-8 byte order mark; removed"), 1u);
@@ -168,7 +169,7 @@ TEST_F(ResourcesFiles, ClashesAreResolvedTheSameWayEverywhere) {
     Write("SE/Hit.wav", "wav");
     test::LogCapture log;
     Resources res(root);
-    EXPECT_EQ(res.LoadText("TEXT/a"), "upper");         // byte order: "Text" before "text"
+    EXPECT_EQ(res.LoadText("TEXT/a"), "upper");              // byte order: "Text" before "text"
     EXPECT_EQ(res.LoadBytes("se/hit", Kind::Audio), "wav");  // .wav before .ogg
     EXPECT_EQ(res.IndexWarnings().size(), 2u);
     EXPECT_EQ(res.List(Kind::Text), (std::vector<std::string>{"Text/A"}));

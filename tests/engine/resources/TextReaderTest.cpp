@@ -51,11 +51,11 @@ TEST(TextReaderErrors, MessagesNameResourceAndLine) {
     EXPECT_EQ(r.Where(0), "text/HeroineItemDataSheet - ItemData:1");
     EXPECT_EQ(r.Message(2, "unknown item"), "text/HeroineItemDataSheet - ItemData:3: unknown item");
 
-    EXPECT_EQ(r.Int32(2, 0, 99), 99);         // bad number
-    EXPECT_EQ(r.Field(1, 5), "");             // missing field
-    EXPECT_EQ(r.Int32(1, 2, 7), 7);           // missing field, no extra "bad number"
-    EXPECT_EQ(r.Line(3), "");                 // past the end
-    EXPECT_EQ(r.Field(9, 0), "");             // past the end
+    EXPECT_EQ(r.Int32(2, 0, 99), 99);  // bad number
+    EXPECT_EQ(r.Field(1, 5), "");      // missing field
+    EXPECT_EQ(r.Int32(1, 2, 7), 7);    // missing field, no extra "bad number"
+    EXPECT_EQ(r.Line(3), "");          // past the end
+    EXPECT_EQ(r.Field(9, 0), "");      // past the end
     EXPECT_EQ(log.lines, (std::vector<std::string>{
                              "text/HeroineItemDataSheet - ItemData:3: bad number \"2x\"",
                              "text/HeroineItemDataSheet - ItemData:2: no field 5 (fields count from 0; the line has 2)",

@@ -29,8 +29,8 @@ TEST(TextUtilSplit, SplitsExactlyAtTheSeparator) {
         {"a,", ',', {"a", ""}},
         {",a", ',', {"", "a"}},
         {",", ',', {"", ""}},
-        {" a , b ", ',', {" a ", " b "}},           // no trimming
-        {"12,34\r", ',', {"12", "34\r"}},          // CR stays in the last field
+        {" a , b ", ',', {" a ", " b "}},  // no trimming
+        {"12,34\r", ',', {"12", "34\r"}},  // CR stays in the last field
         {"x/y//z", '/', {"x", "y", "", "z"}},
         {"剣,盾,ポーション", ',', {"剣", "盾", "ポーション"}},
         {"line1\nline2\n", '\n', {"line1", "line2", ""}},
@@ -39,7 +39,8 @@ TEST(TextUtilSplit, SplitsExactlyAtTheSeparator) {
         SCOPED_TRACE(std::string(c.text));
         EXPECT_EQ(TextUtil::Split(c.text, c.sep), c.expected);
         EXPECT_EQ(TextUtil::FieldCount(c.text, c.sep), c.expected.size());
-        for (std::size_t i = 0; i < c.expected.size(); ++i) EXPECT_EQ(TextUtil::FieldAt(c.text, c.sep, i), c.expected[i]);
+        for (std::size_t i = 0; i < c.expected.size(); ++i)
+            EXPECT_EQ(TextUtil::FieldAt(c.text, c.sep, i), c.expected[i]);
         EXPECT_EQ(TextUtil::FieldAt(c.text, c.sep, c.expected.size()), std::nullopt);
     }
 }
@@ -65,7 +66,7 @@ TEST(TextUtilNumbers, Int32AndInt64) {
         {"007", 7, 7},
         {"2147483647", 2147483647, 2147483647},
         {"-2147483648", -2147483647 - 1, -2147483647 - 1},
-        {"2147483648", std::nullopt, 2147483648},            // int32 overflow
+        {"2147483648", std::nullopt, 2147483648},  // int32 overflow
         {"9223372036854775807", std::nullopt, std::numeric_limits<std::int64_t>::max()},
         {"9223372036854775808", std::nullopt, std::nullopt},  // int64 overflow
         {"", std::nullopt, std::nullopt},
@@ -87,9 +88,7 @@ TEST(TextUtilNumbers, Int32AndInt64) {
         SCOPED_TRACE(std::string(c.text));
         const auto i32 = TextUtil::ParseInt32(c.text);
         ASSERT_EQ(i32.has_value(), c.asInt32.has_value());
-        if (i32) {
-            EXPECT_EQ(*i32, *c.asInt32);
-        }
+        if (i32) { EXPECT_EQ(*i32, *c.asInt32); }
         EXPECT_EQ(TextUtil::ParseInt64(c.text), c.asInt64);
     }
 }
@@ -213,8 +212,8 @@ TEST(TextUtilFormat, ZeroPadAndGroupDigits) {
         std::string_view expected;
     };
     const Pad pads[] = {
-        {5, 4, "0005"},   {0, 4, "0000"},  {12345, 4, "12345"}, {-5, 4, "-0005"},
-        {0, 0, "0"},      {7, -3, "7"},    {1234, 4, "1234"},   {kMin, 1, "-9223372036854775808"},
+        {5, 4, "0005"}, {0, 4, "0000"}, {12345, 4, "12345"}, {-5, 4, "-0005"},
+        {0, 0, "0"},    {7, -3, "7"},   {1234, 4, "1234"},   {kMin, 1, "-9223372036854775808"},
     };
     for (const auto& p : pads) {
         SCOPED_TRACE(std::string(p.expected));
@@ -285,9 +284,9 @@ TEST(TextUtilColor, ParsesHexFormsAndNames) {
         EXPECT_EQ(TextUtil::ParseHtmlColor(c.text), c.expected);
     }
     // Every listed name is known.
-    for (std::string_view name : {"red", "cyan", "blue", "darkblue", "lightblue", "purple", "yellow", "lime",
-                                  "fuchsia", "white", "silver", "grey", "black", "orange", "brown", "maroon",
-                                  "green", "olive", "navy", "teal", "aqua", "magenta"}) {
+    for (std::string_view name : {"red",     "cyan",  "blue",   "darkblue", "lightblue", "purple", "yellow", "lime",
+                                  "fuchsia", "white", "silver", "grey",     "black",     "orange", "brown",  "maroon",
+                                  "green",   "olive", "navy",   "teal",     "aqua",      "magenta"}) {
         EXPECT_TRUE(TextUtil::ParseHtmlColor(name).has_value()) << name;
     }
 }
@@ -310,12 +309,14 @@ TEST(TextUtilUtf8, MalformedBytesBecomeReplacementOneByteAtATime) {
     };
     const char32_t R = TextUtil::ReplacementChar;
     const Case cases[] = {
-        {"\x80", {R}},                        // stray continuation byte
-        {"\xC0\xAF", {R, R}},                 // overlong '/'
-        {"\xED\xA0\x80", {R, R, R}},          // surrogate
-        {"\xF4\x90\x80\x80", {R, R, R, R}},   // beyond U+10FFFF
-        {"\xE3\x81", {R, R}},                 // cut off
-        {"a\xE3\x81" "b", {U'a', R, R, U'b'}},
+        {"\x80", {R}},                       // stray continuation byte
+        {"\xC0\xAF", {R, R}},                // overlong '/'
+        {"\xED\xA0\x80", {R, R, R}},         // surrogate
+        {"\xF4\x90\x80\x80", {R, R, R, R}},  // beyond U+10FFFF
+        {"\xE3\x81", {R, R}},                // cut off
+        {"a\xE3\x81"
+         "b",
+         {U'a', R, R, U'b'}},
         {"\xFF", {R}},
     };
     for (const auto& c : cases) {
@@ -329,7 +330,8 @@ TEST(TextUtilUtf8, MalformedBytesBecomeReplacementOneByteAtATime) {
 
 TEST(TextUtilUtf8, AppendEncodesEveryLength) {
     std::string out;
-    for (char32_t cp : {char32_t(0x41), char32_t(0xE9), char32_t(0x3042), char32_t(0x1F600)}) TextUtil::Utf8Append(out, cp);
+    for (char32_t cp : {char32_t(0x41), char32_t(0xE9), char32_t(0x3042), char32_t(0x1F600)})
+        TextUtil::Utf8Append(out, cp);
     EXPECT_EQ(out, "A\xC3\xA9あ\xF0\x9F\x98\x80");
     EXPECT_EQ(TextUtil::Utf8Decode(out), (std::vector<char32_t>{0x41, 0xE9, 0x3042, 0x1F600}));
     std::string bad;

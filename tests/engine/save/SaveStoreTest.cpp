@@ -25,7 +25,10 @@ namespace {
 
 // Floats compare by bits so -0, NaN payloads and denormals must come back exactly.
 bool Same(float a, float b) { return std::bit_cast<uint32_t>(a) == std::bit_cast<uint32_t>(b); }
-template <class T> bool Same(const T& a, const T& b) { return a == b; }
+template <class T>
+bool Same(const T& a, const T& b) {
+    return a == b;
+}
 bool Same(const std::map<std::string, float>& a, const std::map<std::string, float>& b) {
     if (a.size() != b.size()) return false;
     for (auto i = a.begin(), j = b.begin(); i != a.end(); ++i, ++j)
@@ -292,7 +295,7 @@ TEST_F(SaveStoreTest, SaveStoreDiskFullFlushFailsAndRetries) {
 
 struct CorruptionCase {
     const char* name;
-    bool truncate;  // else overwrite with garbage
+    bool truncate;       // else overwrite with garbage
     const char* backup;  // "good", "none" or "garbage"
     Result expected;
 };
@@ -326,12 +329,13 @@ TEST_P(SaveStoreCorruptionTest, SaveStoreMovesDamagedFileAsideAndRecovers) {
     EXPECT_TRUE(store.Flush());
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, SaveStoreCorruptionTest,
-                         ::testing::Values(CorruptionCase{"GarbageWithBackup", false, "good", Result::RecoveredFromBackup},
-                                           CorruptionCase{"TruncatedWithBackup", true, "good", Result::RecoveredFromBackup},
-                                           CorruptionCase{"GarbageNoBackup", false, "none", Result::ResetAfterCorruption},
-                                           CorruptionCase{"GarbageBadBackup", false, "garbage", Result::ResetAfterCorruption}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SaveStoreCorruptionTest,
+    ::testing::Values(CorruptionCase{"GarbageWithBackup", false, "good", Result::RecoveredFromBackup},
+                      CorruptionCase{"TruncatedWithBackup", true, "good", Result::RecoveredFromBackup},
+                      CorruptionCase{"GarbageNoBackup", false, "none", Result::ResetAfterCorruption},
+                      CorruptionCase{"GarbageBadBackup", false, "garbage", Result::ResetAfterCorruption}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(SaveStoreTest, SaveStoreNeverOverwritesAnEarlierAsideFile) {
     for (const char* garbage : {"first garbage", "second garbage"}) {

@@ -16,16 +16,26 @@ TEST(LocaleTest, LocaleNamesToLanguages) {
         const char* locale;
         SystemLanguage language;
     } cases[] = {
-        {"en_US.UTF-8", SystemLanguage::English},   {"en", SystemLanguage::English},
-        {"ja_JP.UTF-8", SystemLanguage::Japanese},  {"ja", SystemLanguage::Japanese},
-        {"ko_KR.eucKR", SystemLanguage::Korean},    {"zh_TW.UTF-8", SystemLanguage::ChineseTraditional},
-        {"zh_HK", SystemLanguage::ChineseTraditional}, {"zh-Hant", SystemLanguage::ChineseTraditional},
-        {"zh_CN.GB2312", SystemLanguage::ChineseSimplified}, {"zh_SG", SystemLanguage::ChineseSimplified},
-        {"zh-Hans-CN", SystemLanguage::ChineseSimplified}, {"zh", SystemLanguage::Chinese},
-        {"zh.UTF-8", SystemLanguage::Chinese},      {"fr_FR@euro", SystemLanguage::French},
-        {"de_DE", SystemLanguage::German},          {"C", SystemLanguage::Unknown},
-        {"POSIX", SystemLanguage::Unknown},         {"", SystemLanguage::Unknown},
-        {"nl_NL", SystemLanguage::Unknown},         {"JA_jp", SystemLanguage::Japanese},
+        {"en_US.UTF-8", SystemLanguage::English},
+        {"en", SystemLanguage::English},
+        {"ja_JP.UTF-8", SystemLanguage::Japanese},
+        {"ja", SystemLanguage::Japanese},
+        {"ko_KR.eucKR", SystemLanguage::Korean},
+        {"zh_TW.UTF-8", SystemLanguage::ChineseTraditional},
+        {"zh_HK", SystemLanguage::ChineseTraditional},
+        {"zh-Hant", SystemLanguage::ChineseTraditional},
+        {"zh_CN.GB2312", SystemLanguage::ChineseSimplified},
+        {"zh_SG", SystemLanguage::ChineseSimplified},
+        {"zh-Hans-CN", SystemLanguage::ChineseSimplified},
+        {"zh", SystemLanguage::Chinese},
+        {"zh.UTF-8", SystemLanguage::Chinese},
+        {"fr_FR@euro", SystemLanguage::French},
+        {"de_DE", SystemLanguage::German},
+        {"C", SystemLanguage::Unknown},
+        {"POSIX", SystemLanguage::Unknown},
+        {"", SystemLanguage::Unknown},
+        {"nl_NL", SystemLanguage::Unknown},
+        {"JA_jp", SystemLanguage::Japanese},
     };
     for (const Case& c : cases) EXPECT_EQ(Locale::FromLocaleName(c.locale), c.language) << c.locale;
 }
@@ -60,11 +70,16 @@ TEST(LocaleTest, LanguageOptionNames) {
         const char* name;
         std::optional<SystemLanguage> language;
     } cases[] = {
-        {"EN", SystemLanguage::English},        {"JP", SystemLanguage::Japanese},
-        {"KOR", SystemLanguage::Korean},        {"CHN", SystemLanguage::Chinese},
-        {"CHNH", SystemLanguage::ChineseTraditional}, {"japanese", SystemLanguage::Japanese},
-        {"ChineseSimplified", SystemLanguage::ChineseSimplified}, {"ja_JP", SystemLanguage::Japanese},
-        {"klingon", std::nullopt},              {"", std::nullopt},
+        {"EN", SystemLanguage::English},
+        {"JP", SystemLanguage::Japanese},
+        {"KOR", SystemLanguage::Korean},
+        {"CHN", SystemLanguage::Chinese},
+        {"CHNH", SystemLanguage::ChineseTraditional},
+        {"japanese", SystemLanguage::Japanese},
+        {"ChineseSimplified", SystemLanguage::ChineseSimplified},
+        {"ja_JP", SystemLanguage::Japanese},
+        {"klingon", std::nullopt},
+        {"", std::nullopt},
     };
     for (const Case& c : cases) EXPECT_EQ(Locale::FromName(c.name), c.language) << c.name;
     EXPECT_STREQ(SystemLanguageName(SystemLanguage::ChineseTraditional), "ChineseTraditional");

@@ -154,10 +154,11 @@ TEST_F(ShareAndCaptureTest, CaptureIntoAnUnwritablePlaceReportsFailure) {
     fs::create_directories(dir / "blocked");
     std::ofstream(dir / "blocked" / "file") << "x";
     bool called = false, ok = true;
-    ScreenCapture::Get().CaptureScreenshot((dir / "blocked" / "file" / "shot.png").string(), [&](bool good, const std::string&) {
-        called = true;
-        ok = good;
-    });
+    ScreenCapture::Get().CaptureScreenshot((dir / "blocked" / "file" / "shot.png").string(),
+                                           [&](bool good, const std::string&) {
+                                               called = true;
+                                               ok = good;
+                                           });
     engine.Step(1.0f / 60);
     EXPECT_TRUE(called);
     EXPECT_FALSE(ok);
@@ -172,8 +173,8 @@ TEST_F(ShareAndCaptureTest, CapturesHandTheirPixelsToTheWriterAtTheEndOfTheFrame
     cam->clearFlags = CameraClearFlags::SolidColor;
     cam->backgroundColor = {0, 1, 0, 1};
     std::vector<std::string> written;
-    auto owned = std::make_unique<FrameCapture>(
-        [&](const std::string& path, int w, int h, const std::vector<uint8_t>& rgba) {
+    auto owned =
+        std::make_unique<FrameCapture>([&](const std::string& path, int w, int h, const std::vector<uint8_t>& rgba) {
             written.push_back(path);
             EXPECT_EQ(w, 4);
             EXPECT_EQ(h, 2);

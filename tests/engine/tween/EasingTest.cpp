@@ -29,9 +29,7 @@ TEST(EasingTest, CurvesAreContinuousAndInOutMeetInTheMiddle) {
             ASSERT_LT(std::fabs(v - prev), 0.05f) << "at " << k / 1000.0f;
             prev = v;
         }
-        if (Easing::Name(e).substr(0, 5) == "InOut") {
-            EXPECT_NEAR(Easing::Evaluate(e, 0.5f), 0.5f, 1e-5f);
-        }
+        if (Easing::Name(e).substr(0, 5) == "InOut") { EXPECT_NEAR(Easing::Evaluate(e, 0.5f), 0.5f, 1e-5f); }
     }
 }
 
@@ -41,8 +39,8 @@ TEST(EasingTest, KnownMidpointsAndOvershoot) {
         float t, expected;
     };
     const Case cases[] = {
-        {Ease::Linear, 0.25f, 0.25f}, {Ease::InQuad, 0.5f, 0.25f},  {Ease::OutQuad, 0.5f, 0.75f},
-        {Ease::InCubic, 0.5f, 0.125f}, {Ease::OutCubic, 0.5f, 0.875f}, {Ease::InQuart, 0.5f, 0.0625f},
+        {Ease::Linear, 0.25f, 0.25f},    {Ease::InQuad, 0.5f, 0.25f},        {Ease::OutQuad, 0.5f, 0.75f},
+        {Ease::InCubic, 0.5f, 0.125f},   {Ease::OutCubic, 0.5f, 0.875f},     {Ease::InQuart, 0.5f, 0.0625f},
         {Ease::InQuint, 0.5f, 0.03125f}, {Ease::OutSine, 0.5f, 0.70710678f}, {Ease::OutBounce, 1.0f / 2.75f, 1.0f},
     };
     for (const Case& c : cases) EXPECT_NEAR(Easing::Evaluate(c.ease, c.t), c.expected, 1e-5f) << Easing::Name(c.ease);

@@ -29,10 +29,11 @@ struct SequenceTest : ::testing::Test {
         double first = -1, last = -1;
     };
     Tween Probed(Probe& p, float duration) {
-        return Tween::Float(0, 1, duration, [this, &p](float v) {
-                   if (p.first < 0) p.first = now;
-                   if (v >= 1.0f && p.last < 0) p.last = now;
-               })
+        return Tween::Float(0, 1, duration,
+                            [this, &p](float v) {
+                                if (p.first < 0) p.first = now;
+                                if (v >= 1.0f && p.last < 0) p.last = now;
+                            })
             .Ease(Ease::Linear);
     }
 };
@@ -46,12 +47,12 @@ TEST_F(SequenceTest, StartTimesFollowAppendJoinAndInsertRules) {
         double start, end;
     };
     const Step steps[] = {
-        {Append, 0, 0, 0.5f, 0.0, 0.5},            // A
-        {Join, 0, 0.125f, 0.25f, 0.125, 0.375},    // B: with A, plus its delay
-        {Append, 0, 0.25f, 0.25f, 0.75, 1.0},      // C: at the end (0.5) plus its delay
-        {Join, 0, 0, 0.5f, 0.75, 1.25},            // D: where C starts, delay included
-        {Insert, 0.25f, 0, 0.125f, 0.25, 0.375},   // F
-        {Join, 0, 0.0625f, 0.125f, 0.3125, 0.4375} // G: where F starts
+        {Append, 0, 0, 0.5f, 0.0, 0.5},             // A
+        {Join, 0, 0.125f, 0.25f, 0.125, 0.375},     // B: with A, plus its delay
+        {Append, 0, 0.25f, 0.25f, 0.75, 1.0},       // C: at the end (0.5) plus its delay
+        {Join, 0, 0, 0.5f, 0.75, 1.25},             // D: where C starts, delay included
+        {Insert, 0.25f, 0, 0.125f, 0.25, 0.375},    // F
+        {Join, 0, 0.0625f, 0.125f, 0.3125, 0.4375}  // G: where F starts
     };
     std::vector<Probe> probes(std::size(steps));
     Sequence seq = Sequence::Create();

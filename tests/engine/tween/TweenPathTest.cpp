@@ -21,8 +21,8 @@ TEST(TweenPathTest, LinearPathMovesAtConstantSpeedThroughCorners) {
         float f;
         Vector3 at;
     };
-    const Case cases[] = {{0.0f, {0, 0, 0}}, {0.125f, {0.5f, 0, 0}}, {0.25f, {1, 0, 0}},
-                          {0.625f, {1, 1.5f, 0}}, {1.0f, {1, 3, 0}}, {-1.0f, {0, 0, 0}}, {7.0f, {1, 3, 0}}};
+    const Case cases[] = {{0.0f, {0, 0, 0}}, {0.125f, {0.5f, 0, 0}}, {0.25f, {1, 0, 0}}, {0.625f, {1, 1.5f, 0}},
+                          {1.0f, {1, 3, 0}}, {-1.0f, {0, 0, 0}},     {7.0f, {1, 3, 0}}};
     for (const Case& c : cases) ExpectNear(p.Evaluate(c.f), c.at);
 }
 

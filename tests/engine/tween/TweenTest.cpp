@@ -67,8 +67,9 @@ TEST_F(TweenTest, RelativeScaleAndValueTargets) {
     Tween::LocalMove(t, {1, 2, 3}, 0.5f).Relative();
     Tween::Scale(t, 3.0f, 0.5f);
     Gauge* g = t->gameObject()->AddComponent<Gauge>();
-    Tween::To(g, TweenProperty::FirstCustom, [g] { return g->tint; }, [g](Color c) { g->tint = c; },
-              Color{0, 0.5f, 1, 0}, 0.5f);
+    Tween::To(
+        g, TweenProperty::FirstCustom, [g] { return g->tint; }, [g](Color c) { g->tint = c; }, Color{0, 0.5f, 1, 0},
+        0.5f);
     float value = -1;
     Tween::Float(10, 20, 0.5f, [&](float v) { value = v; }).Ease(Ease::Linear);
     Run(0.25f);
@@ -173,10 +174,10 @@ TEST_F(TweenTest, LoopsRestartYoyoAndIncrementEvenInOneLongFrame) {
         SCOPED_TRACE(testing::Message() << static_cast<int>(c.type) << " x" << c.loops << " at " << c.at);
         float v = -1;
         int completed = 0;
-        Tween tw = Tween::Float(0, 1, 1.0f, [&](float x) { v = x; })
-                       .Ease(Ease::Linear)
-                       .Loops(c.loops, c.type)
-                       .OnComplete([&] { ++completed; });
+        Tween tw =
+            Tween::Float(0, 1, 1.0f, [&](float x) { v = x; }).Ease(Ease::Linear).Loops(c.loops, c.type).OnComplete([&] {
+                ++completed;
+            });
         Manager().Advance(c.at, c.at);  // one frame of the whole time
         EXPECT_NEAR(v, c.expected, 1e-5f);
         EXPECT_EQ(tw.IsActive(), c.active);
@@ -255,7 +256,9 @@ TEST_F(TweenTest, TweensOfADestroyedObjectStopSilently) {
     Tween::Move(t, {1, 0, 0}, 1.0f).OnComplete([&] { called = true; });
     Tween::Scale(t, 2.0f, 1.0f).Delay(0.5f).OnComplete([&] { called = true; });
     Tween::Float(0, 1, 1.0f, [](float) {}).Link(linked).OnComplete([&] { called = true; });
-    Tween::Fade(g, [g] { return g->alpha; }, [g](float a) { g->alpha = a; }, 0.0f, 1.0f).OnComplete([&] { called = true; });
+    Tween::Fade(
+        g, [g] { return g->alpha; }, [g](float a) { g->alpha = a; }, 0.0f, 1.0f)
+        .OnComplete([&] { called = true; });
     Run(0.25f);
     engine.world().Destroy(t->gameObject());
     engine.world().DestroyImmediate(linked);
@@ -271,7 +274,9 @@ TEST_F(TweenTest, KillPausePlayAndIsTweeningByTarget) {
     Tween::LocalMove(t, {1, 0, 0}, 1.0f);
     Tween::Scale(t, 2.0f, 1.0f);
     int fadeDone = 0;
-    Tween::Fade(g, [g] { return g->alpha; }, [g](float a) { g->alpha = a; }, 0.0f, 1.0f).OnComplete([&] { ++fadeDone; });
+    Tween::Fade(
+        g, [g] { return g->alpha; }, [g](float a) { g->alpha = a; }, 0.0f, 1.0f)
+        .OnComplete([&] { ++fadeDone; });
     EXPECT_TRUE(Tween::IsTweening(t));
     EXPECT_EQ(Tween::Kill(t), 2);  // the transform's own tweens
     EXPECT_FALSE(Tween::IsTweening(t));
@@ -291,10 +296,13 @@ TEST_F(TweenTest, KillPausePlayAndIsTweeningByTarget) {
 
 TEST_F(TweenTest, FadeAndColourOfOneComponentReplaceEachOther) {
     Gauge* g = Make()->gameObject()->AddComponent<Gauge>();
-    Tween fade = Tween::Fade(g, [g] { return g->tint.a; }, [g](float a) { g->tint.a = a; }, 0.0f, 1.0f);
-    Tween fill = Tween::Fill(g, [g] { return g->alpha; }, [g](float a) { g->alpha = a; }, 0.0f, 1.0f);
+    Tween fade = Tween::Fade(
+        g, [g] { return g->tint.a; }, [g](float a) { g->tint.a = a; }, 0.0f, 1.0f);
+    Tween fill = Tween::Fill(
+        g, [g] { return g->alpha; }, [g](float a) { g->alpha = a; }, 0.0f, 1.0f);
     Run(0.25f);
-    Tween colour = Tween::Color(g, [g] { return g->tint; }, [g](Color c) { g->tint = c; }, Color::Red(), 0.5f);
+    Tween colour = Tween::Color(
+        g, [g] { return g->tint; }, [g](Color c) { g->tint = c; }, Color::Red(), 0.5f);
     Run(Dt);
     EXPECT_FALSE(fade.IsActive());
     EXPECT_TRUE(fill.IsActive());

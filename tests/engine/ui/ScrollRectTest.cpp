@@ -61,7 +61,7 @@ TEST_F(ScrollRectTest, InertiaCarriesAFlingAndSettles) {
     const float speed = scroll->velocity().y;
     EXPECT_GT(speed, 1000.0f);
     Step(10);
-    EXPECT_GT(Y(), released + 50);  // kept moving after the finger left
+    EXPECT_GT(Y(), released + 50);           // kept moving after the finger left
     EXPECT_LT(scroll->velocity().y, speed);  // and slowing down
     Step(600);
     EXPECT_EQ(scroll->velocity(), (Vector2{0, 0}));  // settled

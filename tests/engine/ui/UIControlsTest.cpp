@@ -166,7 +166,7 @@ TEST_F(UIControlsTest, SliderReportsCodeSetValuesAndDrags) {
     Step();
 
     values.clear();
-    driver->Press({200, 120});  // a press on the track jumps there: 25 %
+    driver->Press({200, 120});                 // a press on the track jumps there: 25 %
     EXPECT_EQ(values, std::vector<float>{3});  // 2.5 rounds half away from zero
     driver->MoveTo({420, 120});
     driver->Release();

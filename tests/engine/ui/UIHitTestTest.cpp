@@ -74,14 +74,14 @@ TEST_F(UIHitTestTest, WorldCanvasesAreHitThroughTheCameraRay) {
     auto* rt = dynamic_cast<RectTransform*>(sign->transform());
     rt->SetSizeDelta({400, 200});
     rt->SetLocalPosition({5, 5, 20});
-    rt->SetLocalScale({0.01f, 0.01f, 0.01f});      // 400 x 200 canvas units = 4 x 2 world units
-    rt->SetLocalEulerAngles({0, 30, 0});            // turned, so the ray meets it off its centre plane
+    rt->SetLocalScale({0.01f, 0.01f, 0.01f});                 // 400 x 200 canvas units = 4 x 2 world units
+    rt->SetLocalEulerAngles({0, 30, 0});                      // turned, so the ray meets it off its centre plane
     RectTransform* box = Box("Panel", sign, 0, 0, 200, 200);  // the left half
     Step();
     EXPECT_EQ(HitAt({450, 500}), box->gameObject());
     EXPECT_EQ(HitAt({550, 500}), nullptr);  // the right half has no graphic
     EXPECT_EQ(HitAt({450, 800}), nullptr);  // above the sign
-    rt->SetLocalPosition({5, 5, -300});    // behind the camera
+    rt->SetLocalPosition({5, 5, -300});     // behind the camera
     EXPECT_EQ(HitAt({450, 500}), nullptr);
     InputRaycaster::SetScreenRay({});
 }

@@ -55,24 +55,23 @@ protected:
         engine::Resources::Get().AddMemory("Prefab/StageChipPrefab/Set/A", Kind::Template, R"({"name":"A"})");
         engine::Resources::Get().AddMemory("Prefab/SkeletonNormalAi", Kind::Template, R"({"name":"SkeletonNormalAi"})");
         engine::Resources::Get().AddMemory("Prefab/Imp", Kind::Template, R"({"name":"Imp"})");
-        Put(ItemManeger::kItemSheetPath,
-            "No,Tag,Grade,Note,itemID,category,categorySub,itemCount,itemMaxCount,Ui3DItemObject,itemUseMethod,itemName,"
-            "itemDescription,icon2d,SellPrice,BuyPrice\n"
-            "0,K,-,-,0,0,0,0,1,UiK,none,骨の鍵,説明,IconK,0,0");
+        Put(ItemManeger::kItemSheetPath, "No,Tag,Grade,Note,itemID,category,categorySub,itemCount,itemMaxCount,"
+                                         "Ui3DItemObject,itemUseMethod,itemName,"
+                                         "itemDescription,icon2d,SellPrice,BuyPrice\n"
+                                         "0,K,-,-,0,0,0,0,1,UiK,none,骨の鍵,説明,IconK,0,0");
         Put(SaveManeger::kWorldListPath, "始界,0,Thumb0,TowersA,なし,bgmA,2");
         // One tower with data, one without (only a warning).
         Put("Text/TowersA", "0,true,1,true/塔A,TowerA,1,Area1,2.5,\n1,true,1,true/塔B,TowerB,1,Area1,2.5,\n");
-        Put(SaveManeger::kArenaListPath,
-            "0,true,1,true,bgm/闘A,P,Arena01,B,Boss,5,KeyA,180,3000\n"
-            "0,true,1,true,bgm/闘B,P,Arena09,B,Boss,5,KeyB,180,3000\n");
+        Put(SaveManeger::kArenaListPath, "0,true,1,true,bgm/闘A,P,Arena01,B,Boss,5,KeyA,180,3000\n"
+                                         "0,true,1,true,bgm/闘B,P,Arena09,B,Boss,5,KeyB,180,3000\n");
     }
     std::string Dump(const datacheck::Report& r) const {
         std::string s;
         for (const auto& p : r.Problems()) s += p.text + "\n";
         return s;
     }
-    void PutFloor(const std::string& dungeon, const std::string& area, const std::string& init, const std::string& floor,
-                  const std::string& objects, const std::string& wave) {
+    void PutFloor(const std::string& dungeon, const std::string& area, const std::string& init,
+                  const std::string& floor, const std::string& objects, const std::string& wave) {
         Put("StageData/" + dungeon + "/" + area + "Init/" + area + "Init", init);
         Put("StageData/" + dungeon + "/" + area + "/" + area, floor);
         Put("StageData/" + dungeon + "/" + area + "Obj/" + area + "Obj", objects);
@@ -82,10 +81,9 @@ protected:
 
 TEST_F(DataCheckStageData, SoundFloorsPass) {
     const std::string objects = Map({{10, 10, "b/1"}, {11, 12, "d/1/12"}});
-    const std::string wave =
-        "SkeletonNormalAi\nb1\nnone\n骨の鍵\nnone\nnone\nareaBattleStartInfo\n"
-        "time,1.0,EnemyPopQuardFill,-4.0,9.0,-3.0,4.0,9.0,3.0,2,2,0,0\n"
-        "destroy,0.0,EnemyPopCircleLine,0.0,9.0,0.0,4.0,3,0,11\nEndAreaWave\nEOF\n";
+    const std::string wave = "SkeletonNormalAi\nb1\nnone\n骨の鍵\nnone\nnone\nareaBattleStartInfo\n"
+                             "time,1.0,EnemyPopQuardFill,-4.0,9.0,-3.0,4.0,9.0,3.0,2,2,0,0\n"
+                             "destroy,0.0,EnemyPopCircleLine,0.0,9.0,0.0,4.0,3,0,11\nEndAreaWave\nEOF\n";
     PutFloor("TowerA", "Area1", kInit, RoomFloor(), objects, wave);
     PutFloor("ArenaStage", "Arena01", kInit, RoomFloor(), objects, wave);
     PutFloor("ArenaStage", "Arena09", kInit, RoomFloor(), objects, wave);
@@ -96,19 +94,19 @@ TEST_F(DataCheckStageData, SoundFloorsPass) {
 }
 
 TEST_F(DataCheckStageData, ReportsEveryFaultWithItsPlace) {
-    const std::string init = std::string("ChipBaseSize,2.5\nStageChipPrefabPath,Set/\nChipPrefabFile,A\nChipPrefabFile,Gone\n") +
-                             "RoadLenght,2\nLightColor,orange!\nBossDropItemTable,1,2\n";  // no EOF
+    const std::string init =
+        std::string("ChipBaseSize,2.5\nStageChipPrefabPath,Set/\nChipPrefabFile,A\nChipPrefabFile,Gone\n") +
+        "RoadLenght,2\nLightColor,orange!\nBossDropItemTable,1,2\n";  // no EOF
     const std::string floor = RoomFloor();
     // The door comes before its room; a portal leads nowhere.
     std::string objects = Map({{11, 9, "d/1/12"}, {10, 10, "b/1"}, {5, 5, "p/1/0/0/0/0/門/Nowhere/Area9"}}, 39);
     objects.pop_back();
-    const std::string wave =
-        "SkeletonNormalAi,Imp,Ghost\nb1\nnone\n鉄の鍵\nnone\nnone\n"
-        "time,1.0,EnemyPopQuardFill,-9.0,9.0,-3.0,4.0,9.0,3.0,2,2,0,0\n"
-        "time,1.0,EnemyPopCircleLine,0.0,9.0,0.0,4.0,3,5,40\n"
-        "jump,1\n"
-        "EndAreaWave\n"
-        "b7\nnone\nnone\nnone\nnone\ndestroy,0.0,EnemyPopStar,0,0\nEndAreaWave\n";
+    const std::string wave = "SkeletonNormalAi,Imp,Ghost\nb1\nnone\n鉄の鍵\nnone\nnone\n"
+                             "time,1.0,EnemyPopQuardFill,-9.0,9.0,-3.0,4.0,9.0,3.0,2,2,0,0\n"
+                             "time,1.0,EnemyPopCircleLine,0.0,9.0,0.0,4.0,3,5,40\n"
+                             "jump,1\n"
+                             "EndAreaWave\n"
+                             "b7\nnone\nnone\nnone\nnone\ndestroy,0.0,EnemyPopStar,0,0\nEndAreaWave\n";
     PutFloor("ArenaStage", "Arena01", init, floor, objects, wave);
     datacheck::Report r;
     datacheck::stagedata::CheckStageData(r);

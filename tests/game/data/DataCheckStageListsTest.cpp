@@ -17,18 +17,15 @@ protected:
 
 TEST_F(DataCheckStageLists, ReportsEveryFaultWithItsPlace) {
     Put("QRVInitFile", "TowerStageVersion\nTowerStageVersion,2\n");
-    Put("AllWorldInitData",
-        "始界,0,Thumb0,TowersA,なし,bgmA,2\n"
-        "始界,0,Thumb1,TowersB,鍵,bgmB,7\n"
-        "短い,1\n");
-    Put("Text/TowersA",
-        "0,true,1,true/塔A,TowerA,1,Area1,2.5,\n"
-        "no slash\n"
-        "\n"
-        "12,maybe,1,true/塔B,TowerA,1,Area1,wide,\n"
-        "0,true,2,true/塔C,TowerC,1,Area1,2.5,");
-    Put("Text/AllArenaStageInit",
-        "0,true,2,true,bgm/闘,P,A,B,Boss,5,TowerA,0,3000,Fly\n");
+    Put("AllWorldInitData", "始界,0,Thumb0,TowersA,なし,bgmA,2\n"
+                            "始界,0,Thumb1,TowersB,鍵,bgmB,7\n"
+                            "短い,1\n");
+    Put("Text/TowersA", "0,true,1,true/塔A,TowerA,1,Area1,2.5,\n"
+                        "no slash\n"
+                        "\n"
+                        "12,maybe,1,true/塔B,TowerA,1,Area1,wide,\n"
+                        "0,true,2,true/塔C,TowerC,1,Area1,2.5,");
+    Put("Text/AllArenaStageInit", "0,true,2,true,bgm/闘,P,A,B,Boss,5,TowerA,0,3000,Fly\n");
     datacheck::Report r;
     datacheck::stagelists::CheckStageLists(r);
     const std::string all = Dump(r);

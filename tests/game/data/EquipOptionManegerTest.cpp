@@ -19,7 +19,9 @@ std::string Sheet() {
         const float b = k == 7 ? 0.3f : 2 * k / 100.0f;
         s += "\n" + std::to_string(k) + (adds ? ",true," : ",false,") + "効果" + std::to_string(k) + "," +
              std::to_string(a) + "," + std::to_string(b) + "," + std::to_string(3 * k / 100.0f) + ",説明,Lv," +
-             (k == 6 ? "1" : k == 7 ? "2" : "0");
+             (k == 6   ? "1"
+              : k == 7 ? "2"
+                       : "0");
     }
     return s;
 }
@@ -66,7 +68,11 @@ TEST_F(EquipOptionTest, DrawsFollowTheLevelChancesOfTheGrade) {
     Equip work = Piece(0, 0, 0, 0, 0, 0);
     work.ItemGrade = 2;
     const Equip d = save->OptiondataInit(work);
-    EXPECT_EQ(d, [&] { Equip x = Piece(5, 2, 32, 0, 5, 1); x.ItemGrade = 2; return x; }());
+    EXPECT_EQ(d, [&] {
+        Equip x = Piece(5, 2, 32, 0, 5, 1);
+        x.ItemGrade = 2;
+        return x;
+    }());
 }
 
 TEST_F(EquipOptionTest, TableFoldsWeaponAndArmourByOverlay) {
@@ -97,7 +103,7 @@ TEST_F(EquipOptionTest, BadIndexesAndCodesDoNotReachPastTheTables) {
     equipOptions->EquipOptionAllParameterInit(7, -3);
     EXPECT_FLOAT_EQ(equipOptions->optionValue[6], 0.06f);  // the last weapon
     EXPECT_FLOAT_EQ(equipOptions->optionValue[5], 0.0f);
-    EXPECT_FLOAT_EQ(equipOptions->optionValue[7], 0.0f);   // level 5 is worth nothing
+    EXPECT_FLOAT_EQ(equipOptions->optionValue[7], 0.0f);  // level 5 is worth nothing
     save->weaponEquipList.clear();
     equipOptions->EquipOptionAllParameterInit();
     EXPECT_FLOAT_EQ(equipOptions->optionValue[6], 0.0f);

@@ -18,16 +18,14 @@ namespace {
 
 using Table = EquipGearItemTable::Dictionary;
 
-const char* kSheet =
-    "ID,Key,GearType,Parent,Position,Rotation,Scale,Opt1,Opt1Lv,Prefab\n"
-    "0,5/1/120,0,Head,0/0.1/0,-90/0/0,1/1/1,0,0,GearTiara\n"
-    "1,5/2/120,0,HeadTop,0/0.25/0,0/0/0,2/2/2,3,1,GearTiaraBig\n"
-    "2,5/1/121,2,Hips,0.15/0/-0.02,0/90/5,0.5/0.5/0.5,0,0,GearPouch,extra,columns";
+const char* kSheet = "ID,Key,GearType,Parent,Position,Rotation,Scale,Opt1,Opt1Lv,Prefab\n"
+                     "0,5/1/120,0,Head,0/0.1/0,-90/0/0,1/1/1,0,0,GearTiara\n"
+                     "1,5/2/120,0,HeadTop,0/0.25/0,0/0/0,2/2/2,3,1,GearTiaraBig\n"
+                     "2,5/1/121,2,Hips,0.15/0/-0.02,0/90/5,0.5/0.5/0.5,0,0,GearPouch,extra,columns";
 
-const char* kItems =
-    "a,b,c,d,itemID,category,sub,count,max,preview,method,name,description,icon,sell,buy\n"
-    "a,b,c,d,0,5,1,1,1,none,none,灰の鎧,説明,none,0,0\n"
-    "a,b,c,d,1,5,2,1,1,none,none,影の外套,説明,none,0,0";
+const char* kItems = "a,b,c,d,itemID,category,sub,count,max,preview,method,name,description,icon,sell,buy\n"
+                     "a,b,c,d,0,5,1,1,1,none,none,灰の鎧,説明,none,0,0\n"
+                     "a,b,c,d,1,5,2,1,1,none,none,影の外套,説明,none,0,0";
 
 class GearEquipItemTableTest : public ::testing::Test {
 protected:
@@ -79,10 +77,10 @@ TEST_F(GearEquipItemTableTest, ReadsEveryColumnAndIgnoresExtraOnes) {
 
 TEST_F(GearEquipItemTableTest, BadRowsAreSkippedWithTheirLine) {
     const std::string sheet = std::string(kSheet) +
-                              "\n3,5/1/122,0,Head,0/0/0,0/0/0,1/1/1,0,0\n"      // 9 columns
-                              "4,5/1/123,0,Head,0/0,0/0/0,1/1/1,0,0,GearA\n"    // two numbers
-                              "5,5/1/124,x,Head,0/0/0,0/0/0,1/1/1,0,0,GearB\n"  // gear type
-                              "6,5/1/120,0,Other,0/0/0,0/0/0,1/1/1,0,0,GearC\n"  // repeated key
+                              "\n3,5/1/122,0,Head,0/0/0,0/0/0,1/1/1,0,0\n"           // 9 columns
+                              "4,5/1/123,0,Head,0/0,0/0/0,1/1/1,0,0,GearA\n"         // two numbers
+                              "5,5/1/124,x,Head,0/0/0,0/0/0,1/1/1,0,0,GearB\n"       // gear type
+                              "6,5/1/120,0,Other,0/0/0,0/0/0,1/1/1,0,0,GearC\n"      // repeated key
                               "7,5/1/125,1,Spine,0/0/-0.1,0/0/0,1/1/1,0,0,GearD\n";  // then an empty last line
     EXPECT_EQ(ReadText(sheet), 4u);
     EXPECT_EQ(table.count("5/1/122") + table.count("5/1/123") + table.count("5/1/124"), 0u);

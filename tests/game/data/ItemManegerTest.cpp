@@ -13,12 +13,11 @@ namespace {
 using savetest::SaveManegerFixture;
 
 // Column 4 lies on purpose: IDs follow the line order.
-const char* kSheet =
-    "a,b,c,d,itemID,category,sub,count,max,preview,method,name,description,icon,sell,buy\n"
-    "a,b,c,d,7,2,0,98,99,none,HPPotionLv1,薬甲,説明,none,10,20\n"
-    "a,b,c,d,7,2,0,0,99,none,none,薬乙,説明,none,1,2\n"
-    "a,b,c,d,7,2,1,-1,99,none,none,薬丙,説明,none,1,2\n"
-    "a,b,c,d,7,5,0,0,1,none,none,剣,説明,none,1,2";
+const char* kSheet = "a,b,c,d,itemID,category,sub,count,max,preview,method,name,description,icon,sell,buy\n"
+                     "a,b,c,d,7,2,0,98,99,none,HPPotionLv1,薬甲,説明,none,10,20\n"
+                     "a,b,c,d,7,2,0,0,99,none,none,薬乙,説明,none,1,2\n"
+                     "a,b,c,d,7,2,1,-1,99,none,none,薬丙,説明,none,1,2\n"
+                     "a,b,c,d,7,5,0,0,1,none,none,剣,説明,none,1,2";
 
 class ItemManegerTest : public ::testing::Test {
 protected:
@@ -51,7 +50,8 @@ TEST_F(ItemManegerTest, CapacityStockAndUseApplyNoBounds) {
         int count, ask;
         bool fits;
     };
-    for (const Case c : {Case{98, 1, true}, Case{99, 1, false}, Case{99, 0, true}, Case{0, 99, true}, Case{0, 100, false}}) {
+    for (const Case c :
+         {Case{98, 1, true}, Case{99, 1, false}, Case{99, 0, true}, Case{0, 99, true}, Case{0, 100, false}}) {
         items->ItemCountRewrite(0, c.count);
         EXPECT_EQ(items->MaxItemCapacityCheck(0, c.ask), c.fits) << c.count << "+" << c.ask;
     }
@@ -128,8 +128,9 @@ TEST(ItemManegerSheet, ShippedSheetHoldsTheFixedRows) {
     EXPECT_EQ(items->GetItemIDfromitemName("世界のルーン"), 23);
     EXPECT_EQ(items->GetItemIDfromitemName("SPの袋"), 74);
     EXPECT_EQ(items->itemAllDataSheet[79].itemUseMethod, "TreasureHunterScrollUse");
-    const char* gear[] = {"月影のリボン", "灰骨のティアラ", "魂灯のヘアピン", "夜鴉の小翼", "廃塔のマント", "水晶の翼飾り",
-                          "ルーン刻みの帯飾り", "魂石のポーチ", "黒薔薇の腰飾り", "銀縁の片眼鏡", "影織りの仮面", "星屑の眼帯"};
+    const char* gear[] = {"月影のリボン",   "灰骨のティアラ", "魂灯のヘアピン",     "夜鴉の小翼",
+                          "廃塔のマント",   "水晶の翼飾り",   "ルーン刻みの帯飾り", "魂石のポーチ",
+                          "黒薔薇の腰飾り", "銀縁の片眼鏡",   "影織りの仮面",       "星屑の眼帯"};
     for (int i = 0; i < 12; ++i) {
         EXPECT_EQ(items->GetItemIDfromitemName(gear[i]), 120 + i);
         EXPECT_EQ(items->GetItemmainCategoryFromItemID(120 + i), 8);
@@ -139,8 +140,8 @@ TEST(ItemManegerSheet, ShippedSheetHoldsTheFixedRows) {
     ASSERT_GE(weapon, 0);
     EXPECT_EQ(items->GetOriginalItemNameFromItemID(weapon + 4), "ヴォルンホロウ GⅤ");
     EXPECT_GE(items->GetItemIDfromitemName("ヴォルンホロウアーマー GⅠ"), 0);
-    for (const char* name : {"HPポーションLv1", "HPポーションLv2", "HPポーションLv3", "1SC(ソウルコイン)", "5SC(ソウルコイン)",
-                             "10SC(ソウルコイン)", "武器結晶 GⅠ", "アーマー結晶 GⅠ"})
+    for (const char* name : {"HPポーションLv1", "HPポーションLv2", "HPポーションLv3", "1SC(ソウルコイン)",
+                             "5SC(ソウルコイン)", "10SC(ソウルコイン)", "武器結晶 GⅠ", "アーマー結晶 GⅠ"})
         EXPECT_GE(items->GetItemIDfromitemName(name), 0) << name;
 }
 

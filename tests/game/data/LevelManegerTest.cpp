@@ -94,11 +94,8 @@ TEST_F(LevelManegerTest, ArmourHpPart) {
         int64_t expected;
     };
     const Case cases[] = {
-        {1, 1, 10.0f, 307},
-        {2, 1, 10.0f, 614},  // the boost doubles the whole part
-        {1, 0, 99.0f, 5},
-        {1, 100, 55.5f, 11130005},
-        {2, 9999, 1234.5f, 493651888168902},
+        {1, 1, 10.0f, 307}, {2, 1, 10.0f, 614},  // the boost doubles the whole part
+        {1, 0, 99.0f, 5},   {1, 100, 55.5f, 11130005}, {2, 9999, 1234.5f, 493651888168902},
     };
     for (const auto& c : cases) {
         lm->AttackPowerHealthDouble = c.h;
@@ -207,9 +204,9 @@ TEST_F(LevelManegerTest, BattleGain) {
         {0, 5, 3, 10, 10, 0},  // hits without a kill earn nothing
         // 1200 + 8000 x 0.45f = 4799.9999: the float constant loses the 4800.
         {1, 0, 0, 20, 20, 4799},
-        {2, 3, 1, 10, 10, 4139},  // bonus kills count once there is a kill
-        {1, 0, 0, 30, 10, 13949},  // 20 levels below the tower: no reduction
-        {1, 0, 0, 31, 10, 1588},   // 21 below: x (10/31)^2 in float
+        {2, 3, 1, 10, 10, 4139},     // bonus kills count once there is a kill
+        {1, 0, 0, 30, 10, 13949},    // 20 levels below the tower: no reduction
+        {1, 0, 0, 31, 10, 1588},     // 21 below: x (10/31)^2 in float
         {1, 0, 0, 1000, 1, 450060},  // the reduction never goes below 0.001
         {5, 40, 2, 120, 99, 20341974},
         {3, 0, 0, 1, 1, 181},

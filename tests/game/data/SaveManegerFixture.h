@@ -29,32 +29,26 @@ namespace savetest {
 namespace fs = std::filesystem;
 using Kind = engine::Resources::Kind;
 
-inline const char* kWorldList =
-    "始界,0,Thumb0,TowersA,なし,bgmA,2\n"
-    "終界,30,Thumb1,TowersB,終界の鍵,bgmB,4";
+inline const char* kWorldList = "始界,0,Thumb0,TowersA,なし,bgmA,2\n"
+                                "終界,30,Thumb1,TowersB,終界の鍵,bgmB,4";
 // Groups 1, 1, 2; the second row has no trailing ',' after its last chip size.
-inline const char* kTowersA =
-    "0,true,1,true/塔A,TowerA,1,Area1,2.5,\n"
-    "1,false,1,false/塔B,TowerB,3,Area1,2.5,Area2,2.5\n"
-    "2,true,2,true/塔C,TowerC,10,Area1,2.5,\n";
+inline const char* kTowersA = "0,true,1,true/塔A,TowerA,1,Area1,2.5,\n"
+                              "1,false,1,false/塔B,TowerB,3,Area1,2.5,Area2,2.5\n"
+                              "2,true,2,true/塔C,TowerC,10,Area1,2.5,\n";
 // Its last line is a real tower, which is never read.
-inline const char* kTowersB =
-    "3,true,1,false/塔D,TowerD,5,Area1,2.5,\n"
-    "4,true,2,true/塔E,TowerE,9,Area1,2.5,";
+inline const char* kTowersB = "3,true,1,false/塔D,TowerD,5,Area1,2.5,\n"
+                              "4,true,2,true/塔E,TowerE,9,Area1,2.5,";
 // Not in group order: the first row opens last.
-inline const char* kArenas =
-    "0,true,2,true,bgmX/闘技場甲,PrevA,ArenaA,BossPicA,ボスA,5,ArenaKeyA,180,3000\n"
-    "1,true,1,false,bgmY/闘技場乙,PrevB,ArenaB,BossPicB,ボスB,8,ArenaKeyB,120,5000,TimeLimit\n"
-    "2,true,1,true,bgmZ/闘技場丙,PrevC,ArenaC,BossPicC,ボスC,9,ArenaKeyC,100,6000\n";
-inline const char* kItems =
-    "a,b,c,d,itemID,category,sub,count,max,preview,method,name,description,icon,sell,buy\n"
-    "a,b,c,d,0,1,0,3,99,none,none,回復薬,説明,none,10,20\n"
-    "a,b,c,d,1,2,0,0,99,none,none,世界のルーン,説明,none,0,0\n"
-    "a,b,c,d,2,3,0,5,99,none,none,魂の結晶,説明,none,1,1";
-inline const char* kEquipment =
-    "ID,name,level,limit,power,grade,gauge\n"
-    "0,ヴォルンホロウ GⅠ,1,10,11,0,1\n"
-    "0,ヴォルンホロウアーマー GⅠ,1,10,0.3,0,1";
+inline const char* kArenas = "0,true,2,true,bgmX/闘技場甲,PrevA,ArenaA,BossPicA,ボスA,5,ArenaKeyA,180,3000\n"
+                             "1,true,1,false,bgmY/闘技場乙,PrevB,ArenaB,BossPicB,ボスB,8,ArenaKeyB,120,5000,TimeLimit\n"
+                             "2,true,1,true,bgmZ/闘技場丙,PrevC,ArenaC,BossPicC,ボスC,9,ArenaKeyC,100,6000\n";
+inline const char* kItems = "a,b,c,d,itemID,category,sub,count,max,preview,method,name,description,icon,sell,buy\n"
+                            "a,b,c,d,0,1,0,3,99,none,none,回復薬,説明,none,10,20\n"
+                            "a,b,c,d,1,2,0,0,99,none,none,世界のルーン,説明,none,0,0\n"
+                            "a,b,c,d,2,3,0,5,99,none,none,魂の結晶,説明,none,1,1";
+inline const char* kEquipment = "ID,name,level,limit,power,grade,gauge\n"
+                                "0,ヴォルンホロウ GⅠ,1,10,11,0,1\n"
+                                "0,ヴォルンホロウアーマー GⅠ,1,10,0.3,0,1";
 
 inline std::string OptionSheet() {
     std::string s = "ID,Overlay,Name,Lv1,Lv2,Lv3,Description,LvDescription,category";

@@ -28,7 +28,8 @@ TEST_F(SaveManegerLists, InitFileAndWorldList) {
     // Stage keys by their row's position in their own list; the last line of a list is never a tower.
     EXPECT_EQ(save->towerNumberDictionary,
               (std::map<std::string, int>{{"TowerA", 0}, {"TowerB", 1}, {"TowerC", 2}, {"TowerD", 0}}));
-    EXPECT_EQ(save->arenaNumberDictionary, (std::map<std::string, int>{{"ArenaKeyA", 0}, {"ArenaKeyB", 1}, {"ArenaKeyC", 2}}));
+    EXPECT_EQ(save->arenaNumberDictionary,
+              (std::map<std::string, int>{{"ArenaKeyA", 0}, {"ArenaKeyB", 1}, {"ArenaKeyC", 2}}));
 }
 
 TEST_F(SaveManegerLists, OpenTowerListFollowsTheGroupCounterOfThePlayWorld) {
@@ -96,21 +97,18 @@ TEST_F(SaveManegerLists, RememberedPositionsAndWorldLevels) {
 
 TEST_F(SaveManegerLists, MalformedLinesAreLoggedWithTheirPlaceAndSkipped) {
     Put("QRVInitFile", "TowerStageVersion\nArenaStageVersion,A2\n");
-    Put("AllWorldInitData",
-        "始界,0,Thumb0,TowersA,なし,bgmA,2\n"
-        "壊れた世界,x\n"
-        "終界,30,Thumb1,TowersB,終界の鍵,bgmB,4");
-    Put("Text/TowersA",
-        "0,true,1,true/塔A,TowerA,1,Area1,2.5,\n"
-        "a line without a slash\n"
-        "0,true,one,true/塔X,TowerX,1,Area1,2.5,\n"
-        "0,true/短い,Short,1\n"
-        "0,true,1,true/塔A2,TowerA,1,Area1,2.5,\n"
-        "0,true,1,true/塔Y/余分,TowerY,1\n"
-        "1,false,1,false/塔B,TowerB,3,Area1,2.5,\n");
-    Put("Text/AllArenaStageInit",
-        "0,true,1,true,bgm/闘技場,Prev,Area,Pic,Boss,5,ArenaKey,180\n"
-        "0,true,1,true,bgm/闘技場2,Prev,Area,Pic,Boss,5,ArenaKey2,180,3000\n");
+    Put("AllWorldInitData", "始界,0,Thumb0,TowersA,なし,bgmA,2\n"
+                            "壊れた世界,x\n"
+                            "終界,30,Thumb1,TowersB,終界の鍵,bgmB,4");
+    Put("Text/TowersA", "0,true,1,true/塔A,TowerA,1,Area1,2.5,\n"
+                        "a line without a slash\n"
+                        "0,true,one,true/塔X,TowerX,1,Area1,2.5,\n"
+                        "0,true/短い,Short,1\n"
+                        "0,true,1,true/塔A2,TowerA,1,Area1,2.5,\n"
+                        "0,true,1,true/塔Y/余分,TowerY,1\n"
+                        "1,false,1,false/塔B,TowerB,3,Area1,2.5,\n");
+    Put("Text/AllArenaStageInit", "0,true,1,true,bgm/闘技場,Prev,Area,Pic,Boss,5,ArenaKey,180\n"
+                                  "0,true,1,true,bgm/闘技場2,Prev,Area,Pic,Boss,5,ArenaKey2,180,3000\n");
     StartAndSettle();
 
     EXPECT_EQ(save->towerStageVersion, "");

@@ -13,10 +13,14 @@ using Options = std::map<std::string, int>;
 TEST_F(SaveManegerOptions, LanguageOfTheDevice) {
     StartAndSettle();
     const std::pair<engine::SystemLanguage, int> cases[] = {
-        {engine::SystemLanguage::Japanese, 1},          {engine::SystemLanguage::English, 0},
-        {engine::SystemLanguage::Korean, 2},            {engine::SystemLanguage::Chinese, 3},
-        {engine::SystemLanguage::ChineseSimplified, 0}, {engine::SystemLanguage::ChineseTraditional, 0},
-        {engine::SystemLanguage::French, 0},            {engine::SystemLanguage::Unknown, 0},
+        {engine::SystemLanguage::Japanese, 1},
+        {engine::SystemLanguage::English, 0},
+        {engine::SystemLanguage::Korean, 2},
+        {engine::SystemLanguage::Chinese, 3},
+        {engine::SystemLanguage::ChineseSimplified, 0},
+        {engine::SystemLanguage::ChineseTraditional, 0},
+        {engine::SystemLanguage::French, 0},
+        {engine::SystemLanguage::Unknown, 0},
     };
     for (const auto& [language, country] : cases) {
         engine::Locale::SetOverride(language);
@@ -40,27 +44,49 @@ TEST_F(SaveManegerOptions, LoadCompletesAStoredDictionary) {
     struct Case {
         const char* name;
         Options stored;
-        Options expected;       // these keys must hold these values afterwards
+        Options expected;                 // these keys must hold these values afterwards
         std::vector<std::string> absent;  // and these must still be absent
-        float minimapScale;     // after the completion; 0.25 means untouched
-        int country;            // GameMaster.country afterwards; 2 means untouched
+        float minimapScale;               // after the completion; 0.25 means untouched
+        int country;                      // GameMaster.country afterwards; 2 means untouched
     };
     const Case cases[] = {
         {"sound step above 10", {{"SoundBGM", 12}}, {{"SoundBGM", 7}}, {}, 0.25f, 2},
         {"sound step of 10 stays", {{"SoundBGM", 10}}, {{"SoundBGM", 10}}, {}, 0.25f, 2},
-        {"negative sound step", {{"SoundMaster", -3}, {"SoungSE", -1}}, {{"SoundMaster", 7}, {"SoungSE", 7}}, {}, 0.25f, 2},
-        {"absent sound steps", {}, {{"SoundMaster", 7}, {"SoundBGM", 7}, {"SoungSE", 7}, {"SoundVOICE", 7}}, {}, 0.25f, 2},
-        {"absent shortcut menu loads hidden", {}, {{"ShoShortCutMenu", 0}, {"ControllerFlag", 0}, {"GuideFlag", 0},
-                                                   {"ScreenRotation", 0}}, {}, 0.25f, 2},
+        {"negative sound step",
+         {{"SoundMaster", -3}, {"SoungSE", -1}},
+         {{"SoundMaster", 7}, {"SoungSE", 7}},
+         {},
+         0.25f,
+         2},
+        {"absent sound steps",
+         {},
+         {{"SoundMaster", 7}, {"SoundBGM", 7}, {"SoungSE", 7}, {"SoundVOICE", 7}},
+         {},
+         0.25f,
+         2},
+        {"absent shortcut menu loads hidden",
+         {},
+         {{"ShoShortCutMenu", 0}, {"ControllerFlag", 0}, {"GuideFlag", 0}, {"ScreenRotation", 0}},
+         {},
+         0.25f,
+         2},
         {"absent map scale", {}, {{"MapScale", 10}}, {}, 0.25f, 2},
         {"stored map scale", {{"MapScale", 15}}, {{"MapScale", 15}}, {}, 1.5f, 2},
         {"absent language: the device's, hub untouched", {}, {{"Country", 1}}, {}, 0.25f, 2},
         {"stored language reaches the hub", {{"Country", 3}}, {{"Country", 3}}, {}, 0.25f, 3},
         {"language outside the sheet", {{"Country", 9}}, {{"Country", 1}}, {}, 0.25f, 1},
-        {"graphics switches are not added", {}, {}, {"EffectSetting", "Shadow", "Bloom", "Antialiating", "Motionblur"},
-         0.25f, 2},
-        {"other values are kept as stored", {{"ControllerFlag", 3}, {"Shadow", 5}}, {{"ControllerFlag", 3}, {"Shadow", 5}},
-         {}, 0.25f, 2},
+        {"graphics switches are not added",
+         {},
+         {},
+         {"EffectSetting", "Shadow", "Bloom", "Antialiating", "Motionblur"},
+         0.25f,
+         2},
+        {"other values are kept as stored",
+         {{"ControllerFlag", 3}, {"Shadow", 5}},
+         {{"ControllerFlag", 3}, {"Shadow", 5}},
+         {},
+         0.25f,
+         2},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -204,10 +204,11 @@ TEST_F(SaveManegerProgress, WalkedMapsPerArea) {
     save->WalkMinimapDataSave("TowerBArea1");
     EXPECT_EQ(save->WalkMinimapDataGet("TowerBArea1"), "walked-cells");
     // The reset clears every area of the play world's towers and nothing else.
-    save->allWalkMinimapDictionary = {{"TowerAArea1", "a"}, {"TowerBArea1", "b"}, {"TowerBArea2", "c"},
-                                      {"TowerDArea1", "d"}, {"Other", "e"}};
+    save->allWalkMinimapDictionary = {
+        {"TowerAArea1", "a"}, {"TowerBArea1", "b"}, {"TowerBArea2", "c"}, {"TowerDArea1", "d"}, {"Other", "e"}};
     save->TowerAreaWalkMiniMapReset();
-    EXPECT_EQ(save->allWalkMinimapDictionary, (std::map<std::string, std::string>{{"TowerDArea1", "d"}, {"Other", "e"}}));
+    EXPECT_EQ(save->allWalkMinimapDictionary,
+              (std::map<std::string, std::string>{{"TowerDArea1", "d"}, {"Other", "e"}}));
 }
 
 TEST_F(SaveManegerProgress, RecordsSurviveAWriteAndAReload) {
@@ -244,10 +245,9 @@ TEST_F(SaveManegerProgress, RecordsSurviveAWriteAndAReload) {
 }
 
 TEST_F(SaveManegerProgress, GearTableReadWithTheEquipmentSheet) {
-    Put(EquipGearItemTable::kSheetPath,
-        "ID,key,type,parent,pos,rot,scale,opt,lv,prefab\n"
-        "0,5/1/120,1,Head,0/0.1/0,-90/0/0,1/1/1,0,0,Horn\n"
-        "1,5/2/120,1,Back,0/0.2/0,0/0/0,2/2/2,0,0,Horn");
+    Put(EquipGearItemTable::kSheetPath, "ID,key,type,parent,pos,rot,scale,opt,lv,prefab\n"
+                                        "0,5/1/120,1,Head,0/0.1/0,-90/0/0,1/1/1,0,0,Horn\n"
+                                        "1,5/2/120,1,Back,0/0.2/0,0/0/0,2/2/2,0,0,Horn");
     Ready();
     ASSERT_EQ(save->equipGearItemInitDataDictionary.size(), 2u);
     EXPECT_EQ(save->equipGearItemInitDataDictionary.at("5/1/120").parentObjectName, "Head");

@@ -19,9 +19,9 @@ namespace {
 // What a new game must write for the fixture lists, written out by hand.
 std::vector<std::pair<std::string, Value>> ExpectedNewGame() {
     const StringIntMap options = {
-        {"SoundMaster", 7}, {"SoundBGM", 7}, {"SoungSE", 7}, {"SoundVOICE", 7}, {"EffectSetting", 0},
-        {"Shadow", 0}, {"Bloom", 0}, {"Antialiating", 0}, {"Motionblur", 0}, {"Country", 1},
-        {"ControllerFlag", 0}, {"ShoShortCutMenu", 1}, {"GuideFlag", 0}, {"ScreenRotation", 0}, {"MapScale", 10},
+        {"SoundMaster", 7},    {"SoundBGM", 7},        {"SoungSE", 7},      {"SoundVOICE", 7},     {"EffectSetting", 0},
+        {"Shadow", 0},         {"Bloom", 0},           {"Antialiating", 0}, {"Motionblur", 0},     {"Country", 1},
+        {"ControllerFlag", 0}, {"ShoShortCutMenu", 1}, {"GuideFlag", 0},    {"ScreenRotation", 0}, {"MapScale", 10},
     };
     return {
         {"SaveFileVersion", std::string("2018/03/18/01:54")},
@@ -48,13 +48,29 @@ std::vector<std::pair<std::string, Value>> ExpectedNewGame() {
         {"BoostChanceAttackPowerHealthDouble", 0},
         {"BoostChanceSPgetDouble", 0},
         {"StageClearDictionary", StringIntMap{}},
-        {"NewStageFlagDictionary", StringBoolMap{{"TowerA", true}, {"TowerB", false}, {"TowerC", true}, {"TowerD", true},
-                                                 {"ArenaKeyA", true}, {"ArenaKeyB", true}, {"ArenaKeyC", true}}},
-        {"GroupNumberDictionary", StringIntMap{{"TowerA", 1}, {"TowerB", 1}, {"TowerC", 2}, {"TowerD", 1},
-                                               {"ArenaKeyA", 2}, {"ArenaKeyB", 1}, {"ArenaKeyC", 1}}},
-        {"ChekcStageFlagDictionary", StringBoolMap{{"TowerA", true}, {"TowerB", false}, {"TowerC", true}, {"TowerD", false},
-                                                   {"ArenaKeyA", true}, {"ArenaKeyB", false}, {"ArenaKeyC", true}}},
-        {"AllTowerAreaClearDictionary", StringBoolMap{{"TowerA", false}, {"TowerB", false}, {"TowerC", false}, {"TowerD", false}}},
+        {"NewStageFlagDictionary", StringBoolMap{{"TowerA", true},
+                                                 {"TowerB", false},
+                                                 {"TowerC", true},
+                                                 {"TowerD", true},
+                                                 {"ArenaKeyA", true},
+                                                 {"ArenaKeyB", true},
+                                                 {"ArenaKeyC", true}}},
+        {"GroupNumberDictionary", StringIntMap{{"TowerA", 1},
+                                               {"TowerB", 1},
+                                               {"TowerC", 2},
+                                               {"TowerD", 1},
+                                               {"ArenaKeyA", 2},
+                                               {"ArenaKeyB", 1},
+                                               {"ArenaKeyC", 1}}},
+        {"ChekcStageFlagDictionary", StringBoolMap{{"TowerA", true},
+                                                   {"TowerB", false},
+                                                   {"TowerC", true},
+                                                   {"TowerD", false},
+                                                   {"ArenaKeyA", true},
+                                                   {"ArenaKeyB", false},
+                                                   {"ArenaKeyC", true}}},
+        {"AllTowerAreaClearDictionary",
+         StringBoolMap{{"TowerA", false}, {"TowerB", false}, {"TowerC", false}, {"TowerD", false}}},
         {"AllTowerAreaRoomClearDictionary", StringBoolMap{}},
         {"AllAreaClearFlagDictionary", StringBoolMap{}},
         {"TowerOpenGroupCounter", std::vector<int>{1, 1}},
@@ -91,13 +107,15 @@ std::string Describe(const Value& v) {
         v);
 }
 
-template <class T> std::optional<Value> Stored(const SaveStore& s, const std::string& key) {
+template <class T>
+std::optional<Value> Stored(const SaveStore& s, const std::string& key) {
     if (!s.Exists(key)) return std::nullopt;
     return Value(s.Load<T>(key));
 }
 
 template <std::size_t... I>
-std::optional<Value> StoredAt(const SaveStore& s, const std::string& key, std::size_t index, std::index_sequence<I...>) {
+std::optional<Value> StoredAt(const SaveStore& s, const std::string& key, std::size_t index,
+                              std::index_sequence<I...>) {
     std::optional<Value> out;
     ((index == I ? (void)(out = Stored<std::variant_alternative_t<I, Value>>(s, key)) : void()), ...);
     return out;
@@ -134,7 +152,8 @@ TEST_F(SaveManegerNewGame, WritesEveryKeyWithItsNewGameValue) {
     for (const auto& [key, expected] : ExpectedNewGame()) {
         const auto stored = StoredAsTable(*store, *SaveManeger::FindSaveKey(key));
         ASSERT_TRUE(stored.has_value()) << key << " was not written";
-        EXPECT_TRUE(*stored == expected) << key << ": stored " << Describe(*stored) << ", expected " << Describe(expected);
+        EXPECT_TRUE(*stored == expected) << key << ": stored " << Describe(*stored) << ", expected "
+                                         << Describe(expected);
     }
     // Drawn or per piece: checked by their own rules.
     const int pet = store->Load<int>("Pet01appearTopCounter", -1);
@@ -146,15 +165,13 @@ TEST_F(SaveManegerNewGame, WritesEveryKeyWithItsNewGameValue) {
         const auto piece = SaveManeger::EquipLineParse(lines[0]);
         ASSERT_TRUE(piece) << lines[0];
         EXPECT_EQ(piece->name, std::string(key) == "AllWeaponEquipData" ? SaveManeger::kInitialWeaponName
-                                                                         : SaveManeger::kInitialArmorName);
+                                                                        : SaveManeger::kInitialArmorName);
         EXPECT_LE(piece->option1Level, 1) << "grade 0 never draws level 2";
     }
     EXPECT_FALSE(store->Exists("TotalPlayCount"));
     // Every key of the table but the one no new game writes.
     for (const auto& info : SaveManeger::SaveKeyTable()) {
-        if (std::string(info.key) != "TotalPlayCount") {
-            EXPECT_TRUE(store->Exists(info.key)) << info.key;
-        }
+        if (std::string(info.key) != "TotalPlayCount") { EXPECT_TRUE(store->Exists(info.key)) << info.key; }
     }
 }
 
@@ -289,8 +306,8 @@ TEST_F(SaveManegerLoad, MissingRequiredKeysGetTheirNewGameValue) {
     engine.reset();
     {
         auto store = OpenStoreAside();
-        for (const char* key : {"playerBaseLavel", "TowerOpenGroupCounter", "NewStageFlagDictionary", "InventroySaveData",
-                                "AllWorldConditionLevelData"})
+        for (const char* key : {"playerBaseLavel", "TowerOpenGroupCounter", "NewStageFlagDictionary",
+                                "InventroySaveData", "AllWorldConditionLevelData"})
             store->Delete(key);
         store->Save("ArenaOpenGroupCounter", std::string("not a number"));
         ASSERT_TRUE(store->Flush());
@@ -401,9 +418,9 @@ TEST_F(SaveManegerLoad, EquipmentIndexesOutsideTheListsLoadAsZero) {
     engine.reset();
     {
         auto store = OpenStoreAside();
-        store->Save("AllWeaponEquipData", std::vector<std::string>{"0,甲,1,10,11,0,2,0,3,1,4,0,0,1",
-                                                                   "1,乙,5,50,0.3,0,2,0,3,1,4,0,1,1E+07",
-                                                                   "broken,line"});
+        store->Save("AllWeaponEquipData",
+                    std::vector<std::string>{"0,甲,1,10,11,0,2,0,3,1,4,0,0,1", "1,乙,5,50,0.3,0,2,0,3,1,4,0,1,1E+07",
+                                             "broken,line"});
         store->Save("WeaponEquipNumber", 2);
         store->Save("ArmorEquipNumber", -1);
         ASSERT_TRUE(store->Flush());

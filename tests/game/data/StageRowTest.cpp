@@ -47,7 +47,7 @@ TEST(StageRowParse, TowerFieldsAndAreas) {
     const auto a = StageRow::Parse("3,False,2,0/塔,Key,12,Area1,2.5,Area2,3,", Kind::Tower);
     ASSERT_TRUE(a);
     EXPECT_EQ(a->ThumbnailNumber(), 3);
-    EXPECT_TRUE(a->NewFlag());    // only "false" is false
+    EXPECT_TRUE(a->NewFlag());  // only "false" is false
     EXPECT_TRUE(a->CheckFlag());
     EXPECT_EQ(a->GroupNumber(), 2);
     EXPECT_EQ(a->Key(), "Key");
@@ -85,11 +85,12 @@ TEST(StageRowParse, ArenaFields) {
 TEST(StageRowLint, SofterFaultsForTheChecker) {
     const auto lintOf = [](const char* line, Kind kind) { return StageRow::Parse(line, kind)->Lint(); };
     EXPECT_TRUE(lintOf("0,true,1,true/塔,Key,1,Area1,2.5,", Kind::Tower).empty());
-    EXPECT_EQ(lintOf("9,true,1,true/塔,Key,1,Area1,2.5,", Kind::Tower).size(), 1u);      // thumbnail 9
-    EXPECT_EQ(lintOf("0,yes,1,true/塔,Key,1,Area1,big,", Kind::Tower).size(), 2u);       // flag, chip size
-    EXPECT_EQ(lintOf("0,true,0,true/塔,Key,1", Kind::Tower).size(), 2u);                 // group 0, no area
+    EXPECT_EQ(lintOf("9,true,1,true/塔,Key,1,Area1,2.5,", Kind::Tower).size(), 1u);  // thumbnail 9
+    EXPECT_EQ(lintOf("0,yes,1,true/塔,Key,1,Area1,big,", Kind::Tower).size(), 2u);   // flag, chip size
+    EXPECT_EQ(lintOf("0,true,0,true/塔,Key,1", Kind::Tower).size(), 2u);             // group 0, no area
     EXPECT_EQ(lintOf("0,true,1,true,bgm/闘,P,A,B,Boss,5,Key,180,3000,Fly$NoDamage", Kind::Arena).size(), 1u);
-    EXPECT_TRUE(lintOf("0,true,1,true,bgm/闘,P,A,B,Boss,5,Key,180,3000,TimeLimit$AbiliryItemLimit", Kind::Arena).empty());
+    EXPECT_TRUE(
+        lintOf("0,true,1,true,bgm/闘,P,A,B,Boss,5,Key,180,3000,TimeLimit$AbiliryItemLimit", Kind::Arena).empty());
 }
 
 TEST(WorldInitDataParse, LinesOfTheWorldList) {

@@ -14,12 +14,11 @@ namespace {
 
 using Kind = engine::Resources::Kind;
 
-constexpr const char* kSheet =
-    "EN,JP,KOR,CHN,CHNH\n"
-    "Message,メッセージ,메시지,消息,訊息\n"
-    "World Rune,世界のルーン,세계의 룬,世界符文,世界符文,extra field\n"
-    "Short,短い\n"
-    "Second,メッセージ,두번째,第二,第二";
+constexpr const char* kSheet = "EN,JP,KOR,CHN,CHNH\n"
+                               "Message,メッセージ,메시지,消息,訊息\n"
+                               "World Rune,世界のルーン,세계의 룬,世界符文,世界符文,extra field\n"
+                               "Short,短い\n"
+                               "Second,メッセージ,두번째,第二,第二";
 
 class TranslattionManegerTest : public ::testing::Test {
 protected:
@@ -60,10 +59,7 @@ TEST_F(TranslattionManegerTest, AnswersEachLanguageFromCreation) {
     };
     const Case cases[] = {
         {0, "Message", "メッセージ"},  // English players see the Japanese second line
-        {1, "メッセージ", "メッセージ"},
-        {2, "메시지", "메시지"},
-        {3, "消息", "消息"},
-        {4, "訊息", "訊息"},
+        {1, "メッセージ", "メッセージ"}, {2, "메시지", "메시지"}, {3, "消息", "消息"}, {4, "訊息", "訊息"},
     };
     for (const Case& c : cases) {
         hub->country = c.country;

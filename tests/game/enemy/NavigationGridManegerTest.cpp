@@ -36,7 +36,8 @@ TEST_F(NavigationGridManegerTest, WallStressBand) {
     const struct {
         int x, y;
         float stress;
-    } cases[] = {{5, 9, 20}, {6, 9, 0}, {0, 9, 120}, {23, 9, 120}, {12, 17, 120}, {12, 0, 120}, {0, 0, 240}, {1, 0, 220}};
+    } cases[] = {{5, 9, 20},    {6, 9, 0},    {0, 9, 120}, {23, 9, 120},
+                 {12, 17, 120}, {12, 0, 120}, {0, 0, 240}, {1, 0, 220}};
     for (const auto& c : cases) EXPECT_FLOAT_EQ(grid->StressAt(c.x, c.y), c.stress) << c.x << "," << c.y;
     Room(0);
     EXPECT_FLOAT_EQ(grid->StressAt(0, 0), 0);

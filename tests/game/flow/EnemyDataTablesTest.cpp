@@ -58,7 +58,8 @@ TEST_F(EnemyDataTablesTest, KindsByPosition) {
         {23, "k7BossHAiNormal", "023enemyDataK7HNormal", 1400, "DrawingSword&SharpenKnife03 - Mono"},
         {33, "UR_Ghost_WeakAi", "033enemyDataGhost_WeakAi", 320, "BreakingWoodBarrel10 - Mono"},
         {44, "UR_k7BossHAi_Normal", "044enemyUR_DataK7HNormal", 3400, "DrawingSword&SharpenKnife03 - Mono"},
-        {47, "UR_k7BossHAi_Normal_Normal", "047enemyUR_DataK7HNormalnormal", 1600, "DrawingSword&SharpenKnife03 - Mono"},
+        {47, "UR_k7BossHAi_Normal_Normal", "047enemyUR_DataK7HNormalnormal", 1600,
+         "DrawingSword&SharpenKnife03 - Mono"},
         {58, "TutorialUR_Lich_ChaosBossAiNormal", "058enemyDataTutorialUR_Lich_ChaosBossAiNormal", 80000,
          "DropClothes05 - Mono"},
     };

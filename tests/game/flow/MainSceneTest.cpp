@@ -77,10 +77,20 @@ protected:
 
 TEST_F(MainSceneTest, EveryManagerHasItsObject) {
     Load("Scene/MainScene");
-    const std::vector<std::string> managers = {
-        "GameMaster",   "SaveManeger",    "ItemManeger",   "LevelManeger",          "TranslattionManeger",
-        "UIManeger",    "AudioManeger",   "EffectManeger", "NavigationGridManeger", "StageMakeManeger",
-        "MiniMapManeger", "PauseMenuManeger", "MenuManeger", "GameMessageBackBoardManeger"};
+    const std::vector<std::string> managers = {"GameMaster",
+                                               "SaveManeger",
+                                               "ItemManeger",
+                                               "LevelManeger",
+                                               "TranslattionManeger",
+                                               "UIManeger",
+                                               "AudioManeger",
+                                               "EffectManeger",
+                                               "NavigationGridManeger",
+                                               "StageMakeManeger",
+                                               "MiniMapManeger",
+                                               "PauseMenuManeger",
+                                               "MenuManeger",
+                                               "GameMessageBackBoardManeger"};
     for (const std::string& name : managers) EXPECT_NE(engine::Find(name), nullptr) << name;
     for (const char* name : {"Main Camera", "Directional Light", "ParameterCanvas", "MenuCanvas"})
         EXPECT_NE(engine::Find(name), nullptr) << name;
@@ -153,7 +163,8 @@ TEST_F(MainSceneTest, ReturnToTheTopMakesNoSecondMenuHeroine) {
     for (int i = 0; i < 5; ++i) engine->Step(1.0f / 60);
     EXPECT_EQ(hub->HeroineMenuBackObj.Get(), heroine);
     int heroines = 0;
-    for (const auto& o : engine->world().Objects()) heroines += o->name() == heroine->name() && !o->IsDestroyRequested();
+    for (const auto& o : engine->world().Objects())
+        heroines += o->name() == heroine->name() && !o->IsDestroyRequested();
     EXPECT_EQ(heroines, 1);
     // Only a new load of the scene gives the full continue back.
     EXPECT_DOUBLE_EQ(hub->recoverHP, 0.25);

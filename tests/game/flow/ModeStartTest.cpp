@@ -172,9 +172,7 @@ TEST_F(GameMasterModeStartTest, ArenaConditionWords) {
         const auto boards = Boards();
         ASSERT_EQ(boards.size(), c.boards) << c.conditions;
         // Only the last board made stays in the hub's field.
-        if (!boards.empty()) {
-            EXPECT_EQ(hub->timeCounterBoardObj.Get(), boards.back()) << c.conditions;
-        }
+        if (!boards.empty()) { EXPECT_EQ(hub->timeCounterBoardObj.Get(), boards.back()) << c.conditions; }
     }
 }
 

@@ -20,8 +20,9 @@ protected:
         auto& res = engine::Resources::Get();
         res.AddMemory("Prefab/SkeletonNormalAi", engine::Resources::Kind::Template,
                       R"({"name":"SkeletonNormalAi","tag":"Enemy","components":[{"type":"EnemyMainAi"}]})");
-        res.AddMemory("Prefab/BruceBossAiNormal", engine::Resources::Kind::Template,
-                      R"({"name":"BruceBossAiNormal","tag":"Enemy","components":[{"type":"EnemyMainAi","bossFlag":true}]})");
+        res.AddMemory(
+            "Prefab/BruceBossAiNormal", engine::Resources::Kind::Template,
+            R"({"name":"BruceBossAiNormal","tag":"Enemy","components":[{"type":"EnemyMainAi","bossFlag":true}]})");
         res.AddMemory("Prefab/Gazer_DarkAi_single", engine::Resources::Kind::Template,
                       R"({"name":"Gazer_DarkAi_single","tag":"Enemy"})");  // no controller
         hub = engine.world().CreateGameObject("GameMaster")->AddComponent<GameMaster>();
@@ -115,7 +116,7 @@ TEST_F(SpawnPatternTest, UnusableSlotsAreRefused) {
         "time,0,EnemyPopCircleLine,0,9,0,3,2,5,0",   // empty slot
         "time,0,EnemyPopCircleLine,0,9,0,3,2,40,0",  // past the 40 slots
         "time,0,EnemyPopCircleLine,0,9,0,3,2,-1,0",
-        "time,0,EnemyPopCircleLine,0,9,0,3,2,2,0",   // a template without its controller
+        "time,0,EnemyPopCircleLine,0,9,0,3,2,2,0",  // a template without its controller
     };
     for (const char* c : commands) {
         log.clear();

@@ -37,8 +37,8 @@ TEST_F(StageResultManegerTest, HitChainBonusByLength) {
     const struct {
         int chain;
         float points;
-    } cases[] = {{0, 0},     {5, 0},     {6, 100},   {9, 100},   {10, 300},  {19, 300},   {20, 500},
-                 {29, 500},  {30, 800},  {49, 800},  {50, 1800}, {99, 1800}, {100, 2000}, {1000, 2000}};
+    } cases[] = {{0, 0},    {5, 0},    {6, 100},  {9, 100},   {10, 300},  {19, 300},   {20, 500},
+                 {29, 500}, {30, 800}, {49, 800}, {50, 1800}, {99, 1800}, {100, 2000}, {1000, 2000}};
     for (const auto& c : cases) {
         result->resultBattleToatalPoint = 10;
         result->BattleHitCountCheck(c.chain);
@@ -115,8 +115,8 @@ TEST_F(StageResultManegerTest, RankBoundariesAreInclusive) {
         const char* letter;
         const char* stars;
     } cases[] = {
-        {1, 10000, 0, "S", "★★★★★"}, {1, 9999, 1, "A", "★★★★"}, {1, 5000, 1, "A", "★★★★"},
-        {1, 2000, 2, "B", "★★★"},    {1, 1000, 3, "C", "★★"},   {1, 0, 4, "D", "★"},
+        {1, 10000, 0, "S", "★★★★★"}, {1, 9999, 1, "A", "★★★★"},      {1, 5000, 1, "A", "★★★★"},
+        {1, 2000, 2, "B", "★★★"},    {1, 1000, 3, "C", "★★"},        {1, 0, 4, "D", "★"},
         {1, -5, 4, "D", "★"},        {1.5f, 15000, 0, "S", "★★★★★"}, {1.5f, 14999, 1, "A", "★★★★"},
     };
     for (const auto& c : cases) {

@@ -97,7 +97,8 @@ protected:
         ASSERT_TRUE(hub->battleFlag) << room->name() << " did not start its battle";
         EXPECT_TRUE(Saw("room entered " + room->name()));
         EXPECT_FALSE(Armed(room)) << room->name();
-        for (AreaDoorMainAdvance* door : Doors(room)) EXPECT_FALSE(door->IsOpen()) << room->name() << " left a door open";
+        for (AreaDoorMainAdvance* door : Doors(room))
+            EXPECT_FALSE(door->IsOpen()) << room->name() << " left a door open";
 
         for (int f = 0; f < kRoomFrameLimit && !Saw(until); ++f) {
             if (ui->menuScriptNameNow == "BossInfoMenu") {

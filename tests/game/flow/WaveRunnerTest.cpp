@@ -23,8 +23,7 @@ ENGINE_REGISTER(WaveRunnerProbe) { r.Method("WaveProbeMark", &WaveRunnerProbe::W
 
 namespace {
 
-constexpr const char* kEnemyJson =
-    R"({"name":"SkeletonNormalAi","tag":"Enemy","components":[{"type":"EnemyMainAi"}]})";
+constexpr const char* kEnemyJson = R"({"name":"SkeletonNormalAi","tag":"Enemy","components":[{"type":"EnemyMainAi"}]})";
 
 class WaveRunnerTest : public ::testing::Test {
 protected:
@@ -83,21 +82,20 @@ protected:
     int frames = 0;
 };
 
-const std::string kScript =
-    "SkeletonNormalAi\n"
-    "b1\nnone\n錆びた鍵\nnone\nnone\n"
-    "time,2.5,EnemyPopCircleLine,0.0,9.0,0.0,3.0,2,0,0\n"
-    "method,WaveProbeMark\n"
-    "destroy,0.0,EnemyPopQuardFill,-2.0,9.0,0.0,2.0,9.0,0.0,3,1,0,0\n"
-    "destroy,0.0,EnemyPopCircleLine,0.0,9.0,0.0,3.0,1,0,0\n"
-    "EndAreaWave\n"
-    "b2\nnone\nnone\nnone\nnone\n"
-    "destroy,0.0,EnemyPopCircleLine,0.0,9.0,0.0,3.0,1,0,0\n"
-    "EndWave\nEndAreaWave\n"
-    "b3\nnone\nnone\nnone\nnone\n"
-    "destroy,0.0,EnemyPopCircleLine,0.0,9.0,0.0,3.0,1,0,0\n"
-    "ClearWave\nEndAreaWave\n"
-    "EOF\n";
+const std::string kScript = "SkeletonNormalAi\n"
+                            "b1\nnone\n錆びた鍵\nnone\nnone\n"
+                            "time,2.5,EnemyPopCircleLine,0.0,9.0,0.0,3.0,2,0,0\n"
+                            "method,WaveProbeMark\n"
+                            "destroy,0.0,EnemyPopQuardFill,-2.0,9.0,0.0,2.0,9.0,0.0,3,1,0,0\n"
+                            "destroy,0.0,EnemyPopCircleLine,0.0,9.0,0.0,3.0,1,0,0\n"
+                            "EndAreaWave\n"
+                            "b2\nnone\nnone\nnone\nnone\n"
+                            "destroy,0.0,EnemyPopCircleLine,0.0,9.0,0.0,3.0,1,0,0\n"
+                            "EndWave\nEndAreaWave\n"
+                            "b3\nnone\nnone\nnone\nnone\n"
+                            "destroy,0.0,EnemyPopCircleLine,0.0,9.0,0.0,3.0,1,0,0\n"
+                            "ClearWave\nEndAreaWave\n"
+                            "EOF\n";
 
 TEST_F(WaveRunnerTest, SectionRunsOnTheClockWithItsEndWord) {
     Load(kScript);

@@ -63,8 +63,8 @@ struct AreaBlockBaseMainTest : gametest::EngineTest {
         hub->gameMasterBaclCoardScript = board;
         hub->nowPLayDungeonName = stagetest::kDungeon;
         hub->nowPlayAreaName = stagetest::kArea;
-        SetScript({"b1", "none", kKeyItem, "none", "none", "areaBattleStartInfo", "EndAreaWave",
-                   "b2", "none", "none", "none", "none", "areaBattleStartInfo", "EndAreaWave"});
+        SetScript({"b1", "none", kKeyItem, "none", "none", "areaBattleStartInfo", "EndAreaWave", "b2", "none", "none",
+                   "none", "none", "areaBattleStartInfo", "EndAreaWave"});
     }
     void TearDown() override {
         engine::ProgramOptions::Get().log = logOption;
@@ -208,9 +208,7 @@ TEST_P(AreaBlockBaseMainKeyDoorTest, ClearReopensTheDoorsTheirConditionsAllow) {
     EXPECT_TRUE(Door(b1, 0)->IsOpen());
     EXPECT_EQ(Door(b1, 1)->IsOpen(), keyUsed);
     // A locked door can be touched again for its key question.
-    if (!keyUsed) {
-        EXPECT_TRUE(DoorTouchable(Door(b1, 1)));
-    }
+    if (!keyUsed) { EXPECT_TRUE(DoorTouchable(Door(b1, 1))); }
     EXPECT_TRUE(b2->gameObject()->activeSelf());
     EXPECT_FALSE(Armed(b1));
 }

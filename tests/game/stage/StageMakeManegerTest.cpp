@@ -138,30 +138,33 @@ TEST_F(StageMakeManegerTest, BuildsRoomsDoorsChipsAndRouteGrid) {
 
 TEST_F(StageMakeManegerTest, PicksChipsFromTheNeighbourTable) {
     MapText floor;
-    floor.Set(1, 30, "r");                                   // alone: chip 11 + 6
-    floor.Set(5, 30, "f");                                   // alone: chip 11
-    floor.Fill(10, 30, 3, 3, "f");                           // (11, 31) surrounded: chip 0
-    floor.Set(20, 30, "r/x/5/45");                           // named chip, no +6
-    floor.Set(30, 30, "x").Set(31, 30, "r").Set(32, 30, "f"); // 'x' makes no chip but counts
-    floor.Set(0, 39, "f");                                   // grid corner: outside counts empty
+    floor.Set(1, 30, "r");                                     // alone: chip 11 + 6
+    floor.Set(5, 30, "f");                                     // alone: chip 11
+    floor.Fill(10, 30, 3, 3, "f");                             // (11, 31) surrounded: chip 0
+    floor.Set(20, 30, "r/x/5/45");                             // named chip, no +6
+    floor.Set(30, 30, "x").Set(31, 30, "r").Set(32, 30, "f");  // 'x' makes no chip but counts
+    floor.Set(0, 39, "f");                                     // grid corner: outside counts empty
     Build(stagetest::InitFile(2, 1), floor, MapText());
     struct Case {
         int x, y;
         const char* chip;
         float yaw;
     } cases[] = {
-        {1, 30, "Chip17(Clone)", 0},  {5, 30, "Chip11(Clone)", 0}, {11, 31, "Chip0(Clone)", 0},
-        {10, 30, "Chip2(Clone)", 270}, {12, 32, "Chip2(Clone)", 90}, {20, 30, "Chip5(Clone)", 45},
+        {1, 30, "Chip17(Clone)", 0},
+        {5, 30, "Chip11(Clone)", 0},
+        {11, 31, "Chip0(Clone)", 0},
+        {10, 30, "Chip2(Clone)", 270},
+        {12, 32, "Chip2(Clone)", 90},
+        {20, 30, "Chip5(Clone)", 45},
         {30, 30, "", 0},
         // (31, 30): left is 'x' (not empty), right 'f', up and down empty: chip 3 + 6.
-        {31, 30, "Chip9(Clone)", 0},  {0, 39, "Chip11(Clone)", 0},
+        {31, 30, "Chip9(Clone)", 0},
+        {0, 39, "Chip11(Clone)", 0},
     };
     for (const auto& c : cases) {
         float yaw = -1;
         EXPECT_EQ(ChipAt(c.x, c.y, &yaw), c.chip) << c.x << "/" << c.y;
-        if (*c.chip) {
-            EXPECT_NEAR(yaw, c.yaw, 1e-3) << c.x << "/" << c.y;
-        }
+        if (*c.chip) { EXPECT_NEAR(yaw, c.yaw, 1e-3) << c.x << "/" << c.y; }
     }
     EXPECT_EQ(builder->routeNavigationBuffer[30][30], 'x');
     EXPECT_EQ(builder->GetPartsNum(11, 31), 0);
@@ -175,8 +178,8 @@ TEST_F(StageMakeManegerTest, PlacesRoomsAndDoorsAsTheCellsSay) {
     floor.Fill(10, 4, 5, 3, "f");
     floor.Set(20, 10, "f").Set(20, 11, "r");  // door cells with the road below
     floor.Set(22, 10, "f").Set(22, 11, "r");
-    floor.Set(24, 10, "f");                   // no road at all
-    floor.Fill(30, 30, 2, 2, "f");            // a room whose cell comes after its door
+    floor.Set(24, 10, "f");         // no road at all
+    floor.Fill(30, 30, 2, 2, "f");  // a room whose cell comes after its door
     MapText objects;
     objects.Set(10, 4, "b/3").Set(20, 10, "d/3/12").Set(22, 10, "d2/3/12").Set(24, 10, "d/3/15");
     objects.Set(30, 29, "d/9/12").Set(30, 30, "b/9");
@@ -303,12 +306,13 @@ TEST_F(StageMakeManegerTest, MalformedStageDataIsLoggedAndReadAsNothing) {
     EXPECT_EQ(ChipAt(0, 5), "Chip11(Clone)");
     EXPECT_TRUE(builder->areaObject.empty());
     EXPECT_EQ(culling->stageObjectBuffer.size(), 1u);
-    for (const char* part : {"StageData/Bad/F/F:2: cell 1:", "StageData/Bad/F/F:2: cell 2:",
-                             "StageData/Bad/F/F:2: cell 3:", "StageData/Bad/F/F:2: cell 4 is empty",
-                             "chip slot 20 holds no template", "StageData/Bad/F/F:6: the line has 3 cells",
-                             "StageData/Bad/F/F:40: the map has only", "FObj:1: cell 0: room cell \"b/x\"",
-                             "FObj:1: cell 1: door cell", "FObj:1: cell 2: portal cell", "FObj:1: cell 3: obstacle cell",
-                             "FObj:1: cell 4: room cell \"b/7\" is not on room floor", "FObj:3: the map has only 2 lines"})
+    for (const char* part :
+         {"StageData/Bad/F/F:2: cell 1:", "StageData/Bad/F/F:2: cell 2:", "StageData/Bad/F/F:2: cell 3:",
+          "StageData/Bad/F/F:2: cell 4 is empty", "chip slot 20 holds no template",
+          "StageData/Bad/F/F:6: the line has 3 cells", "StageData/Bad/F/F:40: the map has only",
+          "FObj:1: cell 0: room cell \"b/x\"", "FObj:1: cell 1: door cell", "FObj:1: cell 2: portal cell",
+          "FObj:1: cell 3: obstacle cell", "FObj:1: cell 4: room cell \"b/7\" is not on room floor",
+          "FObj:3: the map has only 2 lines"})
         EXPECT_EQ(log.Count(part), 1u) << part;
 
     // A floor with no stage data at all is an empty floor.
@@ -330,7 +334,8 @@ TEST_F(StageMakeManegerTest, ObstaclesJoinTheNavigationGridList) {
     EXPECT_EQ(entry.roomNumber, 4);
     EXPECT_EQ(entry.ObstacleObject.Get(), At(3, 3, "Chip5(Clone)"));
     EXPECT_EQ(entry.ObstacleSize, (engine::Vector2{2, 3}));
-    ExpectNear(entry.ObstacleObject->transform()->Position(), builder->PartsPositionCalc(3, 3) + engine::Vector3{1, 0, 0});
+    ExpectNear(entry.ObstacleObject->transform()->Position(),
+               builder->PartsPositionCalc(3, 3) + engine::Vector3{1, 0, 0});
 }
 
 }  // namespace

@@ -28,8 +28,8 @@ TEST_F(StageMapCullingManegerTest, KeepsTheRoomAndItsOneCellRingAndHidesTheRest)
         bool kept;
     };
     const Case cases[] = {
-        {10, 4, true},  {14, 6, true},  {9, 3, true},   {15, 7, true},  {9, 7, true},  {15, 3, true},
-        {8, 4, false},  {16, 4, false}, {12, 2, false}, {12, 8, false}, {0, 0, false}, {39, 39, false},
+        {10, 4, true}, {14, 6, true},  {9, 3, true},   {15, 7, true},  {9, 7, true},  {15, 3, true},
+        {8, 4, false}, {16, 4, false}, {12, 2, false}, {12, 8, false}, {0, 0, false}, {39, 39, false},
     };
     std::vector<engine::GameObject*> objects;
     for (const Case& c : cases) objects.push_back(Put(c.x, c.y));
