@@ -13,6 +13,7 @@
 #include <cstdint>
 
 #include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 
 class GameMaster;
@@ -45,6 +46,9 @@ public:
     float chargeGaugeParameter = 0;
     int chargeGaugeLevel = 0;
     bool enemyTargetingF = false;
+    // The weapon's timing ring, handed over by the weapon's hit box; the souls of
+    // killed enemies fly to it.
+    engine::Ref<engine::GameObject> AttackMarkerObj;
 
     engine::Ref<GameMaster> gameMasterScript;
 
