@@ -44,7 +44,20 @@ void BuildMainScene(engine::World& w) {
     camera->SetTag("MainCamera");
     camera->AddComponent<ThirdPersonCamera>();
     camera->AddComponent<engine::AudioListener>();
-    camera->AddComponent<engine::Camera>();
+    camera->AddComponent<engine::Camera>()->cullingMask &= ~(1u << EffectManeger::kEffectLayer);
+    // The effect camera draws pooled effects, damage numbers, gauges and markers
+    // over the game. It looks at nothing of the world: it stands far above it and
+    // draws only the effect layer, so only what the effect manager projects into
+    // its view shows, at the main camera's screen point of the hit.
+    engine::GameObject* effectCamera = w.CreateGameObject("TapEffectObjCamera");
+    effectCamera->transform()->SetPosition(EffectManeger::kEffectCameraPosition);
+    auto* effectView = effectCamera->AddComponent<engine::Camera>();
+    effectView->orthographic = true;
+    effectView->orthographicSize = EffectManeger::kEffectCameraSize;
+    effectView->clearFlags = engine::CameraClearFlags::Depth;
+    effectView->cullingMask = 1u << EffectManeger::kEffectLayer;
+    effectView->depth = 10;
+    effectView->farClipPlane = 2000;
     engine::GameObject* light = w.CreateGameObject("Directional Light");
     light->AddComponent<engine::Light>();
     w.CreateGameObject("ParameterCanvas");

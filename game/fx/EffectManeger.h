@@ -26,6 +26,10 @@ class controller;
 class EffectManeger : public engine::Component {
 public:
     static constexpr int kPoolSize = 24;
+    // The effect camera ("TapEffectObjCamera") and the layer only it draws.
+    static constexpr int kEffectLayer = 12;
+    static constexpr float kEffectCameraSize = 5.0f;
+    static inline const engine::Vector3 kEffectCameraPosition{0.0f, 10000.0f, 0.0f};
     static constexpr int kRingSize = 300;
 
     struct ParticleObject {
