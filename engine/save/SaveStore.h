@@ -72,6 +72,12 @@ public:
         return Load<std::string>(key, defaultValue ? defaultValue : "");
     }
 
+    // The untyped pair of Save and Load, for code that moves keys by a table of
+    // their types: GetValue answers null for a missing key or one holding another
+    // type than `valueIndex` (logged with its name).
+    void PutValue(const std::string& key, Value value) { Put(key, std::move(value)); }
+    const Value* GetValue(const std::string& key, std::size_t valueIndex) const { return Find(key, valueIndex); }
+
     bool Exists(const std::string& key) const { return values.count(key) != 0; }
     void Delete(const std::string& key);
     std::size_t PendingCount() const { return dirty.size(); }

@@ -199,14 +199,7 @@ void SaveManeger::DataFileCheck() {
             Log::Info("ファイルがないよー!");
             Log::Info("新規作成するよー");
         }
-        std::map<std::string, int> treasure;
-        std::map<std::string, bool> rareTreasure;
-        if (ItemManeger* items = ItemManegerScript.Get()) {
-            items->treasureBoxOpenFlag.clear();
-            items->rareTreasureBoxOpenFlag.clear();
-        }
-        saveStore.Save("TreasureOpenFlag", treasure);
-        saveStore.Save("RareTreasureOpenFlag", rareTreasure);
+        NewGameKeys({"TreasureOpenFlag", "RareTreasureOpenFlag"});
         SaveDataInit();
     }
     saveFileInitOK = true;

@@ -6,7 +6,7 @@
 //
 // The implementation is split by topic:
 //   SaveManeger.cpp           creation, start-up, version check, registration
-//   SaveManeger_SaveKeys.cpp  the save key table with every key's new-game value
+//   SaveManeger_SaveKeys.cpp  the save key table and the key moves made by it
 //   SaveManeger_Load.cpp      the load sequence
 //   SaveManeger_NewGame.cpp   the new game, the stage dictionaries, the stage refresh
 //   SaveManeger_Write.cpp     the full write and the boost keys
@@ -26,6 +26,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
 #include <map>
 #include <memory>
 #include <optional>
@@ -68,26 +69,62 @@ public:
     static constexpr int kGearSlotCount = 4;
 
     // --- The save key table ------------------------------------------------------
-    // How a load treats a key (the table in SaveManeger_SaveKeys.cpp names each):
-    //   Required   read without a test; a damaged store that lacks it gets the
-    //              key's new-game value (logged);
-    //   Defaulted  absent: the default is used and written back;
-    //   Optional   absent: the field keeps its value;
-    //   WriteOnly  never read back.
-    enum class SaveKeyRule { Required, Defaulted, Optional, WriteOnly };
+    // One row per key (SaveManeger_SaveKeys.cpp): its stored type, the member it
+    // fills, the value a new game writes, how the load treats it and who writes it.
+    // The load, the new game and the full write name the keys they move, in their
+    // own order, and take everything else from the row.
+    // How a load treats a key:
+    //   Required             read without a test; a damaged store that lacks it gets
+    //                        the key's new-game value (logged);
+    //   Defaulted            absent: the new-game value is used and written back;
+    //   WrittenIfAbsent      present: loaded; absent: the new-game value is written
+    //                        and the member is left as it is;
+    //   EmptiedThenOptional  the member takes the new-game value, then the key is
+    //                        read when present;
+    //   Optional             absent: the member keeps its value;
+    //   OwnReader            read by its owner's own reader (the version check, the
+    //                        equipment lists, the inventory);
+    //   WriteOnly            never read back.
+    enum class SaveKeyRule {
+        Required,
+        Defaulted,
+        WrittenIfAbsent,
+        EmptiedThenOptional,
+        Optional,
+        OwnReader,
+        WriteOnly
+    };
+    // FullWrite: stored by every full write. Own: only by the new game and the
+    // key's own setters (world menus, remembered positions, the play counter).
+    enum class SaveKeyWriter { FullWrite, Own };
+    using SaveValue = engine::SaveStore::Value;
     struct SaveKeyInfo {
         const char* key;
         std::size_t typeIndex;  // index into engine::SaveStore::Value
         SaveKeyRule rule;
-        // The value a new game writes; empty where it is drawn at random
-        // ("Pet01appearTopCounter") or never written by a new game ("TotalPlayCount").
-        std::function<std::optional<engine::SaveStore::Value>(const SaveManeger&)> newGame;
+        SaveKeyWriter writer;
+        // The value a new game writes; empty where it is drawn (`drawn`), made by
+        // its owner (the two equipment lists, the inventory) or never written by a
+        // new game ("TotalPlayCount").
+        std::function<std::optional<SaveValue>(const SaveManeger&)> newGame;
+        // The member the key fills: `get` answers nullopt, and `set` false, when
+        // the manager that holds it is missing. Both empty for a key with no member.
+        std::function<std::optional<SaveValue>(const SaveManeger&)> get;
+        std::function<bool(SaveManeger&, const SaveValue&)> set;
+        // Drawn anew each time a new game or a default needs it ("Pet01appearTopCounter").
+        std::function<SaveValue()> drawn;
+        // Keys stored through their owner's saver rather than from `get`.
+        std::function<void(SaveManeger&)> ownSaver;
     };
     // Every key of the saved state, in table order (54 keys).
     static const std::vector<SaveKeyInfo>& SaveKeyTable();
     static const SaveKeyInfo* FindSaveKey(const std::string& key);
+    // The keys the full write stores before the five boost keys, in its order,
+    // and the boost keys (`BoostChanceInformationSave`).
+    static const std::vector<const char*>& FullWriteOrder();
+    static const std::vector<const char*>& BoostKeys();
     // The new-game value of a key for the lists and sheets read so far.
-    std::optional<engine::SaveStore::Value> SaveKeyNewGameValue(const std::string& key) const;
+    std::optional<SaveValue> SaveKeyNewGameValue(const std::string& key) const;
 
     // --- Equipment records -------------------------------------------------------------
     struct EquipItemData {
@@ -478,13 +515,18 @@ public:
     bool HelpTutorialFlagCheck(std::string flagName);
 
 private:
-    // Typed key helpers (SaveManeger_SaveKeys.cpp).
-    template <class T>
-    T LoadRequired(const char* key);
-    template <class T>
-    T LoadDefaulted(const char* key, const T& defaultValue);
-    template <class T>
-    void LoadOptional(const char* key, T& field);
+    // Table-driven key moves (SaveManeger_SaveKeys.cpp), each by its row.
+    // LoadKeys applies each key's load rule and answers the value it settled on
+    // (nullopt for a key it does not read); NewGameKeys writes each key's new-game
+    // value into the store and the member; WriteKeys stores each member's live value.
+    std::optional<SaveValue> LoadKey(const char* key);
+    void LoadKeys(std::initializer_list<const char*> keys);
+    void NewGameKeys(std::initializer_list<const char*> keys);
+    void WriteKeys(std::initializer_list<const char*> keys);
+    void WriteKey(const char* key);
+    void NewGameKey(const char* key);
+    std::optional<SaveValue> NewGameValueOf(const SaveKeyInfo& info) const;
+    static const SaveKeyInfo& KeyRow(const char* key);
 
     // The world the player plays in (`GameMaster.playWorldNumber`, 0 without a hub).
     int PlayWorldNumber() const;
@@ -522,7 +564,6 @@ private:
     std::map<std::string, int> NewGameInventory() const;
     // The language number for the device's language (no log).
     static int CountryFromSystemLanguage();
-    void WriteWorldRecords();
     std::optional<WorldInitData> WorldLine(int world) const;
     void LoadEquipList(bool weapon);
     void SaveEquipList(bool weapon);
@@ -558,29 +599,3 @@ private:
     std::vector<int> openArenaRows;
     bool openArenaRowsBuilt = false;
 };
-
-// --- Typed key helpers --------------------------------------------------------------
-// A required key missing from a damaged store (or holding another type) must not
-// stop the game: it is logged and answered with the key's new-game value.
-template <class T>
-T SaveManeger::LoadRequired(const char* key) {
-    T fallback{};
-    if (auto v = SaveKeyNewGameValue(key); v && std::holds_alternative<T>(*v)) fallback = std::get<T>(*v);
-    if (!saveStore.Exists(key)) {
-        engine::Log::Error("save key \"", key, "\" is missing from the save; using its new-game value");
-        return fallback;
-    }
-    return saveStore.Load<T>(key, fallback);
-}
-
-template <class T>
-T SaveManeger::LoadDefaulted(const char* key, const T& defaultValue) {
-    if (saveStore.Exists(key)) return saveStore.Load<T>(key, defaultValue);
-    saveStore.Save<T>(key, defaultValue);
-    return defaultValue;
-}
-
-template <class T>
-void SaveManeger::LoadOptional(const char* key, T& field) {
-    if (saveStore.Exists(key)) field = saveStore.Load<T>(key, field);
-}

@@ -247,17 +247,11 @@ void SaveManeger::LoadEquipList(bool weapon) {
         list.push_back(weapon ? EquipWeaponInitData() : EquipArmorInitData());
         SaveEquipList(weapon);
     }
-    if (saveStore.Exists(indexKey)) {
-        index = saveStore.Load<int>(indexKey, 0);
-    } else {
-        index = 0;
-        saveStore.Save(indexKey, 0);
-    }
+    LoadKey(indexKey);
     if (index < 0 || index >= static_cast<int>(list.size())) {
         Log::Warning(weapon ? "武器装備インデックスデータ破損！　インデックスオーバー！！！！ 初期化します！"
                             : "アーマー装備インデックスデータ破損！　インデックスオーバー！！！！ 初期化します！");
-        index = 0;
-        saveStore.Save(indexKey, 0);
+        NewGameKey(indexKey);
     }
     if (weapon) {
         NowWeaponParameterSet();

@@ -242,26 +242,9 @@ SaveManeger::WorldRecords SaveManeger::NewGameWorldRecords() const {
 }
 
 void SaveManeger::AllWorldConditionDataSet() {
-    WorldRecords r = NewGameWorldRecords();
-    allWorldConditionData = std::move(r.condition);
-    allWorldConditionLevelData = std::move(r.level);
-    equipGradeNumberWorldDictionary = std::move(r.grade);
-    if (ItemManeger* items = ItemManegerScript.Get()) {
-        items->allWorldIncarnationCount = std::move(r.incarnation);
-    } else {
-        Log::Error("SaveManeger: no item manager; the world regeneration counts are written but not kept");
-    }
+    NewGameKeys({"AllWorldConditionDataList", "AllWorldConditionLevelData", "AllWorldIncarnationCount",
+                 "EquipGradeNumberWorld"});
     Log::Info("新しくワールドコンディションセーブデータを作成しました！");
-    WriteWorldRecords();
-}
-
-void SaveManeger::WriteWorldRecords() {
-    saveStore.Save("AllWorldConditionDataList", allWorldConditionData);
-    saveStore.Save("AllWorldConditionLevelData", allWorldConditionLevelData);
-    const ItemManeger* items = ItemManegerScript.Get();
-    saveStore.Save("AllWorldIncarnationCount",
-                   items ? items->allWorldIncarnationCount : NewGameWorldRecords().incarnation);
-    saveStore.Save("EquipGradeNumberWorld", equipGradeNumberWorldDictionary);
 }
 
 void SaveManeger::FitPerWorldLists() {
@@ -304,7 +287,7 @@ void SaveManeger::WorldConditionLevelValueDataSet(int worldNumber, int upLevel) 
         return;
     }
     allWorldConditionLevelData[worldNumber] = upLevel;
-    saveStore.Save("AllWorldConditionLevelData", allWorldConditionLevelData);
+    WriteKey("AllWorldConditionLevelData");
 }
 
 void SaveManeger::WorldConditionLevelDataSet(int worldNumber, int upLevel) {
@@ -313,20 +296,14 @@ void SaveManeger::WorldConditionLevelDataSet(int worldNumber, int upLevel) {
         return;
     }
     allWorldConditionLevelData[worldNumber] += upLevel;
-    saveStore.Save("AllWorldConditionLevelData", allWorldConditionLevelData);
+    WriteKey("AllWorldConditionLevelData");
 }
 
 // --- Remembered positions ---------------------------------------------------------------
 
 int SaveManeger::TowerSelectNumberBakLoad() {
-    if (saveStore.Exists("TowerSelectNumberBak")) {
-        towerSelectNumberBak = saveStore.Load<std::vector<int>>("TowerSelectNumberBak");
-        const std::size_t n = static_cast<std::size_t>(std::max(selectWorldMaxCnt, 0));
-        if (towerSelectNumberBak.size() != n) towerSelectNumberBak.resize(n, 0);
-    } else {
-        towerSelectNumberBak.assign(static_cast<std::size_t>(std::max(selectWorldMaxCnt, 0)), 0);
-        saveStore.Save("TowerSelectNumberBak", towerSelectNumberBak);
-    }
+    LoadKey("TowerSelectNumberBak");
+    towerSelectNumberBak.resize(static_cast<std::size_t>(std::max(selectWorldMaxCnt, 0)), 0);
     const int world = PlayWorldNumber();
     return world >= 0 && world < static_cast<int>(towerSelectNumberBak.size()) ? towerSelectNumberBak[world] : 0;
 }
@@ -340,12 +317,16 @@ void SaveManeger::TowerSelectNumberBakSave(int selectNo) {
     } else {
         Log::Warning("SaveManeger: play world ", world, " has no remembered tower position");
     }
-    saveStore.Save("TowerSelectNumberBak", towerSelectNumberBak);
+    WriteKey("TowerSelectNumberBak");
 }
 
 void SaveManeger::ArenaSelectNumberBakSave(int selectNo) { saveStore.Save("ArenaSelectNumberBak", selectNo); }
 
-int SaveManeger::ArenaSelectNumberBakLoad() { return LoadDefaulted<int>("ArenaSelectNumberBak", 0); }
+int SaveManeger::ArenaSelectNumberBakLoad() {
+    const std::optional<SaveValue> v = LoadKey("ArenaSelectNumberBak");
+    const int* n = v ? std::get_if<int>(&*v) : nullptr;
+    return n ? *n : 0;
+}
 
 // --- Getters ------------------------------------------------------------------------------
 

@@ -1,7 +1,6 @@
 // The new game, the stage dictionaries built from the lists, and the stage
 // refresh for towers and arenas added to the lists after a save was made.
 #include "engine/core/Log.h"
-#include "engine/core/Random.h"
 #include "game/data/EquipOptionManeger.h"
 #include "game/data/ItemManeger.h"
 #include "game/data/LevelManeger.h"
@@ -33,50 +32,17 @@ engine::Routine SaveManeger::SaveDataInitWait() {
     // From here to the end everything happens in this one frame.
     loadCompleteFlag = true;
 
-    saveStore.Save("SaveFileVersion", versionTime);
+    // Every key below takes its new-game value from its row of the key table,
+    // in the store and in the member it fills.
+    NewGameKeys({"SaveFileVersion"});
     Log::Info("書き込みタイムスタンプ ", versionTime);
     Log::Info("読み込みタイムスタンプ ", saveStore.Load<std::string>("SaveFileVersion"));
-    saveStore.Save("TowerStageVersion", towerStageVersion);
-    saveStore.Save("ArenaStageVersion", arenaStageVersion);
-
-    saveStore.Save<int64_t>("playerBaseLavel", 1);
-    saveStore.Save<int64_t>("playerAvanceDeffenceLavel", 1);
-    saveStore.Save<int64_t>("playerAvanceWeaponLavel", 1);
-    LevelManeger* level = levelManegerScript.Get();
-    if (level) {
-        level->playerBaseLavel = 1;
-        level->playerAvanceDeffenceLavel = 1;
-        level->playerAvanceWeaponLavel = 1;
-    }
-    saveStore.Save<int64_t>("totalSPExpPoint", 0);
-    saveStore.Save<int64_t>("expSPpoint", 0);
-
-    AutoPlayFlag = false;
-    AutoRecoverFlag = true;
-    AutoMoveFlag = false;
-    saveStore.Save("AutoPlayFlag", AutoPlayFlag);
-    saveStore.Save("AutoRecoverFlag", AutoRecoverFlag);
-    saveStore.Save("AutoMoveFlag", AutoMoveFlag);
-
-    // A progress reset from the menus must not carry the old pet and boost
-    // state into the next full write, so the live values follow what is written.
-    const int petCounter = engine::Random::Range(8, 12);
-    saveStore.Save("Pet01appearTime", std::string());
-    saveStore.Save("Pet01appearTopCounter", petCounter);
-    BlackBoard* board = gameMasterBaclCoardScript.Get();
-    if (board) {
-        board->pet01appearTime.clear();
-        board->pet01appearTopCounter = petCounter;
-    }
-
-    allWalkMinimapDictionary.clear();
-    saveStore.Save("AllWalkMinimapDictionary", allWalkMinimapDictionary);
-    if (level) {
-        level->totalSPExpPoint = 0;
-        level->expSPpoint = 0;
-    }
-    stageClearDictionary.clear();
-    saveStore.Save("StageClearDictionary", stageClearDictionary);
+    // A progress reset from the menus must not carry the old pet and boost state
+    // into the next full write, so the live values follow what is written.
+    NewGameKeys({"TowerStageVersion", "ArenaStageVersion", "playerBaseLavel", "playerAvanceDeffenceLavel",
+                 "playerAvanceWeaponLavel", "totalSPExpPoint", "expSPpoint", "AutoPlayFlag", "AutoRecoverFlag",
+                 "AutoMoveFlag", "Pet01appearTime", "Pet01appearTopCounter", "AllWalkMinimapDictionary",
+                 "StageClearDictionary"});
 
     weaponEquipList.clear();
     weaponEquipList.push_back(EquipWeaponInitData());
@@ -84,65 +50,22 @@ engine::Routine SaveManeger::SaveDataInitWait() {
     armorEquipList.clear();
     armorEquipList.push_back(EquipArmorInitData());
     SaveArmorEquipListMake();
-    weaponEquipNumber = 0;
-    armorEquipNumber = 0;
-    saveStore.Save("WeaponEquipNumber", 0);
-    saveStore.Save("ArmorEquipNumber", 0);
+    NewGameKeys({"WeaponEquipNumber", "ArmorEquipNumber"});
     // The level manager plays with the pieces now equipped, not a reset's old ones.
     NowWeaponParameterSet();
     NowArmorParameterSet();
 
-    arenaBestTimeDictionary.clear();
-    arenaBestTimeEquipItemDictionary.clear();
-    arenaBestBattleScoreDictionary.clear();
-    arenaBestBattleScoreEquipITemDictionary.clear();
-    saveStore.Save("ArenaBestTime", arenaBestTimeDictionary);
-    saveStore.Save("ArenaBestTimeEquipItem", arenaBestTimeEquipItemDictionary);
-    saveStore.Save("ArenaBestBattleScore", arenaBestBattleScoreDictionary);
-    saveStore.Save("ArenaBestBattleScoreEquipITem", arenaBestBattleScoreEquipITemDictionary);
-    helpTutorialFlagDictionary.clear();
-    saveStore.Save("HelpTutorialFlag", helpTutorialFlagDictionary);
-
+    NewGameKeys({"ArenaBestTime", "ArenaBestTimeEquipItem", "ArenaBestBattleScore", "ArenaBestBattleScoreEquipITem",
+                 "HelpTutorialFlag", "OptionSettingValue"});
     const int country = GetInitCountry();
-    optionSettingValueDictionary = OptionSettingNewGameValue();
-    optionSettingValueDictionary["Country"] = country;
-    if (board) board->minimapScale = 1.0f;
+    if (BlackBoard* board = gameMasterBaclCoardScript.Get()) board->minimapScale = 1.0f;
     if (GameMaster* gm = gameMasterScript.Get()) gm->country = country;
-    saveStore.Save("OptionSettingValue", optionSettingValueDictionary);
 
-    allBossKillFlag.clear();
-    awardFlagDictionary.clear();
-    awardItemGetFlagDictionary.clear();
-    awardValueDictionary.clear();
-    saveStore.Save("AllBossKillFlag", allBossKillFlag);
-    saveStore.Save("AwardFlagDictionary", awardFlagDictionary);
-    saveStore.Save("AwardItemGetFlagDictionary", awardItemGetFlagDictionary);
-    saveStore.Save("AwardValueDictionary", awardValueDictionary);
-
-    UIManeger::boostChanceDispFlag = false;
-    if (board) {
-        board->BoostChanceItemDropDouble = 0;
-        board->BoostChanceBattleRandUp = 0;
-        board->BoostChanceAttackPowerHealthDouble = 0;
-        board->BoostChanceSPgetDouble = 0;
-    }
-    saveStore.Save("BoostChanceDispFlag", false);
-    saveStore.Save("BoostChanceItemDropDouble", 0);
-    saveStore.Save("BoostChanceBattleRandUp", 0);
-    saveStore.Save("BoostChanceAttackPowerHealthDouble", 0);
-    saveStore.Save("BoostChanceSPgetDouble", 0);
-
+    NewGameKeys({"AllBossKillFlag", "AwardFlagDictionary", "AwardItemGetFlagDictionary", "AwardValueDictionary"});
+    for (const char* key : BoostKeys()) NewGameKey(key);
     // The version check empties the opened-box records before a first new game;
     // a reset from the menus must empty them as well.
-    if (ItemManeger* items = ItemManegerScript.Get()) {
-        items->treasureBoxOpenFlag.clear();
-        items->rareTreasureBoxOpenFlag.clear();
-        saveStore.Save("TreasureOpenFlag", items->treasureBoxOpenFlag);
-        saveStore.Save("RareTreasureOpenFlag", items->rareTreasureBoxOpenFlag);
-    }
-
-    gearEquipNumber.assign(kGearSlotCount, -1);
-    saveStore.Save("GearEquipNumber", gearEquipNumber);
+    NewGameKeys({"TreasureOpenFlag", "RareTreasureOpenFlag", "GearEquipNumber"});
 
     if (GameMaster* gm = gameMasterScript.Get()) gm->CanvasRotationInit();
     UIManeger::playCounterStatic = 0;
@@ -174,30 +97,12 @@ SaveManeger::StageDictionaries SaveManeger::NewGameStageDictionaries() const {
 
 void SaveManeger::AllStageDataInit() {
     EnsureStageRowsRead();
-    StageDictionaries d = NewGameStageDictionaries();
-    newStageFlagDictionary = std::move(d.newFlag);
-    groupNumberDictionary = std::move(d.group);
-    chekcStageFlagDictionary = std::move(d.check);
-    allTowerAreaClearDictionary = std::move(d.allClear);
-    saveStore.Save("NewStageFlagDictionary", newStageFlagDictionary);
-    saveStore.Save("GroupNumberDictionary", groupNumberDictionary);
-    saveStore.Save("ChekcStageFlagDictionary", chekcStageFlagDictionary);
-    saveStore.Save("AllTowerAreaClearDictionary", allTowerAreaClearDictionary);
-
-    allTowerAreaRoomClearDictionary.clear();
-    allAreaClearFlagDictionary.clear();
-    saveStore.Save("AllTowerAreaRoomClearDictionary", allTowerAreaRoomClearDictionary);
-    saveStore.Save("AllAreaClearFlagDictionary", allAreaClearFlagDictionary);
-
-    towerOpenGroupCounter.assign(static_cast<std::size_t>(std::max(selectWorldMaxCnt, 0)), 1);
-    saveStore.Save("TowerOpenGroupCounter", towerOpenGroupCounter);
-    arenaOpenGroupCounter = 1;
-    saveStore.Save("ArenaOpenGroupCounter", arenaOpenGroupCounter);
-
+    NewGameKeys({"NewStageFlagDictionary", "GroupNumberDictionary", "ChekcStageFlagDictionary",
+                 "AllTowerAreaClearDictionary", "AllTowerAreaRoomClearDictionary", "AllAreaClearFlagDictionary",
+                 "TowerOpenGroupCounter", "ArenaOpenGroupCounter"});
     AllWorldConditionDataSet();
     ArenaSelectNumberBakSave(0);
-    SetPlayWorldNumber(0);
-    saveStore.Save("PlayWorldNumber", 0);
+    NewGameKeys({"PlayWorldNumber"});
     TowerSelectNumberBakSave(0);
     if (saveStore.Flush()) ++saveDataWriteCount;
 }
@@ -225,17 +130,10 @@ engine::Routine SaveManeger::AllStageDataUpdateWait() {
         groupNumberDictionary[key] = r.row.GroupNumber();
         chekcStageFlagDictionary[key] = r.row.CheckFlag();
     }
-    saveStore.Save("NewStageFlagDictionary", newStageFlagDictionary);
-    saveStore.Save("GroupNumberDictionary", groupNumberDictionary);
-    saveStore.Save("ChekcStageFlagDictionary", chekcStageFlagDictionary);
-    saveStore.Save("AllTowerAreaClearDictionary", allTowerAreaClearDictionary);
+    WriteKeys(
+        {"NewStageFlagDictionary", "GroupNumberDictionary", "ChekcStageFlagDictionary", "AllTowerAreaClearDictionary"});
 }
 
 void SaveManeger::StageClearInformationInit() {
-    stageClearDictionary.clear();
-    saveStore.Save("StageClearDictionary", stageClearDictionary);
-    towerOpenGroupCounter.assign(static_cast<std::size_t>(std::max(selectWorldMaxCnt, 0)), 1);
-    saveStore.Save("TowerOpenGroupCounter", towerOpenGroupCounter);
-    arenaOpenGroupCounter = 1;
-    saveStore.Save("ArenaOpenGroupCounter", arenaOpenGroupCounter);
+    NewGameKeys({"StageClearDictionary", "TowerOpenGroupCounter", "ArenaOpenGroupCounter"});
 }
