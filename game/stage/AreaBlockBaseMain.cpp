@@ -187,8 +187,9 @@ void AreaBlockBaseMain::AreaBattleClearParfectWaitRtn() {
     // The cleared room is marked on the walked-cells map by the mini map manager
     // (`WalkMiniMapFloorMake`) once it is part of the scene.
     RecordRoomClear();
-    // The special-move button shrinks away (`SpMoveImageScaleOUt`) and the room's
-    // obstacles stop (`ObstacleObjectStop`) once those sides are in.
+    // The special-move button shrinks away (`SpMoveImageScaleOUt`) once the
+    // heroine's HUD side is in.
+    if (NavigationGridManeger* nav = navigationGridManeger.Get()) nav->ObstacleObjectStop(roomNumber);
     if (hub) {
         hub->AutoBattleEndChk();
         hub->battleFlag = false;

@@ -69,11 +69,7 @@ void UIManeger::RoomObstaclesStart() {
     const AreaBlockBaseMain* area = room ? room->GetComponent<AreaBlockBaseMain>() : nullptr;
     NavigationGridManeger* nav = hub ? hub->navigationGridManeger.Get() : nullptr;
     if (!area || !nav) return;
-    if (engine::HasMethod(*nav, "ObstacleObjectStart"))
-        engine::CallMethod(*nav, "ObstacleObjectStart", area->roomNumber);
-    else
-        engine::Log::Once(engine::LogLevel::Info, "UIManeger:ObstacleObjectStart",
-                          "UIManeger: the room obstacles do not move yet (no ObstacleObjectStart)");
+    nav->ObstacleObjectStart(area->roomNumber);
 }
 
 // --- Banners ----------------------------------------------------------------------------------
