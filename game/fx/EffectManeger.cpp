@@ -90,3 +90,6 @@ engine::Routine EffectManeger::TimeScaleZeroWait(float effectTime, float storedS
     co_await engine::WaitRealtime(effectTime);
     engine::Time::SetTimeScale(storedScale);
 }
+
+void EffectManeger::EnemyHpGageSet(float /*ratio*/, float /*x*/, float /*y*/, float /*z*/, float /*yaw*/,
+                                   bool /*bossFlag*/) {}

@@ -62,6 +62,8 @@ public:
     void EffectObjectSet(int num, float x, float y, float z);
     void EffectObjectEntry(engine::GameObject* instance);
     void TimeScaleZeroEffectInit(float stopTime, float effectTime, engine::GameObject* effect);
+    // One enemy's HP gauge for this frame: ratio 0..1, gauge position, yaw in degrees.
+    void EnemyHpGageSet(float ratio, float x, float y, float z, float yaw, bool bossFlag);
 
 private:
     engine::Routine TimeScaleZeroWait(float effectTime, float storedScale);
