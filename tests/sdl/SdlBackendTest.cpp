@@ -202,6 +202,44 @@ TEST_F(SdlInWindowTest, RenderTexturesAndTrailsDraw) {
     EXPECT_GT(blue, 200) << "the trail behind the mover";
 }
 
+// A render texture no camera draws gets its GPU copy when it is first sampled,
+// here in the middle of another render texture's pass: the rest of that pass
+// still goes into its own target, not the window's frame.
+TEST_F(SdlInWindowTest, ARenderTextureFirstSampledMidPassLeavesThePassInItsTarget) {
+    auto shown = RenderTexture::Create(64, 64);
+    auto sampled = RenderTexture::Create(16, 16);
+    GameObject* side = engine.world().CreateGameObject("TextureCamera");
+    side->transform()->SetPosition({100, 0, 0});
+    auto* sideCam = side->AddComponent<Camera>();
+    sideCam->clearFlags = CameraClearFlags::SolidColor;
+    sideCam->backgroundColor = Color::Black();
+    sideCam->targetTexture = shown;
+    auto quad = [&](Vector3 pos, float size, Color color) {
+        GameObject* o = engine.world().CreateGameObject("Quad");
+        o->transform()->SetPosition(pos);
+        o->transform()->SetLocalScale({size, size, 1});
+        auto* mr = o->AddComponent<MeshRenderer>();
+        mr->SetMesh(PrimitiveType::Quad);
+        mr->SetShader("transparent");
+        mr->SetColor(color);
+        return mr;
+    };
+    // Blended quads go back to front: the far one (the first to sample `sampled`), then the red one.
+    quad({101.5f, 1.5f, 8}, 0.5f, Color::White())->material().mainTexture = sampled;
+    quad({100, 0, 4}, 3, Color::Red());
+    GameObject* screen = engine.world().CreateGameObject("Screen");
+    screen->transform()->SetPosition({-2, 0, 0});
+    screen->transform()->SetLocalScale({3, 3, 1});
+    auto* mr = screen->AddComponent<MeshRenderer>();
+    mr->SetMesh(PrimitiveType::Quad);
+    mr->SetShader("unlit");
+    mr->material().mainTexture = shown;
+    Frames(1);  // the frame that makes the sampled texture's GPU copy
+    const auto centre = Pixel(kWidth / 2 - 2 * kHeight / 11, kHeight / 2);
+    EXPECT_GT(centre[0], 80) << "the red quad (lit by the ambient light alone), in the render texture the screen shows";
+    EXPECT_LT(centre[1], 40);
+}
+
 // Still objects are drawn from vertices kept on the GPU, without the faces that
 // turn their backs on the camera: the picture must not change when that starts.
 TEST_F(SdlInWindowTest, KeptStillMeshesDrawTheSamePicture) {

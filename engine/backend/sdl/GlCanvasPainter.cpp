@@ -1,12 +1,12 @@
-// The UI: canvases walked in sibling order (later siblings and children on
-// top), canvas-group alpha carried down the tree, rect masks as scissor boxes,
-// images with their fill methods and text from the glyph atlas. Screen-space
-// canvases live in pixels; world-space ones go through their camera.
+#include "engine/backend/sdl/GlCanvasPainter.h"
+
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <numbers>
 
-#include "engine/backend/sdl/GlRenderDevice.h"
+#include "engine/backend/sdl/GlFrameStats.h"
+#include "engine/backend/sdl/GlResourceCache.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/render/RenderSystem.h"
@@ -62,22 +62,38 @@ std::vector<Vector2> Sector(const Rect& r, Vector2 c, float start, float sweep, 
 
 }  // namespace
 
-Vector2 GlRenderDevice::ToPixels(const Matrix4& model, Vector3 local) const {
-    const Vector4 w = model * Vector4(local, 1.0f);
-    if (!uiWorldSpace_) return {w.x, w.y};
-    const Vector4 clip = uiViewProjection_ * w;
-    if (std::fabs(clip.w) < 1e-7f) return {0, 0};
-    const float nx = clip.x / clip.w, ny = clip.y / clip.w;
-    return {uiViewport_.x + (nx * 0.5f + 0.5f) * uiViewport_.width,
-            uiViewport_.y + (ny * 0.5f + 0.5f) * uiViewport_.height};
+GlCanvasPainter::GlCanvasPainter(GlQuadBatch& batch, GlResourceCache& cache, GlFrameStats& stats,
+                                 std::shared_ptr<TtfFonts> fonts)
+    : batch_(batch), cache_(cache), stats_(stats) {
+    if (!fonts || !fonts->ok()) return;
+    measurer_ = std::make_shared<TtfGlyphMeasurer>(fonts);
+    glyphs_ = std::make_unique<GlyphAtlas>(fonts);
+    // Glyphs already queued point into the old atlas: draw them before it is cleared.
+    glyphs_->SetBeforeReset([this] { batch_.Flush(); });
 }
 
-float GlRenderDevice::PixelsPerUnit(const Matrix4& model) const {
-    if (!uiWorldSpace_) return glm::length(Vector3(model[0]));
+void GlCanvasPainter::BeginPixels(const Matrix4& pixels, Rect viewport) {
+    viewProjection_ = pixels;
+    viewport_ = viewport;
+    worldSpace_ = false;
+    batch_.Begin(pixels);
+}
+
+Vector2 GlCanvasPainter::ToPixels(const Matrix4& model, Vector3 local) const {
+    const Vector4 w = model * Vector4(local, 1.0f);
+    if (!worldSpace_) return {w.x, w.y};
+    const Vector4 clip = viewProjection_ * w;
+    if (std::fabs(clip.w) < 1e-7f) return {0, 0};
+    const float nx = clip.x / clip.w, ny = clip.y / clip.w;
+    return {viewport_.x + (nx * 0.5f + 0.5f) * viewport_.width, viewport_.y + (ny * 0.5f + 0.5f) * viewport_.height};
+}
+
+float GlCanvasPainter::PixelsPerUnit(const Matrix4& model) const {
+    if (!worldSpace_) return glm::length(Vector3(model[0]));
     return glm::length(ToPixels(model, {1, 0, 0}) - ToPixels(model, {0, 0, 0}));
 }
 
-GlRenderDevice::Clip GlRenderDevice::ScreenClipOf(const Rect& r, const Matrix4& model, const Clip& parent) const {
+GlCanvasPainter::Clip GlCanvasPainter::ScreenClipOf(const Rect& r, const Matrix4& model, const Clip& parent) const {
     Vector2 lo{1e30f, 1e30f}, hi{-1e30f, -1e30f};
     for (const Vector3 p : {Vector3{r.x, r.y, 0}, Vector3{r.x, r.y + r.height, 0},
                             Vector3{r.x + r.width, r.y + r.height, 0}, Vector3{r.x + r.width, r.y, 0}}) {
@@ -90,8 +106,8 @@ GlRenderDevice::Clip GlRenderDevice::ScreenClipOf(const Rect& r, const Matrix4& 
     int x0 = static_cast<int>(std::floor(lo.x + 0.5f)), y0 = static_cast<int>(std::floor(lo.y + 0.5f));
     int x1 = static_cast<int>(std::floor(hi.x + 0.5f)), y1 = static_cast<int>(std::floor(hi.y + 0.5f));
     const Clip outer = parent.on ? parent
-                                 : Clip{true, static_cast<int>(uiViewport_.x), static_cast<int>(uiViewport_.y),
-                                        static_cast<int>(uiViewport_.width), static_cast<int>(uiViewport_.height)};
+                                 : Clip{true, static_cast<int>(viewport_.x), static_cast<int>(viewport_.y),
+                                        static_cast<int>(viewport_.width), static_cast<int>(viewport_.height)};
     x0 = std::max(x0, outer.x);
     y0 = std::max(y0, outer.y);
     x1 = std::min(x1, outer.x + outer.w);
@@ -103,24 +119,24 @@ GlRenderDevice::Clip GlRenderDevice::ScreenClipOf(const Rect& r, const Matrix4& 
     return c;
 }
 
-void GlRenderDevice::ApplyClip(const Clip& clip) {
-    if (clip.on == appliedClip_.on && (!clip.on || (clip.x == appliedClip_.x && clip.y == appliedClip_.y &&
-                                                    clip.w == appliedClip_.w && clip.h == appliedClip_.h)))
+void GlCanvasPainter::ApplyClip(const Clip& clip) {
+    if (clip.on == applied_.on &&
+        (!clip.on || (clip.x == applied_.x && clip.y == applied_.y && clip.w == applied_.w && clip.h == applied_.h)))
         return;
     batch_.Flush();
     glEnable(GL_SCISSOR_TEST);
     if (clip.on) glScissor(clip.x, clip.y, clip.w, clip.h);
     else
-        glScissor(static_cast<GLint>(uiViewport_.x), static_cast<GLint>(uiViewport_.y),
-                  static_cast<GLsizei>(uiViewport_.width), static_cast<GLsizei>(uiViewport_.height));
-    appliedClip_ = clip;
+        glScissor(static_cast<GLint>(viewport_.x), static_cast<GLint>(viewport_.y),
+                  static_cast<GLsizei>(viewport_.width), static_cast<GLsizei>(viewport_.height));
+    applied_ = clip;
 }
 
-void GlRenderDevice::DrawCanvas(Canvas* canvas, const Matrix4& viewProjection, Rect viewport, bool worldSpace) {
+void GlCanvasPainter::DrawCanvas(Canvas* canvas, const Matrix4& viewProjection, Rect viewport, bool worldSpace) {
     batch_.Begin(viewProjection);
-    uiViewProjection_ = viewProjection;
-    uiViewport_ = viewport;
-    uiWorldSpace_ = worldSpace;
+    viewProjection_ = viewProjection;
+    viewport_ = viewport;
+    worldSpace_ = worldSpace;
     if (worldSpace) {
         // Over the scene it stands in, not over everything.
         glEnable(GL_DEPTH_TEST);
@@ -131,7 +147,7 @@ void GlRenderDevice::DrawCanvas(Canvas* canvas, const Matrix4& viewProjection, R
     glDepthMask(GL_FALSE);
     glDisable(GL_CULL_FACE);
     // Force the scissor to be set for this canvas's viewport.
-    appliedClip_ = Clip{true, -1, -1, -1, -1};
+    applied_ = Clip{true, -1, -1, -1, -1};
     ApplyClip(Clip{});
     const Transform* parent = canvas->transform()->Parent();
     const GroupState above = parent ? CanvasGroup::Evaluate(parent->gameObject()) : GroupState{};
@@ -139,7 +155,7 @@ void GlRenderDevice::DrawCanvas(Canvas* canvas, const Matrix4& viewProjection, R
     batch_.Flush();
 }
 
-void GlRenderDevice::DrawNode(const Transform* t, bool root, const GroupState& above, Clip clip) {
+void GlCanvasPainter::DrawNode(const Transform* t, bool root, const GroupState& above, Clip clip) {
     const GameObject* go = t->gameObject();
     if (!go->activeInHierarchy()) return;
     const RectTransform* rt = RectTransform::Of(t);
@@ -161,7 +177,7 @@ void GlRenderDevice::DrawNode(const Transform* t, bool root, const GroupState& a
     for (const Transform* child : t->Children()) DrawNode(child, false, state, clip);
 }
 
-void GlRenderDevice::DrawImage(const Image& image, float alpha, const Clip& clip) {
+void GlCanvasPainter::DrawImage(const Image& image, float alpha, const Clip& clip) {
     const RectTransform* rt = image.rectTransform();
     if (!rt) return;
     const Rect r = image.DrawRect();
@@ -170,11 +186,11 @@ void GlRenderDevice::DrawImage(const Image& image, float alpha, const Clip& clip
     const Color& tint = image.TintColor();
     const Color c{base.r * tint.r, base.g * tint.g, base.b * tint.b, base.a * tint.a * image.FadeAlpha() * alpha};
     if (c.a <= 0) return;
-    GLuint tex = glyphs_ ? glyphs_->texture() : white_;
+    GLuint tex = glyphs_ ? glyphs_->texture() : cache_.white();
     Rect uv = glyphs_ ? Rect{glyphs_->WhiteU(), glyphs_->WhiteV(), 0, 0} : Rect{0, 0, 1, 1};
     if (!image.sprite().empty() && renderSystem_) {
         const auto sprite = renderSystem_->LoadSprite(image.sprite());
-        tex = TextureId(sprite->texture().get());
+        tex = cache_.TextureId(sprite->texture().get());
         uv = sprite->TextureRect();
     }
     const Matrix4 m = rt->LocalToWorldMatrix();
@@ -244,7 +260,7 @@ void GlRenderDevice::DrawImage(const Image& image, float alpha, const Clip& clip
     for (size_t i = 0; i + 1 < fan.size(); ++i) batch_.Triangle(vc, vert(fan[i]), vert(fan[i + 1]));
 }
 
-void GlRenderDevice::DrawText(const Text& text, float alpha, const Clip& clip) {
+void GlCanvasPainter::DrawText(const Text& text, float alpha, const Clip& clip) {
     if (!glyphs_ || text.text().empty()) return;
     const RectTransform* rt = text.rectTransform();
     if (!rt) return;
@@ -257,14 +273,14 @@ void GlRenderDevice::DrawText(const Text& text, float alpha, const Clip& clip) {
                PixelsPerUnit(m), clip);
 }
 
-void GlRenderDevice::DrawLayout(const TextLayoutResult& layout, const GlyphMeasurer& measure, Rect box,
-                                const Matrix4& model, Color multiply, int visibleChars, float pixelsPerUnit,
-                                const Clip& clip) {
+void GlCanvasPainter::DrawLayout(const TextLayoutResult& layout, const GlyphMeasurer& measure, Rect box,
+                                 const Matrix4& model, Color multiply, int visibleChars, float pixelsPerUnit,
+                                 const Clip& clip) {
     if (!glyphs_ || !measurer_) return;
     ApplyClip(clip);
     batch_.SetBlend(GlQuadBatch::Blend::Alpha);
     batch_.SetTexture(glyphs_->texture());
-    const bool snap = !uiWorldSpace_;
+    const bool snap = !worldSpace_;
     const int lines = std::min<int>(layout.visibleLineCount, static_cast<int>(layout.lines.size()));
     for (int li = 0; li < lines; ++li) {
         const TextLine& line = layout.lines[static_cast<size_t>(li)];
@@ -309,16 +325,16 @@ void GlRenderDevice::DrawLayout(const TextLayoutResult& layout, const GlyphMeasu
     }
 }
 
-void GlRenderDevice::FillRect(Rect pixels, Color color) {
+void GlCanvasPainter::FillRect(Rect pixels, Color color) {
     ApplyClip(Clip{});
     batch_.SetBlend(GlQuadBatch::Blend::Alpha);
-    batch_.SetTexture(white_);
+    batch_.SetTexture(cache_.white());
     const float x0 = pixels.x, y0 = pixels.y, x1 = pixels.x + pixels.width, y1 = pixels.y + pixels.height;
     batch_.Quad(V({x0, y0, 0}, 0, 0, color), V({x0, y1, 0}, 0, 1, color), V({x1, y1, 0}, 1, 1, color),
                 V({x1, y0, 0}, 1, 0, color));
 }
 
-void GlRenderDevice::DrawLabel(const std::string& utf8, Rect box, float pixels, Color color, TextAnchor alignment) {
+void GlCanvasPainter::DrawLabel(const std::string& utf8, Rect box, float pixels, Color color, TextAnchor alignment) {
     if (!measurer_) return;
     TextSettings s;
     s.fontSize = pixels;
