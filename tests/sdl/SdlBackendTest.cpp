@@ -391,7 +391,14 @@ TEST(SdlBackendUnderXvfb, RunsTheInWindowTests) {
     while (fgets(buf.data(), static_cast<int>(buf.size()), p)) out += buf.data();
     const int status = pclose(p);
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << out;
-    EXPECT_NE(out.find("[  PASSED  ] 7 tests"), std::string::npos) << out;
+    // Every one of them ran and passed, none skipped.
+    int inWindow = 0;
+    const ::testing::UnitTest& all = *::testing::UnitTest::GetInstance();
+    for (int i = 0; i < all.total_test_suite_count(); ++i)
+        if (std::string(all.GetTestSuite(i)->name()) == "SdlInWindowTest")
+            inWindow = all.GetTestSuite(i)->total_test_count();
+    EXPECT_GT(inWindow, 0);
+    EXPECT_NE(out.find("[  PASSED  ] " + std::to_string(inWindow) + " tests"), std::string::npos) << out;
 }
 
 }  // namespace
