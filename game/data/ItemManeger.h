@@ -3,14 +3,6 @@
 // its row position in the item data sheet; its Japanese name is the key of the
 // saved inventory.
 //
-// Complete here: `ItemSeetCell`, the sheet reader `ItemDataSheetInit`, the
-// lookups by name, ID and category, the stock operations and capacity check,
-// prices, the list slider, the crystal tables, the saved inventory
-// (`InventryDataInit`, `InventryDataSave`, `InventryDataLoad`,
-// `InventryItemNameCheck`), the per-world regeneration count, the references
-// to the other managers and the fields of the reward rolls and item use.
-// Still to come: the treasure tables and reward rolls, item use by name.
-//
 // IDs come from name lookups that answer -1 for an unknown name, so every
 // operation taking an ID checks it: a bad ID logs once and reads as an empty
 // row (count 0, no name), and a change to it is dropped.

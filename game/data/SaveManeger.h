@@ -14,15 +14,6 @@
 //   SaveManeger_Options.cpp   option settings, language, graphics switches
 //   SaveManeger_Equip.cpp     equipment records and the equipment line, the gear table
 //   SaveManeger_Progress.cpp  stage progress records, unlocks, arena bests, walked maps, help switches
-//
-// Complete here: the store, the key table, start-up, version check, load, new
-// game, full write, stage refresh, the static lists with their open lists,
-// getters, per-world records and remembered positions, the options with the
-// language and graphics switches, the equipment records (sheet, new-game
-// and earned pieces, the equipment line, both lists with their indexes), the
-// gear table with its lookups and the stage progress records.
-// Fields only, their operations still to come: the award records. Not here yet:
-// the thumbnail sprites. Hook still empty: the award sheet reader `AllAwardDataFileRead`.
 #include <array>
 #include <cstdint>
 #include <functional>
@@ -196,7 +187,7 @@ public:
     std::map<std::string, bool> helpTutorialFlagDictionary;
     std::vector<std::string> AllRoomNumberList;
 
-    // --- Award records (their operations come with the awards) -----------------------------
+    // --- Award records -------------------------------------------------------------------------
     std::map<std::string, bool> allBossKillFlag;
     std::map<std::string, bool> awardFlagDictionary;
     std::map<std::string, bool> awardItemGetFlagDictionary;
@@ -259,7 +250,7 @@ public:
     void Start() override;
     void OnDestroy() override;
 
-    // The store in ProgramOptions' save folder, else the user's data folder.
+    // The store in the data folder (--save-dir, else the user's data folder).
     engine::SaveStore& Store() { return saveStore; }
     const engine::SaveStore& Store() const { return saveStore; }
     // How the store opened; a damaged file was moved aside and a new game follows.

@@ -3,7 +3,7 @@
 // (`GameMaster.country`: 0 EN, 1 JP, 2 KOR, 3 CHN, 4 CHNH), on the object
 // "TranslattionManeger". The sheet is read when the component is created, so
 // lookups answer from the very first frame; the language is read afresh at
-// every lookup. Complete.
+// every lookup.
 #include <string>
 #include <unordered_map>
 #include <vector>

@@ -1,13 +1,11 @@
 #pragma once
-// The controller on every spawned enemy. Complete: the fields the spawn routines
-// set and the others read, `EnemyActionStart` (patrol route, gravity, falling in),
-// the first-frame copy of its kind's parameters, sounds and action cells, and the damage
+// The controller on every spawned enemy: the fields the spawn routines set and
+// the others read, `EnemyActionStart` (patrol route, gravity, falling in), the
+// first-frame copy of its kind's parameters, sounds and action cells, the damage
 // entries `EnemyDamageCheck` / `TutorialEnemyDamageCheck` up to the kill (score,
 // grid cell, alive flag, nearest-enemy mark) and the death that follows a kill
 // (`EnemyMainColliderOff`: kill counter, boss result, the hub's counters, colliders
-// off, the object gone 2.8 s later). The death animation, the after-death actions,
-// the action-table executor, damage numbers and summoning come with the
-// controller's own files.
+// off, the object gone 2.8 s later).
 #include <array>
 #include <cstdint>
 #include <string>

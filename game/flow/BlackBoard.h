@@ -1,7 +1,7 @@
 #pragma once
 // The flag board on the object "GameMaster": plain values that components of
 // different subsystems leave for each other. Each writer resets the fields of its
-// own concern; nothing clears the board as a whole. Complete.
+// own concern; nothing clears the board as a whole.
 #include <array>
 #include <cstdint>
 #include <string>

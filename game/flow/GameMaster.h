@@ -13,15 +13,6 @@
 //   GameMaster_MenuBack.cpp   the menu backdrop
 //   GameMaster_ModeStart.cpp  level correction, arena conditions, the tower and arena starts
 //   GameMaster_PlayEnd.cpp    the clear menu and the auto-battle switches of a room battle
-//
-// Complete here: the fields and their creation values, `DoorCondition`, the
-// start-up (`Start`, `ParameterCanvasInit`, `GameMasterInit`, `InitOKCheck`), the
-// return to the top (`GameTopMenuInit`), the wave gate, the survival board
-// switches, `TopSettingButtonImageSet`, the heroine getter, the screen set-up and
-// the menu-backdrop creation, the wave script and runner, enemy spawning and the
-// enemy tables, the mode starts (`LevelCorrectionInit`, the arena conditions,
-// `ArenaModeGameStart`, `SurvivalModeStart`, `ModeStart`, `DungeonPlayinit`),
-// `GameClearMenuInit` and the auto-battle switches.
 #include <array>
 #include <functional>
 #include <cstdint>

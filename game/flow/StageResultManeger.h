@@ -2,8 +2,8 @@
 // The score of one play, on the object "GameMaster": running points fed by one
 // report per event, the battle time, and the stage rank "S" to "D" with its
 // stars. All point arithmetic is single precision, as the result board shows it.
-// Complete. The developer debug view (`test` and its copies of the "BattleTime"
-// counter) is left out.
+// The developer debug view (`test` and its copies of the "BattleTime" counter)
+// is left out: players never see it.
 #include <array>
 #include <string>
 

@@ -1,8 +1,6 @@
 #pragma once
-// The animator driver on a dropped item's template. Complete: the template
-// switches and `AnimationStop` (which does nothing by design). Freezing and
-// playing the animator (`AnimationSpeedZero`, `AnimationPlay`) come with the
-// animator.
+// The animator driver on a dropped item's template: the template switches and
+// `AnimationStop` (which does nothing by design).
 #include "engine/core/Component.h"
 
 class AnimatedLoot : public engine::Component {

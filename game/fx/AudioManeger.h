@@ -2,13 +2,6 @@
 // The sound service of the main scene, on the object "AudioManeger": music on one
 // source, voices and effects on three fixed channels or on 30 positional sources
 // taken in turn, and the mixer levels in dB with their fades.
-//
-// Complete: the channels and the positional pool with their re-trigger guards
-// (`SEPlay`, `EnemySEPlay`), music by name (`BGMPlay`, `BGMPlayNoLoop`, `BGMStop`),
-// the option levels (`AudioVolumeInit`), the direct level setters, ducking
-// (`BgmVolumeSet`, `BgmVolumeRecover`) and the game-time and pause fades. Still
-// to come with the sound manager's own files: the name tables with the clips
-// loaded at start, the delayed sound and the pause of the pool.
 #include <array>
 #include <map>
 #include <string>

@@ -2,15 +2,6 @@
 // The effect service of the main scene, on the object "EffectManeger": effects
 // are pooled once and requested by name, mostly through a ring of 300 requests
 // that any code fills during a frame and the manager drains once per frame.
-//
-// Complete: the request ring (`EffectObjectQueSet` and the drain), the pool
-// registry and lookup (`EffectObjectEntry`, `EffectObjectNumberGet`,
-// `EffectObjectSet`, `EffectObjectSetNow`, which place the pooled instance),
-// `EffectManegerInit`, `PlayerObjectSet` and the time stop's hold and restore of
-// the time scale (`TimeScaleZeroEffectInit`). Still to come with the effect
-// manager's own files: the 24 templates and their particle bursts, the
-// effect-camera projection, damage numbers, enemy gauges, markers and souls
-// (`HitDamegeTextObjInit`, `InfoPartsHide`, `InfoPartsDestory`).
 #include <array>
 #include <string>
 

@@ -1,6 +1,5 @@
 #pragma once
-// On the three special-item effect templates. Complete: the template field
-// `particleSisze`. Its size curve (`upArrowStart`) comes with the particle systems.
+// On the three special-item effect templates: the template field `particleSisze`.
 #include "engine/core/Component.h"
 
 class upArrows : public engine::Component {

@@ -1,8 +1,7 @@
 #pragma once
-// The auto-navigation route search, on the object "StageMakeManeger". Complete:
-// the floor values it copies from the stage builder (chip size, map offset, road
-// width). The route search and `AutoNavigationManegerInit`, which reads them from
-// the stage builder, come with the route search's own file.
+// The auto-navigation route search, on the object "StageMakeManeger", with the
+// floor values it copies from the stage builder (chip size, map offset, road
+// width).
 #include "engine/core/Component.h"
 
 class AutoNavigationManeger : public engine::Component {

@@ -1,8 +1,7 @@
 #pragma once
-// The auto-battle and auto-navigation driver on the heroine. Complete: the
-// switches others read (`playAutoFlag`, `autoNavigtionFlag`, `autoTapButton`),
-// `AutoNavigationOFF`, `AutoPlayVarInit` and `AutoPlayVarContinue`. The battle
-// machine and route following come with the driver's own file.
+// The auto-battle and auto-navigation driver on the heroine: the switches
+// others read (`playAutoFlag`, `autoNavigtionFlag`, `autoTapButton`),
+// `AutoNavigationOFF`, `AutoPlayVarInit` and `AutoPlayVarContinue`.
 #include "engine/core/Component.h"
 
 class AutoPlayControll : public engine::Component {

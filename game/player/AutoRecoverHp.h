@@ -1,7 +1,6 @@
 #pragma once
-// Automatic potion use on the heroine. Complete: the switch `AutoRecoverFlag` and
-// the per-room reset `AutoRecoverInit`. Choosing and drinking potions comes with
-// its own file (it needs the item table).
+// Automatic potion use on the heroine: the switch `AutoRecoverFlag` and the
+// per-room reset `AutoRecoverInit`.
 #include <cstdint>
 #include <vector>
 

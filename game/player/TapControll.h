@@ -1,9 +1,7 @@
 #pragma once
 // The touch controller on the heroine: owns her input lock and the controller
-// mode. Complete: the lock (`TapNGflagSet` locks, `TapOKflagSet` unlocks, the
-// pause menu's save and restore), the tutorial pointer switch and
-// `tapControllerInit`. The touch, stick, flick and dash handling and the
-// auto-navigation button fade come with the touch controller's own files.
+// mode: the lock (`TapNGflagSet` locks, `TapOKflagSet` unlocks, the pause
+// menu's save and restore), the tutorial pointer switch and `tapControllerInit`.
 #include "engine/core/Component.h"
 
 class TapControll : public engine::Component {

@@ -1,8 +1,8 @@
 #pragma once
-// The follow camera on the main camera. Complete: binding a new heroine
+// The follow camera on the main camera: binding a new heroine
 // (`MainCameraGameViewInit`), the object focus (`ObjectFocusViewSet`,
 // `ObjectFocusViewReset`), the damage shake request and the boss fields the
-// spawn routines write. The follow step itself comes with the camera's own file.
+// spawn routines write.
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"

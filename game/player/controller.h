@@ -1,15 +1,6 @@
 #pragma once
 // The heroine's controller, one per play, on her object. Other subsystems read
 // her HP, alive flag, gauges and counters and call the entry points below.
-//
-// Complete: the fields below, `AttackComboEnd` (all but the animator trigger),
-// `ChargeGaugeObjSet` (finds the meters), `PlayerParameterInitAreaStart` and
-// `PlayerRebornContinue` (all but the item-effect reset and the redraw).
-// Still to come with the controller's own files: her set-up at the start of a
-// play, the frame loop, combos, `ChargeGaugeSet`, `PlayerDamegeSet`, her death
-// and revive (`PlayerDieStart`), `PlayerTimeOver`, `SpecialItemLifeForceUp` and the
-// HUD drawing (`PlayerGaugeRewrite`, `SpMoveImageScaleInit`, `SpMoveImageScaleOUt`),
-// which need the level manager, the equipment options and the HUD.
 #include <cstdint>
 
 #include "engine/core/Component.h"

@@ -7,10 +7,6 @@
 // end word the hub calls `AreaBattleClear`: the battle is scored, the room clear
 // recorded, the doors reopen as their conditions allow. A room fights once per
 // build of its floor.
-//
-// Complete but for the parts that other managers own and that are not in yet
-// (showing the perfect message, mini map, special-move button, obstacle stop); see
-// the notes at each step in the source.
 #include <array>
 #include <string>
 #include <vector>

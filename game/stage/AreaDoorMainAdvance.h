@@ -3,13 +3,11 @@
 // its room from the chip root's `DoorParentChip`, registers for a door number, moves
 // under the room (so it is hidden and shown with it) and applies its condition:
 // open when the hub's door condition says so, otherwise closed and touchable. The
-// room closes it for a battle and reopens it at the clear.
+// room closes it for a battle and reopens it at the clear. `DoorInit` runs again
+// whenever the door is switched on again.
 //
-// Complete here: registration, `AreaDoorOpen`, `AreaDoorClose`, `DoorInit` and its
-// re-application whenever the door is switched on again. Still to come with the
-// doors' own files: the key question on touch and the animator.
-// Until the animator is in, the state names below stand for the animator's
-// states, and a child named "DoorLeaf" (the solid leaf) is shown while closed.
+// The state names below stand for the animator's states, and a child named
+// "DoorLeaf" (the solid leaf) is shown while closed.
 #include <array>
 #include <string>
 

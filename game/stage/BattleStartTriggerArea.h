@@ -1,7 +1,7 @@
 #pragma once
 // A one-shot trigger volume: the first collider to enter switches its object off.
 // `areaBlockBaseMainObject` names the room it stands for; its own code never reads
-// it. Complete.
+// it.
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"

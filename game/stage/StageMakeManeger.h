@@ -7,13 +7,6 @@
 // its cell. The builder keeps the chip grid (cell texts) and the stage route grid
 // (their first characters) for the auto navigation and the mini map.
 //
-// Complete for hand-made floors: the init file, the floor chips and both grids,
-// rooms, doors, portals and room obstacles. Still to come with their own parts:
-// treasure boxes ('c') and heal points ('h') with their placement rules, the
-// portal's destination (handed to the portal's component), the mini maps drawn
-// from the chip grid, and random floors, whose maps come from the random dungeon
-// generator (see `StageFloorMake`).
-//
 // Bad stage data never stops a build: a missing file, a short map, an empty or
 // unreadable cell, or a chip index outside the list is logged with its resource
 // and line, and the cell counts as 'o' (nothing).

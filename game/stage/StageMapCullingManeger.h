@@ -3,7 +3,7 @@
 // stage builder makes is filed under the chip-grid cell it was placed on; while a
 // room fights, everything outside the room and a one-cell ring around it is
 // switched off, and the room's clear switches everything back on. Nothing is
-// destroyed or made again. Complete.
+// destroyed or made again.
 #include <string>
 #include <unordered_map>
 #include <vector>

@@ -1,13 +1,9 @@
 #pragma once
 // The registry of equipment templates, on the object "SaveManeger": play and menu
 // models per weapon ID and armour ID, chosen by the save manager's equipped
-// entries. Complete: the template arrays, the attack-circle names and the
-// lookups `PlayerObjectGet`, `NowPlayWeaponObjectGet`, `NowmenuBackWeaponObjectGet`,
-// `NowmenuBackArmorObjectGet`, `TargetBackWeaponObjectGet`,
-// `TargetBackArmorObjectGet`, and `NowMenuBackArmorInit`. Until the scene sets
-// the menu models, `NowMenuBackArmorInit` makes a plain stand-in heroine carrying
-// `HeroineMenuBackControll`, so the menu backdrop and the hub's start-up complete.
-// Still to come: the attack-circle textures and the armour-change operations.
+// entries. When the scene sets no menu models, `NowMenuBackArmorInit` makes a
+// plain heroine carrying `HeroineMenuBackControll`, so the menu backdrop and the
+// hub's start-up complete.
 #include <array>
 #include <memory>
 #include <string>

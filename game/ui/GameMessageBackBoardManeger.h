@@ -1,6 +1,6 @@
 #pragma once
 // The timed error message board, on the object "GameMessageBackBoardManeger".
-// Complete but for the board's anchored position by orientation. The shown text is
+// The shown text is
 // kept in `MessageBoardText` and written to the text of the object
 // "GameMessageBackBoard2MessageText" when the board has one.
 #include <string>

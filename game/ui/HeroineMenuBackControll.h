@@ -1,9 +1,7 @@
 #pragma once
 // The component on every menu heroine template: puts the current weapon's menu
-// model in her right hand and hands it to the hub. Complete: the fields and
-// `MenuBackPlayerWeaponObjectSetting` (with a plain stand-in weapon while the
-// scene sets no menu weapon model). Still to come with the backdrop's own file:
-// the weapon change and the gear slots.
+// model in her right hand and hands it to the hub (a plain weapon when the scene
+// sets no menu weapon model).
 #include <array>
 
 #include "engine/core/Component.h"

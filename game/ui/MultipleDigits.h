@@ -2,9 +2,7 @@
 // The number widget: a 64-bit value shown the way the current language counts,
 // by thousands in English and by ten-thousands in Japanese, Korean and Chinese,
 // as a leading group, a second group, a remainder and up to two unit words.
-// Complete but for the widget's own template: the six texts are kept as strings
-// and the colour presets as values until that template with its six text
-// objects exists.
+// The six texts are kept as strings and the colour presets as values.
 #include <array>
 #include <cstdint>
 #include <string>

@@ -1,7 +1,6 @@
 #pragma once
 // The pause button of the battle HUD: when it starts it hands its image to the
-// hub, whose HUD switches also switch the button's touch response. Complete for
-// that hand-over; the press itself comes with the pause menu's own file.
+// hub, whose HUD switches also switch the button's touch response.
 #include "engine/core/Component.h"
 
 class PauseButtonReceved : public engine::Component {

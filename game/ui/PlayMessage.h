@@ -1,6 +1,6 @@
 #pragma once
-// The short animated message of the battle HUD. Complete but for the text-reveal
-// animation. The shown text is kept in `messageBox` and written to the first
+// The short animated message of the battle HUD. The shown text is kept in
+// `messageBox` and written to the first
 // text widget under the message's object.
 #include <string>
 

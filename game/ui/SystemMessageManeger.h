@@ -1,6 +1,6 @@
 #pragma once
 // The system message queue on the UI manager's object; the system message boxes
-// show its lines. Complete.
+// show its lines.
 #include <string>
 #include <vector>
 

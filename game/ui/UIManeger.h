@@ -8,18 +8,6 @@
 //   UIManeger_Title.cpp   the title's wait for the saved state and the way back to the opening
 //   UIManeger_Home.cpp    the open tower and arena list getters, the arena lists, the restart
 //   UIManeger_Banners.cpp the in-play banners (wave, room battle start, boss) and closing a menu
-//
-// Complete here: the shared fields below, `UIManegerInit`, `MenuPartsRead`,
-// `MenuDispPartsCountNow`, the menu and HUD canvas switches, `ShortMessageWindowSet`,
-// `OpeningBackButton` / `OpeningBack`, the getters of the open tower and arena
-// lists, `BattleArenaMapSet`, `ResetStartGame`, and the in-play banners
-// `WaveInfoInit`, `AreaBattleStartInfoInit`, `BossBattleInfoInit` and
-// `BossBattleStart`. `MainTitleInfoInit` and `MainTitleSaveDataWait` run up to
-// the building of the open lists; the screen-adjust menu and the play counter's
-// choice come with the menu-script engine, as do running scripts
-// (`MenuPartsInit`, for now `MenuScriptOpen` only records the name), closing
-// menus beyond removing their parts, the back table, overlays, tutorial,
-// heal-point, result and workshop operations.
 #include <array>
 #include <memory>
 #include <string>

@@ -1,6 +1,6 @@
 #pragma once
 // The wave-level counter inside the wave board (object "WaveNumText"): rolls the
-// shown level to the hub's `towerAreaLevel` in 0.4 s. Complete. The shown text is
+// shown level to the hub's `towerAreaLevel` in 0.4 s. The shown text is
 // kept in `dispText` and written to the object's text widget when it has one.
 #include <cstdint>
 #include <string>

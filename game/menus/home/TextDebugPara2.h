@@ -1,6 +1,5 @@
 #pragma once
-// A developer text board: lines appended by debug code. Complete (the lines are
-// kept as text until the board has a text widget).
+// A developer text board: lines appended by debug code, kept as text.
 #include <string>
 
 #include "engine/core/Component.h"
