@@ -9,7 +9,7 @@
 #include "engine/core/Log.h"
 #include "engine/input/InputSystem.h"
 #include "engine/input/ScreenSize.h"
-#include "engine/input/ScriptedInput.h"
+#include "engine/backend/headless/ScriptedInput.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"

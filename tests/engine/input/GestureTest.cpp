@@ -10,7 +10,7 @@
 #include "engine/input/InputSystem.h"
 #include "engine/input/PressGesture.h"
 #include "engine/input/ReleaseGesture.h"
-#include "engine/input/ScriptedInput.h"
+#include "engine/backend/headless/ScriptedInput.h"
 
 namespace engine {
 namespace {

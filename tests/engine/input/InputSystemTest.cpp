@@ -8,7 +8,7 @@
 #include "engine/input/Input.h"
 #include "engine/input/InputSettings.h"
 #include "engine/input/InputSystem.h"
-#include "engine/input/ScriptedInput.h"
+#include "engine/backend/headless/ScriptedInput.h"
 #include "tests/engine/resources/LogCapture.h"
 
 namespace engine {

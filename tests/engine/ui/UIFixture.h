@@ -12,7 +12,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UISystem.h"
-#include "engine/ui/UITestDriver.h"
+#include "tests/engine/ui/UITestDriver.h"
 
 namespace engine::test {
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/input/InputRaycaster.h"
-#include "engine/input/ScriptedInput.h"
+#include "engine/backend/headless/ScriptedInput.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectMask.h"

@@ -1,10 +1,10 @@
-#include "engine/ui/UITestDriver.h"
+#include "tests/engine/ui/UITestDriver.h"
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/input/InputRaycaster.h"
 #include "engine/input/InputSystem.h"
-#include "engine/input/ScriptedInput.h"
+#include "engine/backend/headless/ScriptedInput.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RectTransformUtility.h"
 #include "engine/ui/UISystem.h"

@@ -1,5 +1,5 @@
 #pragma once
-// Drives the UI of a running engine from a test (or a headless demo) through
+// Drives the UI of a running engine from a test through
 // scripted input: it presses, drags and clicks objects by name or by screen
 // pixel, stepping the engine one frame per input step, exactly as real touches
 // would arrive. It installs its own ScriptedInput into the engine's InputSystem.

@@ -1,4 +1,4 @@
-#include "engine/input/ScriptedInput.h"
+#include "engine/backend/headless/ScriptedInput.h"
 
 #include <algorithm>
 #include <nlohmann/json.hpp>
