@@ -13,7 +13,7 @@ bool ParseNumber(std::string_view s, T& out) {
 }
 }  // namespace
 
-CommandLineResult ParseCommandLine(int argc, char** argv, engine::ProgramOptions& o, std::string& error) {
+CommandLineResult ParseCommandLine(int argc, char** argv, ProgramOptions& o, std::string& error) {
     int optionCount = 0;
     bool headlessFlag = false;
     for (int i = 1; i < argc; ++i) {
@@ -96,7 +96,7 @@ CommandLineResult ParseCommandLine(int argc, char** argv, engine::ProgramOptions
             if (!value(v)) return CommandLineResult::Error;
             const auto c1 = v.find(',');
             const auto c2 = c1 == std::string_view::npos ? c1 : v.find(',', c1 + 1);
-            engine::ProgramOptions::TestClick click;
+            engine::SdlBackend::TestClick click;
             if (c2 == std::string_view::npos || !ParseNumber(v.substr(0, c1), click.x) ||
                 !ParseNumber(v.substr(c1 + 1, c2 - c1 - 1), click.y) || !ParseNumber(v.substr(c2 + 1), click.frame) ||
                 click.x < 0 || click.y < 0 || click.frame < 0) {

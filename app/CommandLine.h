@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "engine/core/ProgramOptions.h"
+#include "app/ProgramOptions.h"
 
 enum class CommandLineResult { Ok, Help, Error };
 
@@ -23,4 +23,4 @@ inline constexpr const char* kUsage =
     "a new game in a temporary save folder, played by auto play.\n";
 
 // Fills `options`; `error` names the offending argument.
-CommandLineResult ParseCommandLine(int argc, char** argv, engine::ProgramOptions& options, std::string& error);
+CommandLineResult ParseCommandLine(int argc, char** argv, ProgramOptions& options, std::string& error);

@@ -9,21 +9,24 @@
 #include <string>
 #include <string_view>
 #include <system_error>
+#include <utility>
 #include <vector>
 
 #include "app/CommandLine.h"
 #include "app/HeadlessFloorRun.h"
+#include "app/ProgramOptions.h"
 #include "engine/backend/headless/HeadlessBackend.h"
 #include "engine/backend/sdl/SdlBackend.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "engine/core/ProgramOptions.h"
 #include "engine/core/Random.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
 #include "engine/resources/Resources.h"
 #include "engine/resources/Template.h"
+#include "engine/services/DataFolder.h"
+#include "engine/services/StartSettings.h"
 
 namespace {
 
@@ -89,7 +92,7 @@ bool LoadTestScene(engine::Engine& engine, const std::string& source) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    engine::ProgramOptions& opt = engine::ProgramOptions::Get();
+    ProgramOptions opt;
     std::string error;
     const CommandLineResult parsed = ParseCommandLine(argc, argv, opt, error);
     if (parsed == CommandLineResult::Help) {
@@ -101,6 +104,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     engine::Log::SetEnabled(opt.log);
+    engine::Log::SetRequested(opt.log);
     engine::Random::Seed(opt.seed);
     if (!opt.assetsDir.empty()) engine::Resources::Get().SetRoot(opt.assetsDir);
 
@@ -109,16 +113,24 @@ int main(int argc, char** argv) {
         if (!HasDisplay()) {
             std::puts("no display found: running headless");
         } else {
-            backend = engine::CreateSdlBackend();
+            engine::SdlBackend::Options window;
+            window.width = opt.screenWidth;
+            window.height = opt.screenHeight;
+            window.lang = opt.lang;
+            window.testClicks = opt.testClicks;
+            backend = engine::CreateSdlBackend(std::move(window));
             if (!backend) std::puts("the window could not be opened: running headless");
         }
         if (!backend) opt.headless = true;
     }
-    if (!backend) backend = std::make_unique<engine::HeadlessBackend>();
+    if (!backend)
+        backend = std::make_unique<engine::HeadlessBackend>(
+            engine::StartSettings{opt.screenWidth, opt.screenHeight, opt.lang});
     if (opt.headless && opt.demo) {
         opt.autoplay = true;
         if (opt.saveDir.empty()) opt.saveDir = MakeTempSaveDir();
     }
+    engine::DataFolder::SetPath(opt.saveDir);
 
     engine::Engine engine;
     if (!backend->Init(engine)) {

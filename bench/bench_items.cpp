@@ -6,7 +6,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
-#include "engine/core/ProgramOptions.h"
+#include "engine/services/DataFolder.h"
 #include "game/data/EquipOptionManeger.h"
 #include "game/data/ItemManeger.h"
 #include "game/data/SaveManeger.h"
@@ -20,7 +20,7 @@ struct LoadedGame {
     LoadedGame() {
         std::string pattern = (std::filesystem::temp_directory_path() / "vorn-bench-XXXXXX").string();
         if (mkdtemp(pattern.data())) dir = pattern;
-        engine::ProgramOptions::Get().saveDir = dir.string();
+        engine::DataFolder::SetPath(dir.string());
         engine::EventLog::SetEnabled(false);
         engine.scenes().LoadSceneImmediate(engine.world(), "Scene/MainScene");
         for (int i = 0; i < 600; ++i) {

@@ -6,6 +6,7 @@
 namespace engine {
 namespace {
 bool g_enabled = false;
+bool g_requested = false;
 Log::Sink g_sink;
 std::unordered_set<std::string>& OnceKeys() {
     static std::unordered_set<std::string> keys;
@@ -26,6 +27,8 @@ EventLog::Sink g_eventSink;
 
 void Log::SetEnabled(bool on) { g_enabled = on; }
 bool Log::Enabled() { return g_enabled; }
+void Log::SetRequested(bool on) { g_requested = on; }
+bool Log::Requested() { return g_requested; }
 void Log::SetSink(Sink sink) { g_sink = std::move(sink); }
 
 void Log::Write(LogLevel level, std::string_view message) {

@@ -16,6 +16,10 @@ public:
 
     static void SetEnabled(bool on);
     static bool Enabled();
+    // Whether the run asked for its log (--log, and every test run): the game's
+    // start silences the log only when it was not asked for.
+    static void SetRequested(bool on);
+    static bool Requested();
     // Replaces the sink (default: stderr). Pass an empty function to restore it.
     static void SetSink(Sink sink);
     static void Write(LogLevel level, std::string_view message);

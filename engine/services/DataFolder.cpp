@@ -15,6 +15,7 @@ std::string& Override() {
 
 std::string DataFolder::Path() { return Override().empty() ? SaveStore::DefaultDirectory() : Override(); }
 void DataFolder::SetPath(const std::string& path) { Override() = path; }
+std::string DataFolder::ChosenPath() { return Override(); }
 
 std::string DataFolder::Resolve(const std::string& fileName) {
     const std::filesystem::path p(fileName);

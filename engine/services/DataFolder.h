@@ -10,6 +10,7 @@ class DataFolder {
 public:
     static std::string Path();
     static void SetPath(const std::string& path);  // empty: back to the default
+    static std::string ChosenPath();               // what SetPath was given; empty for the default
     // `fileName` inside the data folder; an absolute path stays as it is.
     static std::string Resolve(const std::string& fileName);
 };

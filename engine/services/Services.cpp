@@ -1,8 +1,6 @@
 #include "engine/services/Services.h"
 
 #include "engine/core/Log.h"
-#include "engine/core/ProgramOptions.h"
-#include "engine/services/DataFolder.h"
 #include "engine/services/FrameCapture.h"
 #include "engine/services/Locale.h"
 #include "engine/services/RecordingShare.h"
@@ -17,15 +15,13 @@ Services::Services()
 
 Services::~Services() = default;
 
-Services& Services::InstallHeadless(Engine& engine) {
-    const ProgramOptions& opt = ProgramOptions::Get();
+Services& Services::InstallHeadless(Engine& engine, const StartSettings& opt) {
     Screen::Reset(opt.screenWidth > 0 ? opt.screenWidth : 1280, opt.screenHeight > 0 ? opt.screenHeight : 720);
     Locale::Reset();
     if (!opt.lang.empty()) {
         if (auto l = Locale::FromName(opt.lang)) Locale::SetOverride(*l);
         else Log::Warning("Services: unknown language '", opt.lang, "'; the system language is used");
     }
-    DataFolder::SetPath(opt.saveDir);
     engine.SetSystem<Services>(std::make_unique<Services>());
     return engine.System<Services>();
 }

@@ -9,6 +9,7 @@
 #include "engine/services/Adverts.h"
 #include "engine/services/ScreenCapture.h"
 #include "engine/services/ShareService.h"
+#include "engine/services/StartSettings.h"
 
 namespace engine {
 
@@ -19,9 +20,9 @@ public:
     ~Services() override;
 
     // Replaces the engine's services with headless ones and resets the screen
-    // (the --screen size), the locale (--lang) and the data folder (--save-dir)
-    // from the program options.
-    static Services& InstallHeadless(Engine& engine);
+    // and the locale to what the start asked for (the data folder is the
+    // program's to set, before any backend starts).
+    static Services& InstallHeadless(Engine& engine, const StartSettings& settings = {});
     static Services& InstallHeadless() { return InstallHeadless(Engine::Current()); }
     // The current engine's services (created headless on first use); without a
     // running engine, a process-wide headless set.

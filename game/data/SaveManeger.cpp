@@ -3,8 +3,8 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
-#include "engine/core/ProgramOptions.h"
 #include "engine/core/TypeRegistry.h"
+#include "engine/services/DataFolder.h"
 #include "engine/ui/Image.h"
 #include "game/data/EquipOptionManeger.h"
 #include "game/data/ItemManeger.h"
@@ -111,8 +111,7 @@ void SaveManeger::CreationReset() {
 }
 
 void SaveManeger::OpenSaveStore() {
-    const std::string& wanted = engine::ProgramOptions::Get().saveDir;
-    const std::string dir = wanted.empty() ? engine::SaveStore::DefaultDirectory() : wanted;
+    const std::string dir = engine::DataFolder::Path();
     using R = engine::SaveStore::OpenResult;
     switch (saveStore.Open(dir)) {
         case R::ResetAfterCorruption:

@@ -3,7 +3,6 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
-#include "engine/core/ProgramOptions.h"
 #include "engine/core/Transform.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/resources/Resources.h"
@@ -126,7 +125,7 @@ GameMaster::ObjectRef GameMaster::InstantiateOrStandIn(const std::string& templa
 void GameMaster::Start() {
     engine::Time::SetTargetFrameRate(60);
     // Play runs are silent; a run asked to log (--log, and every test run) keeps its log.
-    if (!engine::ProgramOptions::Get().log) engine::Log::SetEnabled(false);
+    if (!engine::Log::Requested()) engine::Log::SetEnabled(false);
 
     audioManegerScript = FindManager<AudioManeger>("AudioManeger", "AudioManeger");
     parameterCanvas = engine::Find("ParameterCanvas");

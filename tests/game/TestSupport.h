@@ -1,6 +1,6 @@
 #pragma once
 // Set-up pieces the game tests share: a save folder of the test's own with the
-// program options pointing at it, resources read from memory only, and a
+// data folder pointing at it, resources read from memory only, and a
 // fixture with its own engine that leaves no resources behind.
 #include <gtest/gtest.h>
 #include <stdlib.h>
@@ -12,9 +12,9 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
-#include "engine/core/ProgramOptions.h"
 #include "engine/resources/Resources.h"
 #include "engine/resources/Template.h"
+#include "engine/services/DataFolder.h"
 #include "tests/engine/resources/LogCapture.h"
 
 namespace gametest {
@@ -27,19 +27,26 @@ inline std::filesystem::path MakeTempDir(const std::string& prefix) {
     return pattern;
 }
 
-// Saves go to `dir`, and the log is on (the hub silences it at start unless
-// the run asked for one). Returns the options as they were.
-inline engine::ProgramOptions UseSaveDir(const std::filesystem::path& dir) {
-    engine::ProgramOptions old = engine::ProgramOptions::Get();
-    engine::ProgramOptions::Get().saveDir = dir.string();
-    engine::ProgramOptions::Get().log = true;
+// What UseSaveDir changed, for RestoreSaveDir to put back.
+struct RunSettings {
+    std::string dataFolder;  // empty: the default folder
+    bool logRequested = false;
+};
+
+// Saves go to `dir`, and the log is on and asked for (the hub silences it at
+// start unless the run asked for one). Returns the settings as they were.
+inline RunSettings UseSaveDir(const std::filesystem::path& dir) {
+    RunSettings old{engine::DataFolder::ChosenPath(), engine::Log::Requested()};
+    engine::DataFolder::SetPath(dir.string());
+    engine::Log::SetRequested(true);
     engine::Log::SetEnabled(true);
     return old;
 }
 
-// Puts the options back and removes the folder with everything in it.
-inline void RestoreSaveDir(const engine::ProgramOptions& old, const std::filesystem::path& dir) {
-    engine::ProgramOptions::Get() = old;
+// Puts the settings back and removes the folder with everything in it.
+inline void RestoreSaveDir(const RunSettings& old, const std::filesystem::path& dir) {
+    engine::DataFolder::SetPath(old.dataFolder);
+    engine::Log::SetRequested(old.logRequested);
     std::error_code ec;
     std::filesystem::remove_all(dir, ec);
 }

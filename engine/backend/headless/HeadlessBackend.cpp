@@ -7,7 +7,7 @@
 namespace engine {
 
 bool HeadlessBackend::Init(Engine& engine) {
-    Services::InstallHeadless(engine);
+    Services::InstallHeadless(engine, settings_);
     return true;
 }
 bool HeadlessBackend::PumpEvents(Engine& engine) { return !engine.QuitRequested(); }

@@ -1,5 +1,8 @@
 #pragma once
+#include <utility>
+
 #include "engine/core/Backend.h"
+#include "engine/services/StartSettings.h"
 
 namespace engine {
 
@@ -7,6 +10,9 @@ namespace engine {
 // (or nowhere), audio and rendering keep state only. Tests, benchmarks, CI and the demo run on it.
 class HeadlessBackend : public Backend {
 public:
+    HeadlessBackend() = default;
+    explicit HeadlessBackend(StartSettings settings) : settings_(std::move(settings)) {}
+
     const char* Name() const override { return "headless"; }
     bool IsHeadless() const override { return true; }
     bool Init(Engine& engine) override;
@@ -17,6 +23,9 @@ public:
     void Shutdown(Engine& engine) override;
 
     static constexpr float kFrameDelta = 1.0f / 60.0f;
+
+private:
+    StartSettings settings_;
 };
 
 }  // namespace engine

@@ -20,7 +20,6 @@
 #include "engine/backend/sdl/TtfFonts.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
-#include "engine/core/ProgramOptions.h"
 #include "engine/input/InputSystem.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Sprite.h"
@@ -105,6 +104,8 @@ std::unique_ptr<SdlBackend> SdlBackend::Create(const Options& options, std::stri
     b->window_ = window;
     b->context_ = context;
     b->vsync_ = options.vsync;
+    b->start_ = StartSettings{options.width, options.height, options.lang};
+    b->testClicks_ = options.testClicks;
     b->fonts_ = std::make_shared<TtfFonts>(TtfFonts::ResolvePath());
     if (!b->fonts_->ok()) Log::Warning("text: no font found (set VORN_FONT); text is not drawn");
     b->device_ = std::make_unique<GlRenderDevice>(b->fonts_);
@@ -217,9 +218,9 @@ void SdlBackend::ToggleFullscreen() {
 bool SdlBackend::Init(Engine& engine) {
     if (!window_) return false;
     engine_ = &engine;
-    // The headless set first: screen, language override and data folder from the
-    // options; then the desktop's own services over it.
-    Services& services = Services::InstallHeadless(engine);
+    // The headless set first: screen and language override from the options;
+    // then the desktop's own services over it.
+    Services& services = Services::InstallHeadless(engine, start_);
 
     if (!device_) return false;  // a second Init: the first engine has the renderer
     GlRenderDevice* dev = device_.get();
@@ -269,8 +270,7 @@ bool SdlBackend::Init(Engine& engine) {
 }
 
 void SdlBackend::PushTestClicks() {
-    const auto& clicks = ProgramOptions::Get().testClicks;
-    for (const ProgramOptions::TestClick& c : clicks) {
+    for (const TestClick& c : testClicks_) {
         if (pumped_ != c.frame && pumped_ != c.frame + 2) continue;
         const bool down = pumped_ == c.frame;
         SDL_Event e{};
@@ -415,11 +415,7 @@ void SdlBackend::Shutdown(Engine& engine) {
     SDL_Quit();
 }
 
-std::unique_ptr<Backend> CreateSdlBackend() {
-    SdlBackend::Options o;
-    const ProgramOptions& opt = ProgramOptions::Get();
-    if (opt.screenWidth > 0) o.width = opt.screenWidth;
-    if (opt.screenHeight > 0) o.height = opt.screenHeight;
+std::unique_ptr<Backend> CreateSdlBackend(SdlBackend::Options o) {
     if (const char* v = std::getenv("VORN_VSYNC"); v && std::string(v) == "0") o.vsync = false;
     std::string why;
     auto b = SdlBackend::Create(o, &why);

@@ -4,9 +4,11 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/backend/sdl/GlFrameStats.h"
 #include "engine/core/Backend.h"
+#include "engine/services/StartSettings.h"
 #include "engine/ui/Image.h"
 
 struct SDL_Window;
@@ -20,12 +22,21 @@ class TtfFonts;
 
 class SdlBackend : public Backend {
 public:
+    // A left click the windowed test pushes through SDL's own event queue:
+    // window pixels from the top left, pressed at `frame`, released two frames later.
+    struct TestClick {
+        int x = 0;
+        int y = 0;
+        int64_t frame = 0;
+    };
     struct Options {
         int width = 1280;
         int height = 720;
         bool vsync = true;
         bool hidden = false;  // benchmarks and tests may draw without showing a window
         std::string title = "Vornhollow";
+        std::string lang;  // empty: the system language
+        std::vector<TestClick> testClicks;
     };
 
     // Starts SDL video, opens the resizable window with a GL 3.3 core context
@@ -76,6 +87,8 @@ private:
     std::shared_ptr<TtfFonts> fonts_;
     std::unique_ptr<GlRenderDevice> device_;  // made by Create, handed to the engine by Init
     Image::SpriteSizeFn previousSpriteSizes_;
+    StartSettings start_;
+    std::vector<TestClick> testClicks_;
     bool vsync_ = true;
     bool fullscreen_ = false;
     bool minimized_ = false;
@@ -86,8 +99,8 @@ private:
     int64_t pumped_ = 0;
 };
 
-// Null when no display can be opened; the program then runs headless. The
-// window takes the --screen size; VORN_VSYNC=0 turns vsync off.
-std::unique_ptr<Backend> CreateSdlBackend();
+// Null when no display can be opened; the program then runs headless.
+// VORN_VSYNC=0 turns vsync off whatever `options` say.
+std::unique_ptr<Backend> CreateSdlBackend(SdlBackend::Options options);
 
 }  // namespace engine

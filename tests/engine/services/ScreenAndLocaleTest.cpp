@@ -2,7 +2,7 @@
 
 #include <map>
 
-#include "engine/core/ProgramOptions.h"
+#include "engine/services/StartSettings.h"
 #include "engine/input/ScreenSize.h"
 #include "engine/services/Locale.h"
 #include "engine/services/Screen.h"
@@ -123,18 +123,16 @@ TEST(ScreenTest, SizeOrientationAndResolution) {
     Screen::Reset(1280, 720);
 }
 
-TEST(ScreenTest, HeadlessInstallTakesTheProgramOptions) {
-    ProgramOptions& opt = ProgramOptions::Get();
-    const ProgramOptions saved = opt;
+TEST(ScreenTest, HeadlessInstallTakesTheStartSettings) {
+    StartSettings opt;
     opt.screenWidth = 540;
     opt.screenHeight = 960;
     opt.lang = "JP";
     Engine engine;
-    Services::InstallHeadless(engine);
+    Services::InstallHeadless(engine, opt);
     EXPECT_EQ(Screen::Width(), 540);
     EXPECT_TRUE(Screen::IsPortrait());
     EXPECT_EQ(Locale::Current(), SystemLanguage::Japanese);
-    opt = saved;
     Services::InstallHeadless(engine);
     EXPECT_EQ(Screen::Width(), 1280);
     Locale::Reset();

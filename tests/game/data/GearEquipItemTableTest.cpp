@@ -8,7 +8,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
-#include "engine/core/ProgramOptions.h"
+#include "engine/services/DataFolder.h"
 #include "engine/resources/TextReader.h"
 #include "game/data/EquipGearItemTable.h"
 #include "game/data/ItemManeger.h"
@@ -137,8 +137,8 @@ TEST_F(GearEquipItemTableTest, KeyOfAnArmourListEntry) {
     namespace fs = std::filesystem;
     std::string dir = (fs::temp_directory_path() / "vorn-gear-XXXXXX").string();
     ASSERT_NE(mkdtemp(dir.data()), nullptr);
-    const auto options = engine::ProgramOptions::Get();
-    engine::ProgramOptions::Get().saveDir = dir;
+    const std::string oldFolder = engine::DataFolder::ChosenPath();
+    engine::DataFolder::SetPath(dir);
     {
         engine::Engine e;
         auto* items = e.world().CreateGameObject("ItemManeger")->AddComponent<ItemManeger>();
@@ -154,7 +154,7 @@ TEST_F(GearEquipItemTableTest, KeyOfAnArmourListEntry) {
         save->ItemManegerScript = nullptr;
         EXPECT_EQ(EquipGearItemTable::KeyGet(*save, 0, 121), "");
     }
-    engine::ProgramOptions::Get() = options;
+    engine::DataFolder::SetPath(oldFolder);
     fs::remove_all(dir);
 }
 

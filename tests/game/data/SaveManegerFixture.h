@@ -10,7 +10,6 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
-#include "engine/core/ProgramOptions.h"
 #include "engine/core/Random.h"
 #include "engine/resources/Resources.h"
 #include "engine/save/SaveStore.h"
@@ -148,7 +147,7 @@ protected:
 
     fs::path dir;
     fs::path oldRoot;
-    engine::ProgramOptions options;
+    gametest::RunSettings options;
     std::vector<std::string> log;
     std::vector<std::string> events;
     std::unique_ptr<engine::Engine> engine;

@@ -10,7 +10,6 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
-#include "engine/core/ProgramOptions.h"
 #include "engine/resources/Resources.h"
 #include "engine/render/Camera.h"
 #include "engine/time/Time.h"
@@ -71,7 +70,7 @@ protected:
     }
 
     fs::path dir;
-    engine::ProgramOptions options;
+    gametest::RunSettings options;
     std::unique_ptr<engine::Engine> engine;
 };
 
@@ -172,7 +171,7 @@ TEST_F(MainSceneTest, ReturnToTheTopMakesNoSecondMenuHeroine) {
 }
 
 TEST_F(MainSceneTest, PlayRunsSwitchLoggingOff) {
-    engine::ProgramOptions::Get().log = false;
+    engine::Log::SetRequested(false);
     Load("Scene/MainScene");
     engine->Step(1.0f / 60);
     EXPECT_FALSE(engine::Log::Enabled());

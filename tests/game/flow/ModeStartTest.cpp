@@ -97,7 +97,7 @@ protected:
 
     std::filesystem::path dir;
     std::filesystem::path oldRoot;
-    engine::ProgramOptions options;
+    gametest::RunSettings options;
     std::unique_ptr<engine::Engine> engine;
     std::vector<std::string> events;
     GameMaster* hub = nullptr;

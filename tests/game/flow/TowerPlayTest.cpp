@@ -126,7 +126,7 @@ protected:
     }
 
     std::filesystem::path dir;
-    engine::ProgramOptions options;
+    gametest::RunSettings options;
     std::unique_ptr<engine::Engine> engine;
     std::vector<std::string> events;
 };

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Engine.h"
-#include "engine/core/ProgramOptions.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
@@ -40,8 +39,8 @@ struct AreaBlockBaseMainTest : gametest::EngineTest {
 
     void SetUp() override {
         // The hub silences the log at start unless the run asked for one.
-        logOption = engine::ProgramOptions::Get().log;
-        engine::ProgramOptions::Get().log = true;
+        logOption = engine::Log::Requested();
+        engine::Log::SetRequested(true);
         EngineTest::SetUp();
         stagetest::AddStageTemplates();
 
@@ -67,7 +66,7 @@ struct AreaBlockBaseMainTest : gametest::EngineTest {
                    "none", "none", "areaBattleStartInfo", "EndAreaWave"});
     }
     void TearDown() override {
-        engine::ProgramOptions::Get().log = logOption;
+        engine::Log::SetRequested(logOption);
         EngineTest::TearDown();
     }
 

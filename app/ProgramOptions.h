@@ -1,11 +1,12 @@
 #pragma once
-// What the command line asked for, readable anywhere (the save manager needs the
-// save folder, the options the language override, auto play its switch).
+// What the command line asked for. The program reads it once at start and hands
+// each part to the engine piece it concerns (backend options, data folder, log,
+// seed); nothing else includes this header.
 #include <cstdint>
 #include <string>
 #include <vector>
 
-namespace engine {
+#include "engine/backend/sdl/SdlBackend.h"
 
 struct ProgramOptions {
     bool headless = false;
@@ -24,19 +25,7 @@ struct ProgramOptions {
 
     // Hidden options of the windowed test: a template shown in an empty scene
     // instead of the opening scene, and mouse clicks the window backend pushes
-    // through its own event queue (window pixels from the top left, at a frame).
-    struct TestClick {
-        int x = 0;
-        int y = 0;
-        int64_t frame = 0;
-    };
+    // through its own event queue.
     std::string testScene;
-    std::vector<TestClick> testClicks;
-
-    static ProgramOptions& Get() {
-        static ProgramOptions options;
-        return options;
-    }
+    std::vector<engine::SdlBackend::TestClick> testClicks;
 };
-
-}  // namespace engine
