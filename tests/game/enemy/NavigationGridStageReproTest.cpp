@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "engine/core/Engine.h"
-#include "engine/core/ProgramOptions.h"
+#include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 #include "engine/resources/Resources.h"
 #include "game/enemy/NavigationGridManeger.h"
@@ -45,8 +45,8 @@ struct ReproCase {
 class NavigationGridStageReproTest : public gametest::EngineTest, public ::testing::WithParamInterface<ReproCase> {
 protected:
     void SetUp() override {
-        logOption = engine::ProgramOptions::Get().log;
-        engine::ProgramOptions::Get().log = true;
+        logOption = engine::Log::Requested();
+        engine::Log::SetRequested(true);
         EngineTest::SetUp();
         oldRoot = engine::Resources::Get().Root();
         engine::Resources::Get().SetRoot(VORN_DEFAULT_ASSETS);  // the floor's chips are the shipped ones
@@ -82,7 +82,7 @@ protected:
     }
     void TearDown() override {
         engine::Resources::Get().SetRoot(oldRoot);
-        engine::ProgramOptions::Get().log = logOption;
+        engine::Log::SetRequested(logOption);
         EngineTest::TearDown();
     }
 
