@@ -4,6 +4,7 @@
 #include <sqlite3.h>
 #include <unistd.h>
 
+#include <array>
 #include <bit>
 #include <cfloat>
 #include <charconv>
@@ -64,9 +65,12 @@ bool Exec(sqlite3* db, const char* sql, std::string& error) {
     return false;
 }
 
-// A file that passes this is one we can read whole: the pages are sound and our table reads.
+// The full check: every page, every index and every row's structure. The quick
+// check misses damage that leaves the pages readable (a save that "opens" but
+// whose every write then fails), so nothing less makes a store Loaded or a
+// backup worth copying.
 bool CheckDatabase(sqlite3* db, std::string& error) {
-    Stmt check = Prepare(db, "PRAGMA quick_check(1)");
+    Stmt check = Prepare(db, "PRAGMA integrity_check(1)");
     if (!check || sqlite3_step(check.get()) != SQLITE_ROW) {
         error = ErrorOf(db);
         return false;
@@ -77,6 +81,61 @@ bool CheckDatabase(sqlite3* db, std::string& error) {
         return false;
     }
     return true;
+}
+
+// What only a damaged file answers: these send it aside, every other failure
+// (locked, read-only, no room, no folder) leaves it alone.
+bool IsDamage(int code) {
+    const int primary = code & 0xff;
+    return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB;
+}
+
+// CRC-32 (the polynomial of zip and PNG).
+uint32_t Crc32(uint32_t crc, const void* data, std::size_t n) {
+    static const auto table = [] {
+        std::array<uint32_t, 256> t{};
+        for (uint32_t i = 0; i < 256; ++i) {
+            uint32_t c = i;
+            for (int k = 0; k < 8; ++k) c = (c & 1) ? 0xEDB88320u ^ (c >> 1) : c >> 1;
+            t[i] = c;
+        }
+        return t;
+    }();
+    const auto* p = static_cast<const unsigned char*>(data);
+    crc = ~crc;
+    for (std::size_t i = 0; i < n; ++i) crc = table[(crc ^ p[i]) & 0xff] ^ (crc >> 8);
+    return ~crc;
+}
+
+// A value as SQLite holds it: one of its storage classes with its payload.
+struct Cell {
+    int storage = SQLITE_NULL;  // SQLITE_INTEGER, SQLITE_FLOAT or SQLITE_TEXT
+    int64_t integer = 0;
+    double real = 0;
+    std::string text;
+};
+
+// The check of a row: a page can be whole while a byte inside a key, a type name
+// or a value has changed, which no integrity check sees. Rows of files written
+// before the check existed have none and are taken as they are.
+int64_t RowCheck(std::string_view key, std::string_view type, const Cell& cell) {
+    uint32_t crc = Crc32(0, key.data(), key.size());
+    const char sep = 0;
+    crc = Crc32(crc, &sep, 1);
+    crc = Crc32(crc, type.data(), type.size());
+    crc = Crc32(crc, &sep, 1);
+    const unsigned char storage = static_cast<unsigned char>(cell.storage);
+    crc = Crc32(crc, &storage, 1);
+    if (cell.storage == SQLITE_INTEGER || cell.storage == SQLITE_FLOAT) {
+        const uint64_t bits =
+            cell.storage == SQLITE_INTEGER ? static_cast<uint64_t>(cell.integer) : std::bit_cast<uint64_t>(cell.real);
+        unsigned char le[8];
+        for (int i = 0; i < 8; ++i) le[i] = static_cast<unsigned char>(bits >> (8 * i));
+        crc = Crc32(crc, le, sizeof le);
+    } else {
+        crc = Crc32(crc, cell.text.data(), cell.text.size());
+    }
+    return static_cast<int64_t>(crc);
 }
 
 // Floats go through double, which holds every float exactly; JSON and SQLite REAL
@@ -171,21 +230,36 @@ bool FromJson(const json& j, T& out) {
 
 // Scalars are stored as plain SQLite values (readable with the sqlite3 shell, and a
 // string keeps its exact bytes); lists and dictionaries as JSON text.
-void BindValue(sqlite3_stmt* s, int index, const SaveStore::Value& value) {
+Cell CellOf(const SaveStore::Value& value) {
     const json j = std::visit([](const auto& v) { return ToJson(v); }, value);
+    Cell c;
     if (j.is_boolean()) {
-        sqlite3_bind_int(s, index, j.get<bool>() ? 1 : 0);
+        c.storage = SQLITE_INTEGER;
+        c.integer = j.get<bool>() ? 1 : 0;
     } else if (j.is_number_integer()) {
-        sqlite3_bind_int64(s, index, j.get<int64_t>());
+        c.storage = SQLITE_INTEGER;
+        c.integer = j.get<int64_t>();
     } else if (j.is_number_float()) {
-        sqlite3_bind_double(s, index, j.get<double>());
+        c.storage = SQLITE_FLOAT;
+        c.real = j.get<double>();
     } else if (j.is_string()) {
-        const std::string& text = j.get_ref<const std::string&>();
-        sqlite3_bind_text64(s, index, text.data(), text.size(), SQLITE_TRANSIENT, SQLITE_UTF8);
+        c.storage = SQLITE_TEXT;
+        c.text = j.get_ref<const std::string&>();
     } else {
         // Invalid UTF-8 inside a container cannot be JSON; it is replaced rather than thrown on.
-        const std::string text = j.dump(-1, ' ', false, json::error_handler_t::replace);
-        sqlite3_bind_text64(s, index, text.data(), text.size(), SQLITE_TRANSIENT, SQLITE_UTF8);
+        c.storage = SQLITE_TEXT;
+        c.text = j.dump(-1, ' ', false, json::error_handler_t::replace);
+    }
+    return c;
+}
+
+void BindCell(sqlite3_stmt* s, int index, const Cell& c) {
+    if (c.storage == SQLITE_INTEGER) {
+        sqlite3_bind_int64(s, index, c.integer);
+    } else if (c.storage == SQLITE_FLOAT) {
+        sqlite3_bind_double(s, index, c.real);
+    } else {
+        sqlite3_bind_text64(s, index, c.text.data(), c.text.size(), SQLITE_TRANSIENT, SQLITE_UTF8);
     }
 }
 
@@ -225,6 +299,101 @@ bool DecodeAs(std::size_t index, sqlite3_stmt* s, int col, SaveStore::Value& out
         out = std::move(v);
         return true;
     }
+}
+
+bool HasCheckColumn(sqlite3* db) {
+    Stmt info = Prepare(db, "PRAGMA table_info(kv)");
+    while (info && sqlite3_step(info.get()) == SQLITE_ROW) {
+        const auto* name = reinterpret_cast<const char*>(sqlite3_column_text(info.get(), 1));
+        if (name && std::string_view(name) == "crc") return true;
+    }
+    return false;
+}
+
+// Every row of the file, strictly: a row whose check fails, whose type is not one
+// of ours or whose value does not read is damage, never skipped; a store that
+// lost one key silently could start a new game over the rest.
+bool ReadRows(sqlite3* db, std::map<std::string, SaveStore::Value>& out, std::string& error) {
+    out.clear();
+    Stmt select = Prepare(db, HasCheckColumn(db) ? "SELECT key, type, value, crc FROM kv"
+                                                 : "SELECT key, type, value, NULL FROM kv");
+    if (!select) {
+        error = ErrorOf(db);
+        return false;
+    }
+    int step = sqlite3_step(select.get());
+    for (; step == SQLITE_ROW; step = sqlite3_step(select.get())) {
+        sqlite3_stmt* row = select.get();
+        std::string key = ColumnBytes(row, 0);
+        const std::string type = ColumnBytes(row, 1);
+        if (sqlite3_column_type(row, 3) != SQLITE_NULL) {
+            Cell cell;
+            cell.storage = sqlite3_column_type(row, 2);
+            if (cell.storage == SQLITE_INTEGER) cell.integer = sqlite3_column_int64(row, 2);
+            else if (cell.storage == SQLITE_FLOAT) cell.real = sqlite3_column_double(row, 2);
+            else cell.text = ColumnBytes(row, 2);
+            if (cell.storage == SQLITE_BLOB) cell.storage = SQLITE_TEXT;
+            if (sqlite3_column_type(row, 3) != SQLITE_INTEGER ||
+                sqlite3_column_int64(row, 3) != RowCheck(key, type, cell)) {
+                error = Log::Concat("the row of key \"", key, "\" fails its check");
+                return false;
+            }
+        }
+        std::size_t index = 0;
+        while (index < std::size(kTypeNames) && type != kTypeNames[index]) ++index;
+        SaveStore::Value value;
+        if (!DecodeAs(index, row, 2, value)) {
+            error = Log::Concat("the ", type, " value of key \"", key, "\" does not read");
+            return false;
+        }
+        out.emplace(std::move(key), std::move(value));
+    }
+    if (step == SQLITE_DONE) return true;
+    error = ErrorOf(db);
+    return false;
+}
+
+// The code a failed step left, with the failures of our own checks counted as damage.
+int FailureCode(sqlite3* db) {
+    const int code = db ? sqlite3_extended_errcode(db) : SQLITE_NOMEM;
+    return code == SQLITE_OK || code == SQLITE_ROW || code == SQLITE_DONE ? SQLITE_CORRUPT : code;
+}
+
+// Opens `file` and reads it whole after the full check. A file that does not
+// exist is created unless `readOnly`. Answers SQLITE_OK with the connection in
+// `db`, else the error code with `db` null.
+int OpenChecked(const std::string& file, bool readOnly, sqlite3*& db, std::map<std::string, SaveStore::Value>& rows,
+                std::string& error) {
+    rows.clear();
+    const int flags = readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
+    int code = sqlite3_open_v2(file.c_str(), &db, flags, nullptr);
+    if (code == SQLITE_OK) {
+        sqlite3_busy_timeout(db, 2000);
+        // WAL: a commit is one append to the log, so a kill at any point leaves the last
+        // commit whole. synchronous=FULL syncs the log at every commit, so a Flush also
+        // survives a power cut; in WAL mode that is one fsync per flush.
+        bool ok = CheckDatabase(db, error);
+        if (ok && !readOnly) {
+            ok = Exec(db,
+                      "PRAGMA journal_mode=WAL; PRAGMA synchronous=FULL;"
+                      "CREATE TABLE IF NOT EXISTS kv(key TEXT PRIMARY KEY NOT NULL, type TEXT NOT NULL, value,"
+                      " crc INTEGER)",
+                      error);
+            if (ok && !HasCheckColumn(db)) ok = Exec(db, "ALTER TABLE kv ADD COLUMN crc INTEGER", error);
+        }
+        ok = ok && ReadRows(db, rows, error);
+        // A store that opens must take writes: the write lock proves the file,
+        // its folder and the log beside it are writable before any key is trusted to it.
+        if (ok && !readOnly) ok = Exec(db, "BEGIN IMMEDIATE; COMMIT", error);
+        if (ok) return SQLITE_OK;
+        code = FailureCode(db);
+    } else {
+        error = ErrorOf(db);
+    }
+    sqlite3_close_v2(db);
+    db = nullptr;
+    rows.clear();
+    return code;
 }
 
 bool Occupied(const std::string& p) {
@@ -331,7 +500,8 @@ const SaveStore::Value* SaveStore::Find(const std::string& key, std::size_t want
 SaveStore::OpenResult SaveStore::Finish(OpenResult result, std::string message) {
     openResult = result;
     openMessage = std::move(message);
-    const bool bad = result == OpenResult::ResetAfterCorruption || result == OpenResult::Failed;
+    const bool bad =
+        result == OpenResult::ResetAfterCorruption || result == OpenResult::Failed || result == OpenResult::ReadOnly;
     const bool notable = bad || result == OpenResult::RecoveredFromBackup;
     Log::Write(bad ? LogLevel::Error : notable ? LogLevel::Warning : LogLevel::Info, openMessage);
     return result;
@@ -342,40 +512,78 @@ SaveStore::OpenResult SaveStore::Open(const std::string& directory, const std::s
     path = (fs::path(directory) / fileName).string();
     std::error_code ec;
     if (!directory.empty()) fs::create_directories(directory, ec);
+    if (!ec && !directory.empty() && !fs::is_directory(directory, ec))
+        ec = std::make_error_code(std::errc::not_a_directory);
     if (ec) {
-        return Finish(OpenResult::Failed, Log::Concat("cannot create the save folder ", directory, ": ", ec.message(),
-                                                      "; progress will not be kept"));
+        writeProblem = Log::Concat("cannot create the save folder ", directory, ": ", ec.message());
+        return Finish(OpenResult::Failed, writeProblem);
     }
     const bool existed = Occupied(path);
+    // A save file gone while its backup stayed (a run that moved a damaged file
+    // aside and stopped before restoring) comes back from the backup.
+    if (!existed && Occupied(path + ".bak")) {
+        std::string backupError;
+        const Restore restore = RestoreBackup(backupError);
+        if (restore == Restore::Done && TryOpen(backupError) == SQLITE_OK)
+            return Finish(
+                OpenResult::RecoveredFromBackup,
+                Log::Concat("the save file ", path, " was missing; restored ", values.size(), " keys from its backup"));
+        if (restore == Restore::CopyFailed) {
+            writeProblem =
+                Log::Concat("the save file ", path, " is missing and its backup could not be restored: ", backupError);
+            return Finish(OpenResult::Failed, writeProblem);
+        }
+    }
     std::string damage;
-    const int code = TryOpen(damage);
+    int code = TryOpen(damage);
+    // A file that reads whole but holds nothing while a backup exists is a file
+    // that lost its contents: starting from it would soon make the backup empty too.
+    if (code == SQLITE_OK && existed && values.empty() && Occupied(path + ".bak")) {
+        sqlite3_close_v2(db);
+        db = nullptr;
+        damage = "the file holds no keys";
+        code = SQLITE_CORRUPT;
+    }
     if (code == SQLITE_OK) {
         if (!existed) return Finish(OpenResult::Fresh, "created the save file " + path);
         RefreshBackup();
         return Finish(OpenResult::Loaded, Log::Concat("loaded ", values.size(), " keys from ", path));
     }
-    // A file we could not create, or one another running copy of the game holds
-    // locked, is not damaged: leave it alone.
-    if (!existed || code == SQLITE_BUSY || code == SQLITE_LOCKED) {
-        return Finish(OpenResult::Failed,
-                      Log::Concat("cannot open the save file ", path, ": ", damage, "; progress will not be kept"));
+    // A file we could not create or write, or one another running copy of the
+    // game holds locked, is not damaged: leave it alone, and keep what it holds
+    // for this run when it can at least be read.
+    if (!existed || !IsDamage(code)) {
+        std::string readError;
+        if (existed && TryOpen(readError, true) == SQLITE_OK) {
+            readOnly = true;
+            writeProblem = Log::Concat("the save file ", path, " cannot be written: ", damage);
+            return Finish(OpenResult::ReadOnly, Log::Concat("read ", values.size(), " keys from ", path,
+                                                            ", which cannot be written: ", damage));
+        }
+        writeProblem = Log::Concat("cannot open the save file ", path, ": ", damage);
+        return Finish(OpenResult::Failed, writeProblem);
     }
     std::string aside, error;
     if (!MoveAside(path, aside, error)) {
-        return Finish(OpenResult::Failed,
-                      Log::Concat("the save file ", path, " is damaged (", damage,
-                                  ") and could not be moved aside: ", error, "; progress will not be kept"));
+        writeProblem =
+            Log::Concat("the save file ", path, " is damaged (", damage, ") and could not be moved aside: ", error);
+        return Finish(OpenResult::Failed, writeProblem);
     }
     Log::Error("the save file ", path, " is damaged or unreadable (", damage, "); moved it to ", aside);
     std::string backupError;
-    const bool restored = RestoreBackup(backupError);
-    if (TryOpen(error) != SQLITE_OK) {
-        return Finish(OpenResult::Failed,
-                      Log::Concat("cannot open the save file ", path, " after moving the damaged one aside: ", error,
-                                  "; progress will not be kept"));
+    const Restore restore = RestoreBackup(backupError);
+    // A good backup that could not be copied stays the only good state: a new
+    // empty file now would become the next backup.
+    if (restore == Restore::CopyFailed) {
+        writeProblem = Log::Concat("the save file ", path, " is damaged (", damage,
+                                   ") and its backup could not be restored: ", backupError);
+        return Finish(OpenResult::Failed, writeProblem);
     }
-    if (restored) {
-        RefreshBackup();
+    if (TryOpen(error) != SQLITE_OK) {
+        writeProblem = Log::Concat("cannot open the save file ", path, " after moving the damaged one aside: ", error);
+        return Finish(OpenResult::Failed, writeProblem);
+    }
+    if (restore == Restore::Done) {
         return Finish(OpenResult::RecoveredFromBackup,
                       Log::Concat("the save file was damaged (", damage, ") and moved to ", aside, "; restored ",
                                   values.size(), " keys from the backup ", path, ".bak"));
@@ -385,93 +593,49 @@ SaveStore::OpenResult SaveStore::Open(const std::string& directory, const std::s
                               backupError, "), starting from an empty save"));
 }
 
-// Returns SQLITE_OK with every row in `values`, or the SQLite error code with the store closed.
-int SaveStore::TryOpen(std::string& error) {
-    values.clear();
-    int code = sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
-    if (code == SQLITE_OK) {
-        sqlite3_busy_timeout(db, 2000);
-        // WAL: a commit is one append to the log, so a kill at any point leaves the last
-        // commit whole. synchronous=FULL syncs the log at every commit, so a Flush also
-        // survives a power cut; in WAL mode that is one fsync per flush.
-        const bool ok = CheckDatabase(db, error) &&
-                        Exec(db,
-                             "PRAGMA journal_mode=WAL; PRAGMA synchronous=FULL;"
-                             "CREATE TABLE IF NOT EXISTS kv(key TEXT PRIMARY KEY NOT NULL, type TEXT NOT NULL, value)",
-                             error) &&
-                        ReadAll(error);
-        if (ok) return SQLITE_OK;
-        code = sqlite3_errcode(db);
-        if (code == SQLITE_OK || code == SQLITE_ROW || code == SQLITE_DONE) code = SQLITE_CORRUPT;
-    } else {
-        error = ErrorOf(db);
-    }
-    sqlite3_close_v2(db);
-    db = nullptr;
-    values.clear();
-    return code;
+int SaveStore::TryOpen(std::string& error, bool readOnlyOpen) {
+    return OpenChecked(path, readOnlyOpen, db, values, error);
 }
 
-bool SaveStore::ReadAll(std::string& error) {
-    Stmt select = Prepare(db, "SELECT key, type, value FROM kv");
-    int step = select ? sqlite3_step(select.get()) : SQLITE_ERROR;
-    for (; step == SQLITE_ROW; step = sqlite3_step(select.get())) {
-        std::string key = ColumnBytes(select.get(), 0);
-        const std::string type = ColumnBytes(select.get(), 1);
-        std::size_t index = 0;
-        while (index < std::size(kTypeNames) && type != kTypeNames[index]) ++index;
-        Value value;
-        if (!DecodeAs(index, select.get(), 2, value)) {
-            Log::Warning("save key \"", key, "\" in ", path, " has an unreadable ", type, " value; ignored");
-            continue;
-        }
-        values.emplace(std::move(key), std::move(value));
-    }
-    if (step == SQLITE_DONE) return true;
-    error = ErrorOf(db);
-    return false;
-}
-
-bool SaveStore::RestoreBackup(std::string& error) {
+SaveStore::Restore SaveStore::RestoreBackup(std::string& error) {
     const std::string backup = path + ".bak";
     if (!Occupied(backup)) {
         error = "no backup " + backup;
-        return false;
+        return Restore::NoBackup;
     }
     sqlite3* source = nullptr;
-    bool ok = sqlite3_open_v2(backup.c_str(), &source, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK;
-    if (!ok) error = ErrorOf(source);
-    ok = ok && CheckDatabase(source, error);
-    if (ok) {
-        Stmt rows = Prepare(source, "SELECT key, type, value FROM kv");
-        ok = rows != nullptr;
-        if (!ok) error = ErrorOf(source);
+    std::map<std::string, Value> rows;
+    Restore result = Restore::Done;
+    if (OpenChecked(backup, true, source, rows, error) != SQLITE_OK) {
+        result = Restore::NoBackup;
+    } else if (rows.empty()) {
+        error = "it holds no keys";
+        result = Restore::NoBackup;
+    } else if (!CopyDatabase(source, path, error)) {
+        error = "backup " + backup + " could not be copied: " + error;
+        result = Restore::CopyFailed;
     }
-    ok = ok && CopyDatabase(source, path, error);
     sqlite3_close_v2(source);
-    if (!ok) error = "backup " + backup + " unusable: " + error;
-    return ok;
+    if (result == Restore::NoBackup) error = "backup " + backup + " unusable: " + error;
+    return result;
 }
 
-// The backup is the state of the last good open; an empty fresh store is not worth
-// one, so a missing save file never wipes an older backup.
+// The backup is the state of the last open that passed every check; a store
+// with no keys is not worth one, so an empty file never wipes an older backup.
 void SaveStore::RefreshBackup() {
+    if (values.empty()) return;
     std::string error;
     if (!CopyDatabase(db, path + ".bak", error))
         Log::Warning("could not refresh the save backup ", path, ".bak: ", error);
 }
 
-bool SaveStore::Flush() {
-    if (!db) {
-        Log::Error("the save store has no open file; ", dirty.size(), " changes not written");
-        return false;
-    }
-    if (dirty.empty()) return true;
-    std::string error;
+bool SaveStore::FlushOnce(int& code, std::string& error) {
+    code = SQLITE_OK;
     bool ok = Exec(db, "BEGIN IMMEDIATE", error);
     if (ok) {
-        Stmt put = Prepare(db, "INSERT INTO kv(key, type, value) VALUES(?1, ?2, ?3) "
-                               "ON CONFLICT(key) DO UPDATE SET type = excluded.type, value = excluded.value");
+        Stmt put = Prepare(db, "INSERT INTO kv(key, type, value, crc) VALUES(?1, ?2, ?3, ?4) "
+                               "ON CONFLICT(key) DO UPDATE SET type = excluded.type, value = excluded.value,"
+                               " crc = excluded.crc");
         Stmt erase = Prepare(db, "DELETE FROM kv WHERE key = ?1");
         ok = put && erase;
         for (auto key = dirty.begin(); ok && key != dirty.end(); ++key) {
@@ -480,25 +644,84 @@ bool SaveStore::Flush() {
             sqlite3_reset(s);
             sqlite3_bind_text64(s, 1, key->data(), key->size(), SQLITE_STATIC, SQLITE_UTF8);
             if (found != values.end()) {
-                sqlite3_bind_text(s, 2, TypeName(found->second.index()), -1, SQLITE_STATIC);
-                BindValue(s, 3, found->second);
+                const char* type = TypeName(found->second.index());
+                const Cell cell = CellOf(found->second);
+                sqlite3_bind_text(s, 2, type, -1, SQLITE_STATIC);
+                BindCell(s, 3, cell);
+                sqlite3_bind_int64(s, 4, RowCheck(*key, type, cell));
             }
             ok = sqlite3_step(s) == SQLITE_DONE;
         }
-        if (!ok) error = ErrorOf(db);
+        if (!ok) {
+            error = ErrorOf(db);
+            code = sqlite3_extended_errcode(db);
+        }
+    } else {
+        code = sqlite3_extended_errcode(db);
     }
     if (ok && beforeCommitHook && !beforeCommitHook()) {
         ok = false;
         error = "the write was abandoned before commit";
     }
-    ok = ok && Exec(db, "COMMIT", error);
+    if (ok && !Exec(db, "COMMIT", error)) {
+        ok = false;
+        code = sqlite3_extended_errcode(db);
+    }
     if (!ok) {
         std::string ignored;
         if (!sqlite3_get_autocommit(db)) Exec(db, "ROLLBACK", ignored);
-        Log::Error("could not write the save file ", path, ": ", error, "; ", dirty.size(), " changes stay pending");
         return false;
     }
     dirty.clear();
+    return true;
+}
+
+bool SaveStore::Flush() {
+    if (!db) {
+        Log::Error("the save store has no open file; ", dirty.size(), " changes not written");
+        if (writeProblem.empty()) writeProblem = "the save store has no open file";
+        return false;
+    }
+    if (dirty.empty()) return true;
+    if (readOnly) {
+        Log::Error(writeProblem, "; ", dirty.size(), " changes not written");
+        return false;
+    }
+    int code = SQLITE_OK;
+    std::string error;
+    if (FlushOnce(code, error)) {
+        writeProblem.clear();
+        return true;
+    }
+    if (IsDamage(code)) return RewriteAfterDamage(error);
+    writeProblem = Log::Concat("could not write the save file ", path, ": ", error);
+    Log::Error(writeProblem, "; ", dirty.size(), " changes stay pending");
+    return false;
+}
+
+// The state in memory passed every check when it was read and holds every change
+// since, so it is what a new file gets; the damaged one is kept aside.
+bool SaveStore::RewriteAfterDamage(const std::string& damage) {
+    std::map<std::string, Value> keep = std::move(values);
+    sqlite3_close_v2(db);
+    db = nullptr;
+    std::string aside, error;
+    bool ok = MoveAside(path, aside, error);
+    if (ok) ok = TryOpen(error) == SQLITE_OK;
+    values = std::move(keep);
+    dirty.clear();
+    for (const auto& entry : values) dirty.insert(entry.first);
+    int code = SQLITE_OK;
+    ok = ok && FlushOnce(code, error);
+    if (!ok) {
+        writeProblem = Log::Concat("the save file ", path, " was found damaged while writing (", damage,
+                                   ") and could not be written anew: ", error);
+        Log::Error(writeProblem);
+        return false;
+    }
+    Log::Error("the save file ", path, " was found damaged while writing (", damage, "); moved it to ", aside,
+               " and wrote the whole state into a new file");
+    writeProblem.clear();
     return true;
 }
 
@@ -512,6 +735,8 @@ void SaveStore::Close() {
     dirty.clear();
     openResult = OpenResult::Closed;
     openMessage.clear();
+    writeProblem.clear();
+    readOnly = false;
 }
 
 }  // namespace engine

@@ -31,6 +31,7 @@ public:
         Loaded,                // the file was read
         RecoveredFromBackup,   // the file was damaged: moved aside, answered from the .bak copy
         ResetAfterCorruption,  // the file was damaged and no usable backup: moved aside, empty store
+        ReadOnly,              // the file was read but cannot be written: Flush fails, the file stays as it is
         Failed,                // no file could be used: values live in memory only, Flush fails
     };
 
@@ -52,6 +53,9 @@ public:
     bool IsOpen() const { return db != nullptr; }
     OpenResult LastOpenResult() const { return openResult; }
     const std::string& OpenMessage() const { return openMessage; }
+    // Why nothing written now reaches the disk: set when the open ended ReadOnly
+    // or Failed, and by every failed flush ("" while writes land).
+    const std::string& WriteProblem() const { return writeProblem; }
     const std::string& FilePath() const { return path; }
 
     template <class T>
@@ -83,7 +87,9 @@ public:
     std::size_t PendingCount() const { return dirty.size(); }
 
     // Writes every pending change in one transaction. On failure (disk full,
-    // read-only, no file) it logs, rolls back and keeps the changes pending.
+    // read-only, no file) it logs, rolls back and keeps the changes pending. A
+    // file found damaged while writing is moved aside and the whole state in
+    // memory is written into a new one.
     bool Flush();
 
     // Test hook: runs inside the flush transaction after every change is written
@@ -111,10 +117,12 @@ private:
     void Put(const std::string& key, Value value);
     const Value* Find(const std::string& key, std::size_t wantedIndex) const;
     OpenResult Finish(OpenResult result, std::string message);
-    int TryOpen(std::string& error);
-    bool ReadAll(std::string& error);
-    bool RestoreBackup(std::string& error);
+    int TryOpen(std::string& error, bool readOnly = false);
+    enum class Restore { Done, NoBackup, CopyFailed };
+    Restore RestoreBackup(std::string& error);
     void RefreshBackup();
+    bool FlushOnce(int& code, std::string& error);
+    bool RewriteAfterDamage(const std::string& damage);
 
     sqlite3* db = nullptr;
     std::string path;
@@ -122,6 +130,8 @@ private:
     std::set<std::string> dirty;  // keys changed or deleted since the last good flush
     OpenResult openResult = OpenResult::Closed;
     std::string openMessage;
+    std::string writeProblem;
+    bool readOnly = false;
     std::function<bool()> beforeCommitHook;
 };
 

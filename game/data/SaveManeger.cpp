@@ -4,7 +4,9 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/TypeRegistry.h"
+#include "engine/resources/Resources.h"
 #include "engine/services/DataFolder.h"
+#include "engine/services/UserNotice.h"
 #include "engine/ui/Image.h"
 #include "game/data/EquipOptionManeger.h"
 #include "game/data/ItemManeger.h"
@@ -113,7 +115,14 @@ void SaveManeger::CreationReset() {
 void SaveManeger::OpenSaveStore() {
     const std::string dir = engine::DataFolder::Path();
     using R = engine::SaveStore::OpenResult;
-    switch (saveStore.Open(dir)) {
+    const R result = saveStore.Open(dir);
+    if (result == R::Failed || result == R::ReadOnly)
+        engine::UserNotice::Post("save", "progress will not be kept: " + saveStore.WriteProblem());
+    switch (result) {
+        case R::ReadOnly:
+            Log::Error("SaveManeger: the save file cannot be written; this run keeps its progress in memory only (",
+                       saveStore.OpenMessage(), ")");
+            break;
         case R::ResetAfterCorruption:
             // The store moved the damaged file aside; with no version key the
             // version check starts a new game.
@@ -134,8 +143,38 @@ void SaveManeger::OpenSaveStore() {
 
 void SaveManeger::OnDestroy() {
     // Whatever a sequence left pending reaches the disk before the store closes.
-    if (saveStore.IsOpen() && saveStore.PendingCount() > 0) saveStore.Flush();
+    if (!contentMissing && saveStore.IsOpen() && saveStore.PendingCount() > 0) FlushSave();
     saveStore.Close();
+}
+
+bool SaveManeger::FlushSave() {
+    if (contentMissing) {
+        Log::Error("SaveManeger: the game's data is missing; nothing is written");
+        return false;
+    }
+    if (saveStore.Flush()) return true;
+    engine::UserNotice::Post("save", "progress will not be kept: " + saveStore.WriteProblem());
+    return false;
+}
+
+std::string SaveManeger::MissingContent() const {
+    std::vector<std::string> missing;
+    engine::Resources& res = engine::Resources::Get();
+    const auto need = [&](const std::string& path) {
+        if (!res.Exists(path, engine::Resources::Kind::Text)) missing.push_back(path);
+    };
+    need(kInitFilePath);
+    need(kWorldListPath);
+    if (res.Exists(kWorldListPath, engine::Resources::Kind::Text) && selectWorldMaxCnt <= 0)
+        missing.push_back(std::string(kWorldListPath) + " (no world in it)");
+    for (int w = 0; w < selectWorldMaxCnt; ++w) need(WorldLine(w)->TowerListPath());
+    need(kArenaListPath);
+    need(ItemManeger::kItemSheetPath);
+    need(kEquipSheetPath);
+    need(EquipOptionManeger::kOptionSheetPath);
+    std::string out;
+    for (const std::string& m : missing) out += (out.empty() ? "" : ", ") + m;
+    return out;
 }
 
 template <typename T>
@@ -180,6 +219,16 @@ engine::Routine SaveManeger::StartWait() {
     while (!initFileOK) co_await engine::NextFrame();
     AllWorldThumbnailImageBufferGet();
     AllStageAreaInitDataRead();
+    if (const std::string missing = MissingContent(); !missing.empty()) {
+        contentMissing = true;
+        const std::string root = engine::Resources::Get().Root().string();
+        engine::UserNotice::Post("content",
+                                 "the game cannot start: its data is missing from the assets folder " +
+                                     (root.empty() ? std::string("(none)") : root) + ": " + missing +
+                                     "; the save is left as it is",
+                                 engine::UserNotice::Kind::Fatal);
+        co_return;
+    }
     DataFileCheck();
     while (!(saveFileInitOK && loadCompleteFlag)) co_await engine::NextFrame();
     if (GameMaster* gm = gameMasterScript.Get()) gm->HeroineMenuBackObjInstant();

@@ -257,6 +257,16 @@ public:
     engine::SaveStore::OpenResult SaveStoreOpenResult() const { return saveStore.LastOpenResult(); }
     // Counts full writes that reached the disk (tests and the headless demo read it).
     int saveDataWriteCount = 0;
+    // The data that a new game, a load or a write is made from: the init file,
+    // the world, tower and arena lists and the item, equipment and option sheets.
+    // Answers what is missing ("" when nothing is). With anything missing the
+    // save manager neither loads nor writes, so no play can start either: a state
+    // built from missing data would replace the saved one for good.
+    std::string MissingContent() const;
+    bool ContentMissing() const { return contentMissing; }
+    // Flushes the store; a write that cannot land is said once on stderr
+    // ("progress will not be kept: ...") and answers false.
+    bool FlushSave();
 
     // --- Start-up, version check, the three whole-state sequences ----------------------------------
     engine::Routine StartWait();
@@ -581,6 +591,8 @@ private:
     void CreationReset();
 
     engine::SaveStore saveStore;
+    bool contentMissing = false;
+    bool newGameFlushed = false;
     // The readers keep each list's resource path for `path:line:` messages.
     engine::TextReader worldListReader;
     std::vector<engine::TextReader> towerListReaders;

@@ -84,7 +84,7 @@ engine::Routine SaveManeger::SaveDataReadWait() {
     if (GameMaster* gm = gameMasterScript.Get()) gm->CanvasRotationInit();
 
     // Keys written back as defaults reach the disk with the load.
-    if (saveStore.PendingCount() > 0) saveStore.Flush();
+    if (saveStore.PendingCount() > 0) FlushSave();
     Log::Info("データをロードしました！！");
     loadCompleteFlag = true;
     engine::EventLog::Emit("save loaded");

@@ -12,6 +12,10 @@
 using engine::Log;
 
 void SaveManeger::SaveDataInit() {
+    if (contentMissing) {
+        Log::Error("SaveManeger: the game's data is missing; no new game is written");
+        return;
+    }
     if (ItemManeger* items = ItemManegerScript.Get()) {
         items->InventryDataInit();
     } else {
@@ -71,7 +75,8 @@ engine::Routine SaveManeger::SaveDataInitWait() {
     UIManeger::playCounterStatic = 0;
 
     AllStageDataInit();
-    engine::EventLog::Emit("new game written");
+    // Said only of a new game that reached the disk.
+    if (newGameFlushed) engine::EventLog::Emit("new game written");
 }
 
 SaveManeger::StageDictionaries SaveManeger::NewGameStageDictionaries() const {
@@ -104,7 +109,8 @@ void SaveManeger::AllStageDataInit() {
     ArenaSelectNumberBakSave(0);
     NewGameKeys({"PlayWorldNumber"});
     TowerSelectNumberBakSave(0);
-    if (saveStore.Flush()) ++saveDataWriteCount;
+    newGameFlushed = FlushSave();
+    if (newGameFlushed) ++saveDataWriteCount;
 }
 
 void SaveManeger::AllStageDataUpdate() { StartRoutine(AllStageDataUpdateWait()); }

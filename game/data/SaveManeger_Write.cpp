@@ -7,6 +7,10 @@ using engine::Log;
 void SaveManeger::SaveDataWrite() { StartRoutine(SaveDataWriteWait()); }
 
 engine::Routine SaveManeger::SaveDataWriteWait() {
+    if (contentMissing) {
+        Log::Error("SaveManeger: the game's data is missing; the save is not written");
+        co_return;
+    }
     // Writes never interleave: a request made while one runs waits its turn.
     while (!saveDataCompleteFlag) co_await engine::NextFrame();
     saveDataCompleteFlag = false;
@@ -19,7 +23,7 @@ engine::Routine SaveManeger::SaveDataWriteWait() {
     Log::Info("データをセーブしました！！");
     // A failed flush leaves the file as the last good write left it and keeps
     // these changes pending, so the next write carries them too.
-    if (saveStore.Flush()) {
+    if (FlushSave()) {
         ++saveDataWriteCount;
         engine::EventLog::Emit("save written");
     } else {

@@ -386,3 +386,168 @@ TEST(SaveStoreDirectoryTest, SaveStoreDefaultDirectoryFollowsXdg) {
 }
 
 }  // namespace
+
+// --- Damage that the pages hide, and damage found while writing ----------------------
+
+namespace {
+
+fs::path Fixture(const char* name) { return fs::path(VORN_TEST_FIXTURES) / "save" / name; }
+
+void CopyFixture(const char* name, const fs::path& to) {
+    fs::copy_file(Fixture(name), to, fs::copy_options::overwrite_existing);
+    fs::permissions(to, fs::perms::owner_read | fs::perms::owner_write);
+}
+
+}  // namespace
+
+// The save that passes SQLite's quick check but not the full one: every write to
+// it failed, and the open copied it over the good backup.
+TEST_F(SaveStoreTest, SaveStoreDamageTheQuickCheckMissesRestoresTheBackupAndKeepsIt) {
+    CopyFixture("damaged-but-opens.db", File());
+    CopyFixture("good.db", dir / "save.db.bak");
+    const std::string good = ReadBytes(dir / "save.db.bak");
+
+    SaveStore store(dir.string());
+    EXPECT_EQ(store.LastOpenResult(), Result::RecoveredFromBackup) << store.OpenMessage();
+    EXPECT_EQ(store.Load<std::string>("SaveFileVersion"), "2018/03/18/01:54");
+    EXPECT_EQ(store.Load<std::vector<int>>("AllWorldConditionLevelData"), (std::vector<int>{0, 30}));
+    EXPECT_EQ(ReadBytes(dir / "save.db.bak"), good);
+    const auto aside = AsideFiles();
+    ASSERT_EQ(aside.size(), 1u);
+    EXPECT_EQ(ReadBytes(aside[0]), ReadBytes(Fixture("damaged-but-opens.db")));
+    store.Save("After", 1);
+    EXPECT_TRUE(store.Flush());
+    EXPECT_EQ(store.WriteProblem(), "");
+}
+
+TEST_F(SaveStoreTest, SaveStoreDamageTheQuickCheckMissesWithoutBackupIsSetAside) {
+    CopyFixture("damaged-but-opens.db", File());
+    SaveStore store(dir.string());
+    EXPECT_EQ(store.LastOpenResult(), Result::ResetAfterCorruption) << store.OpenMessage();
+    EXPECT_EQ(AsideFiles().size(), 1u);
+    EXPECT_FALSE(fs::exists(dir / "save.db.bak"));  // an empty store is not worth a backup
+    store.Save("After", 1);
+    EXPECT_TRUE(store.Flush());
+}
+
+// A file written before rows carried their check opens as it is and gains the check.
+TEST_F(SaveStoreTest, SaveStoreFileWithoutRowChecksLoadsAndIsCheckedFromThen) {
+    CopyFixture("good.db", File());
+    {
+        SaveStore store(dir.string());
+        ASSERT_EQ(store.LastOpenResult(), Result::Loaded) << store.OpenMessage();
+        EXPECT_EQ(store.Load<int>("Pet01appearTopCounter"), 11);
+        store.Save("Pet01appearTopCounter", 9);
+        ASSERT_TRUE(store.Flush());
+    }
+    SaveStore store(dir.string());
+    EXPECT_EQ(store.LastOpenResult(), Result::Loaded) << store.OpenMessage();
+    EXPECT_EQ(store.Load<int>("Pet01appearTopCounter"), 0 + 9);
+}
+
+// One changed byte inside a value leaves every page whole; the row's check finds it.
+TEST_F(SaveStoreTest, SaveStoreChangedByteInsideARowIsDamage) {
+    WriteGoodSaveWithBackup();
+    {
+        SaveStore store(dir.string());  // checkpoint the log into the file
+        store.Save("Name", std::string("needle-in-the-file"));
+        ASSERT_TRUE(store.Flush());
+    }
+    std::string bytes = ReadBytes(File());
+    const std::size_t at = bytes.find("needle-in-the-file");
+    ASSERT_NE(at, std::string::npos);
+    bytes[at] = 'N';
+    WriteBytes(File(), bytes);
+
+    SaveStore store(dir.string());
+    EXPECT_EQ(store.LastOpenResult(), Result::RecoveredFromBackup) << store.OpenMessage();
+    EXPECT_NE(store.OpenMessage().find("\"Name\""), std::string::npos) << store.OpenMessage();
+    EXPECT_EQ(store.Load("Gold", 0), 5);
+}
+
+TEST_F(SaveStoreTest, SaveStoreEmptiedOrMissingFileComesBackFromTheBackup) {
+    for (const bool missing : {false, true}) {
+        WriteGoodSaveWithBackup();
+        if (missing) {
+            fs::remove(File());
+        } else {
+            WriteBytes(File(), "");
+        }
+        fs::remove(dir / "save.db-wal");
+        fs::remove(dir / "save.db-shm");
+        SaveStore store(dir.string());
+        EXPECT_EQ(store.LastOpenResult(), Result::RecoveredFromBackup) << store.OpenMessage();
+        EXPECT_EQ(store.Load("Gold", 0), 1200) << (missing ? "missing" : "empty");
+    }
+}
+
+// Damage that appears under an open store: the flush sets the file aside and
+// writes everything the store holds into a new one. The store is larger than
+// SQLite's page cache, so the write has to read the damaged pages back.
+TEST_F(SaveStoreTest, SaveStoreDamageFoundWhileWritingWritesTheWholeStateAnew) {
+    SaveStore store(dir.string());
+    store.Save("Gold", 7);
+    for (int i = 0; i < 400; ++i) store.Save("Padding" + std::to_string(i), std::string(20000, 'p'));
+    ASSERT_TRUE(store.Flush());
+    store.Close();
+    fs::remove(dir / "save.db.bak");
+    ASSERT_EQ(store.Open(dir.string()), Result::Loaded);
+    fs::remove(dir / "save.db.bak");
+    std::string bytes = ReadBytes(File());
+    ASSERT_GT(bytes.size(), 6u << 20);
+    for (std::size_t i = 4096; i < 2u << 20; ++i) bytes[i] = '\x5a';
+    WriteBytes(File(), bytes);
+
+    store.Save("Gold", 8);
+    for (int i = 0; i < 400; i += 3) store.Save("Padding" + std::to_string(i), std::string(20000, 'q'));
+    EXPECT_TRUE(store.Flush()) << store.WriteProblem();
+    EXPECT_EQ(AsideFiles().size(), 1u) << warnings;
+    store.Close();
+    SaveStore reader(dir.string());
+    EXPECT_EQ(reader.LastOpenResult(), Result::Loaded) << reader.OpenMessage();
+    EXPECT_EQ(reader.Load("Gold", 0), 8);
+    EXPECT_EQ(reader.Load<std::string>("Padding3"), std::string(20000, 'q'));
+    EXPECT_EQ(reader.Load<std::string>("Padding4"), std::string(20000, 'p'));
+}
+
+TEST_F(SaveStoreTest, SaveStoreFolderThatCannotHoldTheFileSaysWhy) {
+    WriteBytes(dir / "file", "x");
+    const struct {
+        fs::path folder;
+        const char* reason;
+    } cases[] = {
+        {dir / "file", "Not a directory"},
+        {dir / "file" / "sub", "Not a directory"},
+        {"/proc/vornhollow-save", "cannot create the save folder"},
+    };
+    for (const auto& c : cases) {
+        SaveStore store(c.folder.string());
+        EXPECT_EQ(store.LastOpenResult(), Result::Failed) << c.folder;
+        EXPECT_NE(store.WriteProblem().find(c.reason), std::string::npos) << store.WriteProblem();
+        EXPECT_NE(store.WriteProblem().find(c.folder.string()), std::string::npos) << store.WriteProblem();
+        store.Save("Gold", 1);
+        EXPECT_FALSE(store.Flush());
+    }
+}
+
+TEST_F(SaveStoreTest, SaveStoreReadOnlyFileIsReadAndNeverWritten) {
+    if (geteuid() == 0) GTEST_SKIP() << "file permissions do not bind the superuser";
+    {
+        SaveStore store(dir.string());
+        store.Save("Gold", 3);
+        ASSERT_TRUE(store.Flush());
+    }
+    fs::permissions(File(), fs::perms::owner_read);
+    fs::permissions(dir, fs::perms::owner_read | fs::perms::owner_exec);
+    {
+        SaveStore store(dir.string());
+        EXPECT_EQ(store.LastOpenResult(), Result::ReadOnly) << store.OpenMessage();
+        EXPECT_EQ(store.Load("Gold", 0), 3);
+        EXPECT_NE(store.WriteProblem().find("cannot be written"), std::string::npos) << store.WriteProblem();
+        store.Save("Gold", 4);
+        EXPECT_FALSE(store.Flush());
+    }
+    fs::permissions(dir, fs::perms::owner_all);
+    fs::permissions(File(), fs::perms::owner_read | fs::perms::owner_write);
+    EXPECT_EQ(AsideFiles().size(), 0u);
+}

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/services/UserNotice.h"
 #include "tests/game/data/SaveManegerFixture.h"
 
 namespace savetest {
@@ -133,19 +134,48 @@ TEST_F(SaveManegerLists, MalformedLinesAreLoggedWithTheirPlaceAndSkipped) {
     EXPECT_EQ(save->newStageFlagDictionary.count("TowerX"), 0u);
 }
 
-TEST_F(SaveManegerLists, MissingListsLeaveAPlayableEmptyGame) {
+// Without its data the game would write a new game (an empty inventory, no
+// stages) over the saved one; it refuses and says what is missing.
+TEST_F(SaveManegerLists, MissingListsStartNothingAndWriteNothing) {
+    {
+        engine::SaveStore earlier(dir.string());
+        earlier.Save("SaveFileVersion", std::string(SaveManeger::kVersionTime));
+        earlier.Save("InventroySaveData", std::map<std::string, int>{{"回復薬", 77}});
+        ASSERT_TRUE(earlier.Flush());
+    }
     engine::Resources::Get().ClearMemory();
     Put(EquipOptionManeger::kOptionSheetPath, OptionSheet());
-    StartAndSettle();
-    EXPECT_EQ(save->selectWorldMaxCnt, 0);
+    std::vector<std::string> notices;
+    engine::UserNotice::Reset();
+    engine::UserNotice::SetSink([&](const std::string& line) { notices.push_back(line); });
+    StartScene();
+    Frames(30);
+    engine::UserNotice::SetSink({});
+    EXPECT_TRUE(save->ContentMissing());
+    EXPECT_FALSE(save->saveFileInitOK);
+    EXPECT_FALSE(save->loadCompleteFlag);
+    EXPECT_TRUE(engine::UserNotice::FatalPosted());
+    engine::UserNotice::Reset();
+    ASSERT_EQ(notices.size(), 1u);
+    for (const char* named : {"QRVInitFile", "AllWorldInitData", "Text/AllArenaStageInit", ItemManeger::kItemSheetPath,
+                              SaveManeger::kEquipSheetPath})
+        EXPECT_NE(notices[0].find(named), std::string::npos) << named << " in " << notices[0];
+    EXPECT_EQ(notices[0].find(EquipOptionManeger::kOptionSheetPath), std::string::npos) << notices[0];
+    // Asked anyway, the writes refuse.
+    save->SaveDataWrite();
+    save->SaveDataInit();
+    Frames(3);
+    EXPECT_EQ(EventCount("new game written"), 0u);
+    EXPECT_EQ(EventCount("save written"), 0u);
+    // The getters stay safe on the empty lists.
     EXPECT_EQ(save->OpenStageAreaDataMakeInit(), (Lines{"EOF"}));
     EXPECT_EQ(save->OpenArenaStageDataMakeInit(), (Lines{"EOF"}));
     EXPECT_EQ(save->ArenaUniqueNameGet(0), "");
-    EXPECT_EQ(save->NowWorldEquipGradeMaxGet("ArenaStage"), 1);
-    // Stand-in pieces from a missing equipment sheet.
-    ASSERT_EQ(save->weaponEquipList.size(), 1u);
-    EXPECT_EQ(save->weaponEquipList[0].name, SaveManeger::kInitialWeaponName);
-    EXPECT_EQ(EventCount("new game written"), 1u);
+    engine.reset();
+    const auto store = OpenStoreAside();
+    using Inventory = std::map<std::string, int>;
+    EXPECT_EQ(store->Load<Inventory>("InventroySaveData").at("回復薬"), 77);
+    EXPECT_FALSE(store->Exists("playerBaseLavel"));
 }
 
 }  // namespace
