@@ -1,10 +1,16 @@
 #include "app/CommandLine.h"
 
+#include <unistd.h>
+
 #include <charconv>
+#include <cmath>
+#include <filesystem>
 #include <cstdint>
 #include <string_view>
 
 namespace {
+namespace fs = std::filesystem;
+
 template <typename T>
 bool ParseNumber(std::string_view s, T& out) {
     if (s.empty()) return false;
@@ -12,6 +18,20 @@ bool ParseNumber(std::string_view s, T& out) {
     return ec == std::errc() && p == s.data() + s.size();
 }
 }  // namespace
+
+std::string ScreenshotPathProblem(std::string_view path) {
+    if (path.empty()) return "no file named";
+    const fs::path file(path);
+    std::error_code ec;
+    if (fs::is_directory(file, ec)) return "that is a folder; name the PNG file to write";
+    if (!file.has_filename()) return "that names a folder; name the PNG file to write";
+    const fs::path folder = file.parent_path().empty() ? fs::path(".") : file.parent_path();
+    if (!fs::exists(folder, ec)) return "the folder " + folder.string() + " does not exist";
+    if (!fs::is_directory(folder, ec)) return folder.string() + " is not a folder";
+    if (::access(folder.c_str(), W_OK) != 0) return "the folder " + folder.string() + " cannot be written";
+    if (fs::exists(file, ec) && ::access(file.c_str(), W_OK) != 0) return "the file cannot be written";
+    return {};
+}
 
 CommandLineResult ParseCommandLine(int argc, char** argv, ProgramOptions& o, std::string& error) {
     int optionCount = 0;
@@ -46,8 +66,11 @@ CommandLineResult ParseCommandLine(int argc, char** argv, ProgramOptions& o, std
             }
         } else if (a == "--seconds") {
             if (!value(v)) return CommandLineResult::Error;
-            if (!ParseNumber(v, o.seconds) || o.seconds < 0) {
-                error = "--seconds takes a number, not '" + std::string(v) + "'";
+            // NaN and the infinities parse as numbers; neither bounds a run, and
+            // past the cap the frame count would not fit its integer.
+            if (!ParseNumber(v, o.seconds) || !std::isfinite(o.seconds) || o.seconds < 0 || o.seconds > kMaxSeconds) {
+                error = "--seconds takes a number from 0 to " + std::to_string(static_cast<int64_t>(kMaxSeconds)) +
+                        ", not '" + std::string(v) + "'";
                 return CommandLineResult::Error;
             }
         } else if (a == "--seed") {
@@ -71,6 +94,11 @@ CommandLineResult ParseCommandLine(int argc, char** argv, ProgramOptions& o, std
             o.lang = v;
         } else if (a == "--screenshot") {
             if (!value(v)) return CommandLineResult::Error;
+            // Said now rather than after the whole run has been played for nothing.
+            if (const std::string problem = ScreenshotPathProblem(v); !problem.empty()) {
+                error = "--screenshot " + std::string(v) + ": " + problem;
+                return CommandLineResult::Error;
+            }
             o.screenshot = v;
         } else if (a == "--screen") {
             if (!value(v)) return CommandLineResult::Error;

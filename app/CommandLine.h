@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <string_view>
 
 #include "app/ProgramOptions.h"
 
@@ -21,6 +22,13 @@ inline constexpr const char* kUsage =
     "  --help              this text\n"
     "With no display, or --headless and no other option, a demonstration runs:\n"
     "a new game in a temporary save folder, played by auto play.\n";
+
+// The longest run --seconds may ask for (a week of play time).
+inline constexpr double kMaxSeconds = 7 * 24 * 3600;
+
+// Why a screenshot cannot be written to `path` (a folder, a missing or
+// unwritable folder), or "" when it can.
+std::string ScreenshotPathProblem(std::string_view path);
 
 // Fills `options`; `error` names the offending argument.
 CommandLineResult ParseCommandLine(int argc, char** argv, ProgramOptions& options, std::string& error);

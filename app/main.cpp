@@ -20,6 +20,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/NumericCast.h"
 #include "engine/core/Random.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
@@ -27,6 +28,8 @@
 #include "engine/resources/Template.h"
 #include "engine/services/DataFolder.h"
 #include "engine/services/StartSettings.h"
+#include "engine/services/UserNotice.h"
+#include "engine/ui/NoticeScreen.h"
 
 namespace {
 
@@ -139,6 +142,9 @@ int main(int argc, char** argv) {
     }
     engine.scenes().onSceneLoaded.push_back(
         [](const std::string& name) { engine::EventLog::Emit("scene loaded " + name); });
+    // What the player must be told (a save that cannot be kept, missing data)
+    // is on stderr in both faces; the window shows it as well.
+    if (!backend->IsHeadless()) engine::NoticeScreen::Install(engine.world());
     // Until the heroine's own auto play exists, the floor run drives the demonstration.
     if (opt.autoplay)
         engine.scenes().onSceneLoaded.push_back([&engine](const std::string& name) {
@@ -158,7 +164,7 @@ int main(int argc, char** argv) {
 
     int64_t frameLimit = opt.frames;
     if (opt.seconds >= 0) {
-        const int64_t bySeconds = static_cast<int64_t>(opt.seconds * 60.0 + 0.5);
+        const int64_t bySeconds = engine::TruncToIntClamped<int64_t>(opt.seconds * 60.0 + 0.5, 0);
         frameLimit = frameLimit < 0 ? bySeconds : std::min(frameLimit, bySeconds);
     }
     if (frameLimit < 0 && backend->IsHeadless()) frameLimit = kHeadlessFrameCap;
@@ -172,12 +178,19 @@ int main(int argc, char** argv) {
         engine.Step(backend->FrameDelta(engine));
         backend->Present(engine);
         ++frames;
+        // A headless run that cannot go on (its data is missing) ends here; the
+        // window keeps its message on screen until it is closed.
+        if (backend->IsHeadless() && engine::UserNotice::FatalPosted()) break;
     }
     if (!engine.QuitRequested()) engine.Quit();
-    int code = 0;
+    int code = engine::UserNotice::FatalPosted() ? 1 : 0;
     if (!opt.screenshot.empty()) {
-        if (backend->Screenshot(engine, opt.screenshot)) engine::EventLog::Emit("screenshot written " + opt.screenshot);
-        else code = 1;
+        if (backend->Screenshot(engine, opt.screenshot)) {
+            engine::EventLog::Emit("screenshot written " + opt.screenshot);
+        } else {
+            std::fprintf(stderr, "vornhollow: the screenshot could not be written to %s\n", opt.screenshot.c_str());
+            code = 1;
+        }
     }
     engine::EventLog::Emit("exit after " + std::to_string(frames) + " frames");
     backend->Shutdown(engine);

@@ -396,6 +396,26 @@ int OpenChecked(const std::string& file, bool readOnly, sqlite3*& db, std::map<s
     return code;
 }
 
+// Why `directory` cannot hold the save file ("" when it can, created if needed),
+// naming the file that stands in its way when there is one.
+std::string FolderProblem(const std::string& directory) {
+    std::error_code ec;
+    fs::create_directories(directory, ec);
+    if (!ec && fs::is_directory(directory, ec)) return {};
+    for (fs::path p = fs::path(directory); !p.empty(); p = p.parent_path()) {
+        std::error_code e;
+        const fs::file_status st = fs::status(p, e);
+        if (fs::exists(st) && !fs::is_directory(st)) {
+            return p == fs::path(directory)
+                       ? Log::Concat("the save folder ", directory, " is a file, not a folder")
+                       : Log::Concat("the save folder ", directory, " lies under the file ", p.string());
+        }
+        if (p == p.parent_path()) break;
+    }
+    return Log::Concat("cannot create the save folder ", directory, ": ",
+                       ec ? ec.message() : std::string("not a folder"));
+}
+
 bool Occupied(const std::string& p) {
     std::error_code ec;
     return fs::exists(fs::symlink_status(p, ec));
@@ -510,13 +530,11 @@ SaveStore::OpenResult SaveStore::Finish(OpenResult result, std::string message) 
 SaveStore::OpenResult SaveStore::Open(const std::string& directory, const std::string& fileName) {
     Close();
     path = (fs::path(directory) / fileName).string();
-    std::error_code ec;
-    if (!directory.empty()) fs::create_directories(directory, ec);
-    if (!ec && !directory.empty() && !fs::is_directory(directory, ec))
-        ec = std::make_error_code(std::errc::not_a_directory);
-    if (ec) {
-        writeProblem = Log::Concat("cannot create the save folder ", directory, ": ", ec.message());
-        return Finish(OpenResult::Failed, writeProblem);
+    if (!directory.empty()) {
+        if (std::string problem = FolderProblem(directory); !problem.empty()) {
+            writeProblem = std::move(problem);
+            return Finish(OpenResult::Failed, writeProblem);
+        }
     }
     const bool existed = Occupied(path);
     // A save file gone while its backup stayed (a run that moved a damaged file

@@ -516,8 +516,8 @@ TEST_F(SaveStoreTest, SaveStoreFolderThatCannotHoldTheFileSaysWhy) {
         fs::path folder;
         const char* reason;
     } cases[] = {
-        {dir / "file", "Not a directory"},
-        {dir / "file" / "sub", "Not a directory"},
+        {dir / "file", "is a file, not a folder"},
+        {dir / "file" / "sub", "lies under the file"},
         {"/proc/vornhollow-save", "cannot create the save folder"},
     };
     for (const auto& c : cases) {
