@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "engine/anim/AnimatorSystem.h"
 #include "engine/anim/StateBehaviourRegistry.h"
@@ -262,12 +263,24 @@ bool Animator::SendEvents(int state, double from, double to, bool inclusive) {
         return true;
     }
     const double L = s.length;
+    if (!std::isfinite(from) || !std::isfinite(to)) return true;
     double first = std::floor(from / L);
     const double last = std::floor(to / L);
     if (last - first > MaxPassesPerStep) first = last - MaxPassesPerStep;
-    for (double k = first; k <= last; ++k)
+    // Bounded by time as well as by count: past 2^53 passes adding one no longer
+    // moves a pass, and a pass's start no longer moves its time, so the loop
+    // stops where time stops advancing rather than spinning on one value.
+    double passStart = -std::numeric_limits<double>::infinity();
+    for (double k = first, n = 0; k <= last && n <= MaxPassesPerStep; ++n) {
+        const double start = k * L;
+        if (!(start > passStart)) break;
+        passStart = start;
         for (const auto& e : s.events)
-            if (due(k * L + e.time) && !send(e)) return false;
+            if (due(start + e.time) && !send(e)) return false;
+        const double next = k + 1;
+        if (!(next > k)) break;
+        k = next;
+    }
     return true;
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <initializer_list>
+#include <limits>
 #include <nlohmann/json.hpp>
 
 #include "engine/anim/Animator.h"
@@ -66,6 +67,28 @@ struct AnimatorControllerReader {
             return Fail(Child(at, key), range);
         }
         out = static_cast<float>(v);
+        return true;
+    }
+
+    // A whole number that fits an int; anything else would wrap.
+    bool WholeNumber(const json& v, const std::string& at, int& out) {
+        if (!v.is_number_integer()) return Fail(at, "expected a whole number");
+        const bool fits = v.is_number_unsigned()
+                              ? v.get<uint64_t>() <= static_cast<uint64_t>(std::numeric_limits<int>::max())
+                              : v.get<int64_t>() >= std::numeric_limits<int>::min() &&
+                                    v.get<int64_t>() <= std::numeric_limits<int>::max();
+        if (!fits) return Fail(at, "expected a whole number that fits 32 bits");
+        out = static_cast<int>(v.get<int64_t>());
+        return true;
+    }
+
+    // A number a float holds; converting one past its range is undefined.
+    bool FloatNumber(const json& v, const std::string& at, float& out) {
+        if (!v.is_number()) return Fail(at, "expected a number");
+        const double d = v.get<double>();
+        if (!std::isfinite(d) || std::fabs(d) > std::numeric_limits<float>::max())
+            return Fail(at, "expected a number a float can hold");
+        out = static_cast<float>(d);
         return true;
     }
 
@@ -138,12 +161,10 @@ struct AnimatorControllerReader {
                     p.defaultBool = it->get<bool>();
                     break;
                 case T::Int:
-                    if (!it->is_number_integer()) return Fail(dat, "expected a whole number");
-                    p.defaultInt = it->get<int>();
+                    if (!WholeNumber(*it, dat, p.defaultInt)) return false;
                     break;
                 case T::Float:
-                    if (!it->is_number()) return Fail(dat, "expected a number");
-                    p.defaultFloat = it->get<float>();
+                    if (!FloatNumber(*it, dat, p.defaultFloat)) return false;
                     break;
             }
         }
@@ -187,13 +208,15 @@ struct AnimatorControllerReader {
                 return false;
             int kinds = 0;
             if (auto it = e.find("int"); it != e.end()) {
-                if (!it->is_number_integer()) return Fail(Child(eat, "int"), "expected a whole number");
-                ev.arg = it->get<int>();
+                int v = 0;
+                if (!WholeNumber(*it, Child(eat, "int"), v)) return false;
+                ev.arg = v;
                 ++kinds;
             }
             if (auto it = e.find("float"); it != e.end()) {
-                if (!it->is_number()) return Fail(Child(eat, "float"), "expected a number");
-                ev.arg = it->get<float>();
+                float v = 0;
+                if (!FloatNumber(*it, Child(eat, "float"), v)) return false;
+                ev.arg = v;
                 ++kinds;
             }
             if (auto it = e.find("string"); it != e.end()) {
@@ -285,17 +308,24 @@ struct AnimatorControllerReader {
 
 std::shared_ptr<const AnimatorController> AnimatorController::Parse(const std::string& path, const std::string& text,
                                                                     std::string& error) {
+    // Every exception of the JSON library is a bad file, not only a syntax
+    // error: a number past a double's range is out_of_range, for one.
     json root;
     try {
         root = json::parse(text);
-    } catch (const json::parse_error& e) {
+    } catch (const json::exception& e) {
         error = path + ": invalid JSON: " + e.what();
         return nullptr;
     }
     auto c = std::make_shared<AnimatorController>();
     c->path_ = path;
     AnimatorControllerReader reader{path, error, *c};
-    if (!reader.Read(root)) return nullptr;
+    try {
+        if (!reader.Read(root)) return nullptr;
+    } catch (const json::exception& e) {
+        error = path + ": " + e.what();
+        return nullptr;
+    }
     return c;
 }
 

@@ -11,14 +11,27 @@ uint32_t U16(std::string_view b, size_t at) {
 }
 uint32_t U32(std::string_view b, size_t at) { return U16(b, at) | U16(b, at + 2) << 16; }
 uint64_t U64(std::string_view b, size_t at) { return uint64_t{U32(b, at)} | uint64_t{U32(b, at + 4)} << 32; }
-}  // namespace
 
-std::optional<AudioDevice::ClipInfo> AudioClipHeader::Parse(std::string_view bytes) {
-    if (auto wav = ParseWav(bytes)) return wav;
-    return ParseOgg(bytes);
+std::optional<AudioDevice::ClipInfo> Refuse(std::string* problem, std::string why) {
+    if (problem) *problem = std::move(why);
+    return std::nullopt;
 }
 
-std::optional<AudioDevice::ClipInfo> AudioClipHeader::ParseWav(std::string_view b) {
+bool PlayableRate(uint32_t rate) { return rate >= AudioClipHeader::kMinRate && rate <= AudioClipHeader::kMaxRate; }
+
+std::string RateProblem(const char* format, uint32_t rate) {
+    return std::string(format) + " sample rate " + std::to_string(rate) + " Hz is outside " +
+           std::to_string(AudioClipHeader::kMinRate) + " to " + std::to_string(AudioClipHeader::kMaxRate) + " Hz";
+}
+}  // namespace
+
+std::optional<AudioDevice::ClipInfo> AudioClipHeader::Parse(std::string_view bytes, std::string* problem) {
+    if (problem) problem->clear();
+    if (bytes.size() >= 4 && bytes.substr(0, 4) == "OggS") return ParseOgg(bytes, problem);
+    return ParseWav(bytes, problem);
+}
+
+std::optional<AudioDevice::ClipInfo> AudioClipHeader::ParseWav(std::string_view b, std::string* problem) {
     if (b.size() < 12 || b.substr(0, 4) != "RIFF" || b.substr(8, 4) != "WAVE") return std::nullopt;
     uint32_t channels = 0, rate = 0, byteRate = 0;
     bool haveFormat = false;
@@ -36,7 +49,9 @@ std::optional<AudioDevice::ClipInfo> AudioClipHeader::ParseWav(std::string_view 
             byteRate = U32(b, body + 8);
             haveFormat = true;
         } else if (id == "data") {
-            if (!haveFormat || rate == 0 || channels == 0 || byteRate == 0) return std::nullopt;
+            if (!haveFormat) return Refuse(problem, "WAV data comes before its format");
+            if (!PlayableRate(rate)) return Refuse(problem, RateProblem("WAV", rate));
+            if (channels == 0 || byteRate == 0) return Refuse(problem, "WAV format has no channels or no byte rate");
             // A streamed writer may leave the size at 0 or 0xFFFFFFFF: take what the file holds.
             uint64_t dataBytes = size;
             if (dataBytes == 0 || body + dataBytes > b.size()) dataBytes = b.size() - body;
@@ -51,7 +66,7 @@ std::optional<AudioDevice::ClipInfo> AudioClipHeader::ParseWav(std::string_view 
     return std::nullopt;
 }
 
-std::optional<AudioDevice::ClipInfo> AudioClipHeader::ParseOgg(std::string_view b) {
+std::optional<AudioDevice::ClipInfo> AudioClipHeader::ParseOgg(std::string_view b, std::string* problem) {
     if (b.size() < 28 || b.substr(0, 4) != "OggS") return std::nullopt;
     const size_t segments = static_cast<unsigned char>(b[26]);
     const size_t packet = 27 + segments;
@@ -62,17 +77,21 @@ std::optional<AudioDevice::ClipInfo> AudioClipHeader::ParseOgg(std::string_view 
     double granuleRate = 0;
     if (p.size() >= 16 && p[0] == 1 && p.substr(1, 6) == "vorbis") {
         info.channels = static_cast<unsigned char>(p[11]);
-        info.frequency = static_cast<int>(U32(p, 12));
+        const uint32_t rate = U32(p, 12);
+        if (!PlayableRate(rate)) return Refuse(problem, RateProblem("Vorbis", rate));
+        info.frequency = static_cast<int>(rate);
         granuleRate = info.frequency;
     } else if (p.size() >= 16 && p.substr(0, 8) == "OpusHead") {
         info.channels = static_cast<unsigned char>(p[9]);
         preSkip = U16(p, 10);
-        info.frequency = static_cast<int>(U32(p, 12));
-        granuleRate = 48000.0;  // Opus counts granules at 48 kHz whatever the input rate was
+        // Opus always decodes at 48 kHz; the header's input rate only says what
+        // the source was (0 when unknown), so it is not the clip's frequency.
+        info.frequency = 48000;
+        granuleRate = 48000.0;
     } else {
         return std::nullopt;
     }
-    if (granuleRate <= 0 || info.channels <= 0) return std::nullopt;
+    if (info.channels <= 0) return Refuse(problem, "Ogg stream has no channels");
     // The last page's granule position is the total sample count.
     const size_t last = b.rfind("OggS");
     if (last == std::string_view::npos || last + 14 > b.size()) return info;

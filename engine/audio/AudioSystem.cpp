@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/audio/AudioClipHeader.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/NullAudioDevice.h"
@@ -41,6 +42,13 @@ std::shared_ptr<AudioClip> AudioSystem::LoadClip(const std::string& path, AudioC
     if (!key)
         Log::Once(LogLevel::Warning, "audio.refused:" + path, Log::Concat("audio clip path refused: \"", path, "\""));
     else bytes = Resources::Get().LoadBytes(path, Resources::Kind::Audio);
+    // A header no device can play is refused here, with the file it came from.
+    if (std::string problem; bytes && (AudioClipHeader::Parse(*bytes, &problem), !problem.empty())) {
+        const auto file = Resources::Get().FindFile(path, Resources::Kind::Audio);
+        Log::Once(LogLevel::Error, "audio.header:" + cacheKey,
+                  Log::Concat(file ? file->string() : path, ": ", problem, "; the clip plays silence"));
+        bytes.reset();
+    }
     auto clip = std::make_shared<AudioClip>(path, type, bytes ? std::move(*bytes) : std::string(), !bytes);
     clip->Attach(*device_);
     if (!clip->IsMissing() && clip->IsSilent())

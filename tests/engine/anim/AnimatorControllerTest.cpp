@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
+#include <string>
+
 #include "engine/anim/AnimatorController.h"
 
 using namespace engine;
@@ -44,6 +48,14 @@ TEST(AnimatorControllerTest, ErrorsNameTheFileAndTheJsonPath) {
          "Anim/Bad: /transitions/0/conditions/0/parameter: unknown parameter 'X'"},
         {R"({"states": [{"name": "A"}], "defaultState": "B"})", "Anim/Bad: /defaultState: unknown state 'B'"},
         {R"([1, 2])", "Anim/Bad: /: expected an object"},
+        {R"({"parameters": [{"name": "N", "type": "int", "default": 3000000000}], "states": [{"name": "A"}]})",
+         "Anim/Bad: /parameters/0/default: expected a whole number that fits 32 bits"},
+        {R"({"parameters": [{"name": "F", "type": "float", "default": 1e300}], "states": [{"name": "A"}]})",
+         "Anim/Bad: /parameters/0/default: expected a number a float can hold"},
+        {R"({"states": [{"name": "A", "events": [{"time": 0, "function": "F", "int": -3000000000}]}]})",
+         "Anim/Bad: /states/0/events/0/int: expected a whole number that fits 32 bits"},
+        {R"({"states": [{"name": "A", "events": [{"time": 0, "function": "F", "float": -1e39}]}]})",
+         "Anim/Bad: /states/0/events/0/float: expected a number a float can hold"},
     };
     for (const Case& c : cases) {
         std::string error;
@@ -53,6 +65,19 @@ TEST(AnimatorControllerTest, ErrorsNameTheFileAndTheJsonPath) {
     std::string error;
     EXPECT_EQ(AnimatorController::Parse("Anim/Bad", "{\"states\": [", error), nullptr);
     EXPECT_EQ(error.rfind("Anim/Bad: invalid JSON: ", 0), 0u) << error;
+}
+
+// A number too large for a double is the JSON library's out_of_range, not a
+// parse error; it aborted the program when only parse errors were caught.
+TEST(AnimatorControllerTest, EveryJsonLibraryErrorIsABadFile) {
+    std::ifstream in(std::string(VORN_TEST_FIXTURES) + "/anim/min-number-overflow-abort.json");
+    const std::string text((std::istreambuf_iterator<char>(in)), {});
+    ASSERT_FALSE(text.empty());
+    for (const std::string& json : {text, std::string(R"({"states": [{"name": "A", "length": -1e999}]})")}) {
+        std::string error;
+        EXPECT_EQ(AnimatorController::Parse("Anim/Huge", json, error), nullptr) << json;
+        EXPECT_EQ(error.rfind("Anim/Huge: invalid JSON: ", 0), 0u) << error;
+    }
 }
 
 TEST(AnimatorControllerTest, NamesResolveShortOrFullAndDefaultsApply) {

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <fstream>
+#include <iterator>
+
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorController.h"
 #include "engine/anim/StateBehaviourRegistry.h"
@@ -25,6 +29,7 @@ struct AnimEventSink : Component {
     void Step(int n) { g_trace.push_back("Step:" + std::to_string(n)); }
     void Volume(float v) { g_trace.push_back("Volume:" + std::to_string(v).substr(0, 4)); }
     void Say(const std::string& s) { g_trace.push_back("Say:" + s); }
+    void Tick() { g_trace.push_back("Tick"); }
     void Jump() {
         g_trace.push_back("Jump");
         gameObject()->GetComponent<Animator>()->Play(jumpTo);
@@ -35,6 +40,7 @@ ENGINE_REGISTER(AnimEventSink) {
     r.Method("Step", &AnimEventSink::Step);
     r.Method("Volume", &AnimEventSink::Volume);
     r.Method("Say", &AnimEventSink::Say);
+    r.Method("Tick", &AnimEventSink::Tick);
     r.Method("Jump", &AnimEventSink::Jump);
 }
 
@@ -257,6 +263,28 @@ TEST_F(AnimatorTest, EventsOfEveryKindFireOncePerPassEvenInOneLongStep) {
     a->Advance(0.25f);
     EXPECT_EQ(g_trace.size(), 5u);
     EXPECT_NEAR(a->GetCurrentAnimatorStateInfo().normalizedTime, 2.25f / 0.5f, 1e-4f);
+}
+
+// A looping state of 1e-6 s played at 3e38: its pass count runs past 2^53 in
+// one frame, where adding a pass no longer moves it. The event loop ends every
+// step all the same, with the event sent a bounded number of times.
+TEST_F(AnimatorTest, EventLoopEndsForAnyLengthAndSpeed) {
+    std::ifstream in(std::string(VORN_TEST_FIXTURES) + "/anim/probe-hang-loop-events.json");
+    const std::string text((std::istreambuf_iterator<char>(in)), {});
+    ASSERT_FALSE(text.empty());
+    Resources::Get().AddMemory("Anim/Spin", Resources::Kind::AnimController, text);
+    GameObject* o = engine.world().CreateGameObject("Spinner");
+    o->AddComponent<AnimEventSink>();
+    Animator* a = o->AddComponent<Animator>();
+    a->SetController("Anim/Spin");
+    for (float speed : {1.0f, 1e20f, 3.4e38f}) {
+        a->speed = speed;
+        for (int i = 0; i < 10; ++i) engine.Step(Dt);
+    }
+    a->Advance(3.4e38f);
+    const auto ticks = std::count(g_trace.begin(), g_trace.end(), "Tick");
+    EXPECT_GT(ticks, 0);
+    EXPECT_LE(ticks, 31 * 1001);
 }
 
 TEST_F(AnimatorTest, EventHandlersMayChangeStateOrDestroyTheObject) {

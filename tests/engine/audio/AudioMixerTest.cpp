@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <fstream>
+#include <iterator>
 #include <limits>
 
 #include "engine/audio/AudioClipHeader.h"
@@ -104,6 +106,32 @@ TEST(AudioClipHeaderTest, WavLengthsAndBadHeaders) {
     }
 }
 
+// A rate no device plays: 2^31 read as an int is negative.
+TEST(AudioClipHeaderTest, SampleRatesOutsideWhatADevicePlaysAreRefused) {
+    std::ifstream in(std::string(VORN_TEST_FIXTURES) + "/audio/min-wav-negative-frequency.wav", std::ios::binary);
+    const std::string repro((std::istreambuf_iterator<char>(in)), {});
+    ASSERT_FALSE(repro.empty());
+    const struct {
+        std::string bytes;
+        const char* problem;
+    } cases[] = {
+        {repro, "2147483648 Hz"},
+        {test::MakeWav(0.01, 999, 1), "999 Hz"},
+        {test::MakeWav(0.001, 384001, 1), "384001 Hz"},
+    };
+    for (const auto& c : cases) {
+        std::string problem;
+        EXPECT_FALSE(AudioClipHeader::Parse(c.bytes, &problem).has_value());
+        EXPECT_NE(problem.find(c.problem), std::string::npos) << problem;
+    }
+    std::string problem;
+    EXPECT_TRUE(AudioClipHeader::Parse(test::MakeWav(0.01, 1000, 1), &problem).has_value());
+    EXPECT_TRUE(AudioClipHeader::Parse(test::MakeWav(0.001, 384000, 1), &problem).has_value());
+    EXPECT_EQ(problem, "");
+    EXPECT_FALSE(AudioClipHeader::Parse("not a sound", &problem).has_value());
+    EXPECT_EQ(problem, "") << "another format is no header problem";
+}
+
 TEST(AudioClipHeaderTest, OggVorbisLengthFromLastGranule) {
     auto page = [](uint64_t granule, const std::string& packet) {
         std::string p = "OggS";
@@ -127,6 +155,26 @@ TEST(AudioClipHeaderTest, OggVorbisLengthFromLastGranule) {
     EXPECT_EQ(info->channels, 2);
     EXPECT_NEAR(info->length, 6.0f, 1e-4f);
     EXPECT_FALSE(AudioClipHeader::Parse(page(0, "not vorbis")).has_value());
+
+    // A Vorbis rate of 0 is refused; Opus plays at 48 kHz whatever its input rate says.
+    std::string zeroRate("\x01vorbis", 7);
+    test::PutU32(zeroRate, 0);
+    zeroRate += '\x02';
+    test::PutU32(zeroRate, 0);
+    zeroRate += std::string(14, '\0');
+    std::string problem;
+    EXPECT_FALSE(AudioClipHeader::Parse(page(0, zeroRate), &problem).has_value());
+    EXPECT_NE(problem.find("Vorbis sample rate 0 Hz"), std::string::npos) << problem;
+    std::string opus = "OpusHead";
+    opus += '\x01';
+    opus += '\x02';
+    test::PutU16(opus, 312);
+    test::PutU32(opus, 0);
+    opus += std::string(3, '\0');
+    const auto opusInfo = AudioClipHeader::Parse(page(0, opus) + page(48000 + 312, "audio"), &problem);
+    ASSERT_TRUE(opusInfo.has_value()) << problem;
+    EXPECT_EQ(opusInfo->frequency, 48000);
+    EXPECT_NEAR(opusInfo->length, 1.0f, 1e-4f);
 }
 
 }  // namespace

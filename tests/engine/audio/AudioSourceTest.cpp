@@ -135,6 +135,21 @@ TEST_F(AudioSourceTest, MissingClipIsLoggedOncePlaysSilence) {
     EXPECT_EQ(log.Count("nothing-here"), 1u);
 }
 
+TEST_F(AudioSourceTest, ClipWithAnUnplayableRateIsRefusedWithItsPath) {
+    test::LogCapture log;
+    std::string wav = test::MakeWav(0.5);
+    wav[24] = wav[25] = wav[26] = 0;
+    wav[27] = '\x80';  // a sample rate of 2^31
+    Resources::Get().AddMemory("SE/bad-rate", Resources::Kind::Audio, wav);
+    AudioSource* s = MakeSource("SE/bad-rate");
+    ASSERT_TRUE(s->clip);
+    EXPECT_TRUE(s->clip->IsSilent());
+    s->Play();
+    Frames(2);
+    EXPECT_EQ(Device().ActiveVoiceCount(), 0u);
+    EXPECT_EQ(log.Count("SE/bad-rate: WAV sample rate 2147483648 Hz"), 1u);
+}
+
 TEST_F(AudioSourceTest, DisabledSourceDoesNotPlayAndDisablingStops) {
     AudioSource* s = MakeSource("SE/one");
     s->Play();
