@@ -386,6 +386,9 @@ public:
     // sounds; and patrol route `routeID` as world points of the running room.
     void EnemyInitParameterSet(EnemyMainAi* enemy, int num, int routeID);
     void EnemyRouteInitDataSet(EnemyMainAi* enemy, int routeID);
+    // Nearest-enemy tracking: every living enemy reports itself each frame, the
+    // heroine's controller her lock-on target (squared distances to `playerCheckPosition`).
+    void NearEnemyCheck(engine::Vector3 pos, engine::GameObject* enemyObj, float nearDistanceData);
 
     // --- Mode start ------------------------------------------------------------------------------------
     // Sets the stage level and derives the enemies' HP and attack level bases

@@ -417,3 +417,25 @@ void GameMaster::EnemyRouteInitDataSet(EnemyMainAi* enemy, int routeID) {
     }
     enemy->EnemySequenceRouteDataSetting(n, points);
 }
+
+void GameMaster::NearEnemyCheck(engine::Vector3 pos, engine::GameObject* enemyObj, float nearDistanceData) {
+    const engine::Vector3 d = pos - playerCheckPosition;
+    disF = d.x * d.x + d.y * d.y + d.z * d.z;
+    engine::GameObject* holder = NearEnemyObj.Get();
+    if (!holder) {
+        nearDistanceEnemy = nearDistanceData;
+        enemyPlayerDistance = disF;
+        NearEnemyObj = enemyObj;
+        return;
+    }
+    if (holder == enemyObj) {
+        enemyPlayerDistance = disF;
+        return;
+    }
+    if (disF < enemyPlayerDistance) {
+        nearDistanceEnemy = nearDistanceData;
+        enemyPlayerDistance = disF;
+        NearEnemyObj = enemyObj;
+    }
+    if (disF > enemyPlayerMaximumDistance) enemyPlayerMaximumDistance = disF;
+}
