@@ -268,30 +268,6 @@ float EquipOptionManeger::OptionDamegeMinus(int code) { return 1.0f - Table(code
 
 float EquipOptionManeger::OptionDamegePlus(int code) { return 1.0f + Table(code); }
 
-namespace {
-
-template <class C>
-void GaugeRewrite(C& c) {
-    if constexpr (requires { c.PlayerGaugeRewrite(); }) c.PlayerGaugeRewrite();
-    else
-        Log::Once(engine::LogLevel::Warning, "EquipOptionManeger.PlayerGaugeRewrite",
-                  "EquipOptionManeger: controller.PlayerGaugeRewrite is not available yet");
-}
-
-template <class C>
-void ChargeGauge(C& c, float points) {
-    if constexpr (requires { c.ChargeGaugeSet(points); }) {
-        c.ChargeGaugeSet(points);
-    } else {
-        // Stand-in until the controller has its gauge entry: the points with the gauge bonus, capped at 999.
-        Log::Once(engine::LogLevel::Warning, "EquipOptionManeger.ChargeGaugeSet",
-                  "EquipOptionManeger: controller.ChargeGaugeSet is not available yet");
-        c.chargeGaugeParameter = std::min(999.0f, c.chargeGaugeParameter + points);
-    }
-}
-
-}  // namespace
-
 void EquipOptionManeger::BattleStartOptionInit() {
     GameMaster* hub = gameMasterScript.Get();
     controller* heroine = hub ? hub->playerObjectNowScript.Get() : nullptr;
@@ -306,7 +282,7 @@ void EquipOptionManeger::BattleStartOptionInit() {
         const float gain = static_cast<float>(heroine->playerMaxHp) * s;
         heroine->playerHp += static_cast<int64_t>(gain);
         if (heroine->playerHp > heroine->playerMaxHp) heroine->playerHp = heroine->playerMaxHp;
-        GaugeRewrite(*heroine);
+        heroine->PlayerGaugeRewrite();
         if (heroineObj) {
             if (AudioManeger* audio = audioManegerScript.Get())
                 audio->EnemySEPlay("PowerUp07", heroineObj->transform()->LocalPosition());
@@ -316,7 +292,7 @@ void EquipOptionManeger::BattleStartOptionInit() {
         ShowOptionName(startLifeGauge);
     }
     if (c != 0.0f) {
-        ChargeGauge(*heroine, static_cast<float>(static_cast<int>(c)));
+        heroine->ChargeGaugeSet(static_cast<float>(static_cast<int>(c)));
         ShowOptionName(firstChargeLevel);
     }
 }

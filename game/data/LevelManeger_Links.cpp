@@ -74,12 +74,6 @@ void ForgetSpecialItemEffects(I& items) {
     }
 }
 
-template <class C>
-void RedrawAfterLevelUp(C& c) {
-    if constexpr (requires { c.PlayerDamegeSet(int64_t{0}); }) c.PlayerDamegeSet(int64_t{0});
-    else Missing("controller.PlayerDamegeSet");
-}
-
 }  // namespace
 
 void LevelManeger::OptionTableRebuild(OptionTable which) {
@@ -122,7 +116,7 @@ void LevelManeger::HeroineFullHeal(int64_t maxHp) {
     }
     c->playerHp = maxHp;
     c->playerMaxHp = maxHp;
-    RedrawAfterLevelUp(*c);
+    c->PlayerDamegeSet(0);
 }
 
 void LevelManeger::LevelUpSound(engine::Vector3 position) {

@@ -411,11 +411,6 @@ public:
     void AutoBattleInitChk();
     void AutoBattleEndChk();
 
-    // The heroine template when the equipment registry has none for the equipped
-    // armour: a plain body with her controller, controls, auto-play parts, a
-    // capsule collider on a kinematic body and the tag "Player".
-    static std::shared_ptr<const engine::Template> PlayerStandInTemplate();
-
     // --- Menu backdrop ------------------------------------------------------------------------------
     void HeroineMenuBackObjInstant();
     engine::Routine HeroineMenuBackObjInstantWait();
@@ -437,8 +432,9 @@ private:
     void ArenaConditionWordApply(const std::string& word);
     // Destroys `timeCounterBoardObj` when one is left and forgets it.
     void TimeCounterBoardRemove();
-    // The heroine of a new play from `playerObjectPrefab`, with her parts taken.
-    void PlayerObjectCreate();
+    // The heroine of a new play from the equipped armour's template, with her parts
+    // taken; false (reported) when her template, animator or weapon is unfit to play.
+    bool PlayerObjectCreate();
     // Fades the HUD canvas group to `alpha` over `seconds`; `done` runs at the end.
     void HudFade(float alpha, float seconds, std::function<void()> done = {});
 };

@@ -27,11 +27,13 @@
 #include "game/player/AutoPlayControll.h"
 #include "game/player/AutoRecoverHp.h"
 #include "game/player/TapControll.h"
+#include "game/player/HeroineTemplateCheck.h"
 #include "game/player/ThirdPersonCamera.h"
 #include "game/player/controller.h"
 #include "game/stage/StageMakeManeger.h"
 #include "game/ui/EquipItemControll.h"
 #include "game/ui/MultipleDigits.h"
+#include "game/ui/SystemMessageManeger.h"
 #include "game/ui/UIManeger.h"
 
 ENGINE_REGISTER(GameMaster) {
@@ -74,33 +76,7 @@ void CallOnObject(const std::string& objectName, const std::string& method, cons
     CallOnObject(engine::Find(objectName), objectName, method, arg);
 }
 
-constexpr const char* kPlayerStandIn = R"({
-  "name": "PlayerObject",
-  "tag": "Player",
-  "components": [
-    {"type": "controller"},
-    {"type": "TapControll"},
-    {"type": "AutoPlayControll"},
-    {"type": "AutoRecoverHp"},
-    {"type": "CapsuleCollider", "radius": 0.4, "height": 1.6},
-    {"type": "Rigidbody", "isKinematic": true, "useGravity": false}
-  ],
-  "children": [
-    {"name": "CamPos", "transform": {"position": [0, 8, -6], "rotation": [50, 0, 0]}},
-    {"name": "FrontPos", "transform": {"position": [0, 1.5, 3], "rotation": [0, 180, 0]}}
-  ]
-})";
 }  // namespace
-
-std::shared_ptr<const engine::Template> GameMaster::PlayerStandInTemplate() {
-    static const std::shared_ptr<const engine::Template> t = [] {
-        std::string error;
-        auto parsed = engine::Template::Parse("Prefab/PlayerStandIn", kPlayerStandIn, error);
-        if (!parsed) engine::Log::Error("GameMaster: the heroine stand-in does not parse: ", error);
-        return parsed;
-    }();
-    return t;
-}
 
 // --- Level correction ---------------------------------------------------------------------
 
@@ -253,7 +229,11 @@ void GameMaster::ModeStart(std::string dungeon, std::string area) {
         if (auto* digits = MultipleDigitsInstantObj->GetComponentInChildren<MultipleDigits>(true))
             digits->MultipleDigitsInit();
 
-    PlayerObjectCreate();
+    if (!PlayerObjectCreate()) {
+        // Without a whole heroine there is no play: back to the menus.
+        GameTopMenuInit();
+        return;
+    }
 
     if (BlackBoard* board = gameMasterBaclCoardScript.Get()) {
         board->tutorialDashFlag = false;
@@ -266,31 +246,26 @@ void GameMaster::ModeStart(std::string dungeon, std::string area) {
     DungeonPlayinit(dungeon, area);
 }
 
-void GameMaster::PlayerObjectCreate() {
+bool GameMaster::PlayerObjectCreate() {
     playerObjectPrefab = equipItemControllScript ? equipItemControllScript->PlayerObjectGet() : nullptr;
-    if (!playerObjectPrefab) {
-        engine::Log::Once(engine::LogLevel::Warning, "GameMaster:playerstandin",
-                          "GameMaster: no heroine template for the equipped armour; the stand-in body is used");
-        playerObjectPrefab = PlayerStandInTemplate();
+    const TemplateRef weapon = equipItemControllScript ? equipItemControllScript->NowPlayWeaponObjectGet() : nullptr;
+    const std::vector<std::string> problems = HeroineTemplateCheck::Play(playerObjectPrefab.get(), weapon.get());
+    if (!problems.empty()) {
+        for (const std::string& p : problems) engine::Log::Error("GameMaster: ", p);
+        engine::EventLog::Emit("play refused: " + problems.front());
+        if (SystemMessageManeger* messages =
+                uiManegerScript ? uiManegerScript->gameObject()->GetComponent<SystemMessageManeger>() : nullptr)
+            messages->SystemMessageSet(problems.front());
+        playerObjectPrefab = nullptr;
+        return false;
     }
-    engine::GameObject* heroine = playerObjectPrefab ? engine::Instantiate(*playerObjectPrefab) : nullptr;
-    if (!heroine) {
-        engine::Log::Error("GameMaster: the heroine could not be made");
-        heroine = world().CreateGameObject("PlayerObject(Clone)");
-        heroine->SetTag("Player");
-    }
+    engine::GameObject* heroine = engine::Instantiate(*playerObjectPrefab);
     playerObjectNow = heroine;
-    // Her parts may sit on the root or below it, as the model is built.
-    auto take = [heroine]<typename T>(T*) -> T* {
-        T* c = heroine->GetComponent<T>();
-        return c ? c : heroine->GetComponentInChildren<T>(true);
-    };
-    playerObjectNowScript = take(static_cast<controller*>(nullptr));
-    tapControllScript = take(static_cast<TapControll*>(nullptr));
-    autoPlayControllScript = take(static_cast<AutoPlayControll*>(nullptr));
-    autoRecoverControllScript = take(static_cast<AutoRecoverHp*>(nullptr));
-    if (!playerObjectNowScript)
-        engine::Log::Error("GameMaster: the heroine \"", heroine->name(), "\" has no controller");
+    playerObjectNowScript = heroine->GetComponent<controller>();
+    tapControllScript = heroine->GetComponent<TapControll>();
+    autoPlayControllScript = heroine->GetComponent<AutoPlayControll>();
+    autoRecoverControllScript = heroine->GetComponent<AutoRecoverHp>();
+    return true;
 }
 
 // --- Opening a floor ---------------------------------------------------------------------------------

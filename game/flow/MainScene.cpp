@@ -11,7 +11,11 @@
 #include "engine/core/TypeRegistry.h"
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
+#include "engine/input/FlickGesture.h"
+#include "engine/input/GestureLayer.h"
 #include "engine/render/Light.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/resources/Template.h"
 #include "game/data/TranslattionManeger.h"
 #include "game/enemy/NavigationGridManeger.h"
 #include "game/flow/BlackBoard.h"
@@ -20,6 +24,7 @@
 #include "game/fx/AudioManeger.h"
 #include "game/fx/EffectManeger.h"
 #include "game/player/AutoNavigationManeger.h"
+#include "game/player/FlickCheck.h"
 #include "game/player/ThirdPersonCamera.h"
 #include "game/stage/StageMakeManeger.h"
 #include "game/ui/EquipItemControll.h"
@@ -36,6 +41,41 @@ void AddByName(engine::GameObject* o, std::initializer_list<const char*> typeNam
     for (const char* typeName : typeNames)
         if (!o->AddComponent(typeName))
             engine::Log::Error("MainScene: the component ", typeName, " for \"", o->name(), "\" is not built in");
+}
+
+// The tap-effect camera is also where the heroine's stick is measured and its
+// graphics drawn: it carries the gesture recogniser's two input layers, the
+// flick detector and the flick hook, which her touch controller switches by
+// mode, and beside it the stick knob's effect.
+void AddTouchInput(engine::World& w, engine::GameObject* tap) {
+    tap->AddComponent<engine::GestureLayer>()->kind = engine::GestureLayer::Kind::FullScreen;
+    auto* objects = tap->AddComponent<engine::GestureLayer>();
+    objects->kind = engine::GestureLayer::Kind::CameraObjects;
+    objects->SetEnabled(false);
+    tap->AddComponent<engine::FlickGesture>();
+    tap->AddComponent<FlickCheck>();
+
+    engine::GameObject* knob = w.CreateGameObject("TapEffectObj");
+    knob->SetLayer(EffectManeger::kEffectLayer);
+    knob->transform()->SetPosition(tap->transform()->Position() + engine::Vector3{0, 0, 10});
+    auto* ps = knob->AddComponent<engine::ParticleSystem>();
+    ps->looping = true;
+    ps->startLifetime = engine::MinMaxValue{0.3f};
+    ps->startSpeed = engine::MinMaxValue{0.2f};
+    ps->startSize = engine::MinMaxValue{0.25f};
+    ps->rateOverTime = engine::MinMaxValue{20};
+    ps->maxParticles = 16;
+}
+
+// The play models of the equipment registry, one heroine per armour ID and one
+// weapon per weapon ID.
+void SetPlayTemplates(EquipItemControll& equipment) {
+    equipment.gamePlayerObject = {engine::Template::Load("Prefab/Player/HeroinePlayer0"),
+                                  engine::Template::Load("Prefab/Player/HeroinePlayer1"),
+                                  engine::Template::Load("Prefab/Player/HeroinePlayer2")};
+    equipment.gamePlayerWeaponObject = {engine::Template::Load("Prefab/Weapon/PlayWeaponScythe"),
+                                        engine::Template::Load("Prefab/Weapon/PlayWeaponSword"),
+                                        engine::Template::Load("Prefab/Weapon/PlayWeaponStaff")};
 }
 
 void BuildMainScene(engine::World& w) {
@@ -58,6 +98,7 @@ void BuildMainScene(engine::World& w) {
     effectView->cullingMask = 1u << EffectManeger::kEffectLayer;
     effectView->depth = 10;
     effectView->farClipPlane = 2000;
+    AddTouchInput(w, effectCamera);
     engine::GameObject* light = w.CreateGameObject("Directional Light");
     light->AddComponent<engine::Light>();
     w.CreateGameObject("ParameterCanvas");
@@ -75,7 +116,8 @@ void BuildMainScene(engine::World& w) {
 
     engine::GameObject* save = w.CreateGameObject("SaveManeger");
     AddByName(save, {"SaveManeger", "EquipOptionManeger"});
-    save->AddComponent<EquipItemControll>();
+    auto* equipment = save->AddComponent<EquipItemControll>();
+    SetPlayTemplates(*equipment);
 
     AddByName(w.CreateGameObject("ItemManeger"), {"ItemManeger"});
     AddByName(w.CreateGameObject("LevelManeger"), {"LevelManeger"});

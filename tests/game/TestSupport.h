@@ -6,6 +6,8 @@
 #include <stdlib.h>
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -71,6 +73,36 @@ inline void CaptureEvents(std::vector<std::string>& into) {
     engine::EventLog::SetSink([&into](std::string_view line) { into.emplace_back(line); });
 }
 inline void StopEvents() { engine::EventLog::SetSink({}); }
+
+// The heroine's content of the shipped assets (her templates, animator controller,
+// weapon models and effects) put in memory, for tests that read nothing else from
+// the assets folder. Answers how many resources were put.
+inline int PutHeroineAssets() {
+    namespace fs = std::filesystem;
+    const fs::path root = VORN_DEFAULT_ASSETS;
+    int n = 0;
+    for (const char* folder : {"Prefab/Player", "Prefab/Weapon", "Prefab/Effect", "Animation", "settings"}) {
+        std::error_code ec;
+        for (const auto& entry : fs::directory_iterator(root / folder, ec)) {
+            const std::string file = entry.path().filename().string();
+            std::ifstream in(entry.path(), std::ios::binary);
+            std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+            const std::string anim = ".anim.json";
+            if (file.size() > anim.size() && file.compare(file.size() - anim.size(), anim.size(), anim) == 0) {
+                engine::Resources::Get().AddMemory(std::string(folder) + "/" +
+                                                       file.substr(0, file.size() - anim.size()),
+                                                   engine::Resources::Kind::AnimController, text);
+            } else if (entry.path().extension() == ".json") {
+                engine::Resources::Get().AddMemory(std::string(folder) + "/" + entry.path().stem().string(),
+                                                   engine::Resources::Kind::Template, text);
+            } else {
+                continue;
+            }
+            ++n;
+        }
+    }
+    return n;
+}
 
 inline void PutText(const std::string& path, const std::string& text) {
     engine::Resources::Get().AddMemory(path, engine::Resources::Kind::Text, text);

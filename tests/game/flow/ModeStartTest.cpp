@@ -22,6 +22,7 @@
 #include "game/player/AutoRecoverHp.h"
 #include "game/player/TapControll.h"
 #include "game/player/controller.h"
+#include "game/ui/EquipItemControll.h"
 #include "game/ui/UIManeger.h"
 #include "tests/game/TestSupport.h"
 
@@ -62,6 +63,13 @@ protected:
         hub->uiManegerScript = ui;
         hub->translattionManeger = translation;
         hub->parameterCanvas = hud;
+
+        // The registry holds the shipped heroine and weapons, as the main scene's does.
+        ASSERT_GT(gametest::PutHeroineAssets(), 0);
+        equipment = save->gameObject()->AddComponent<EquipItemControll>();
+        equipment->gamePlayerObject = {engine::Template::Load("Prefab/Player/HeroinePlayer0")};
+        equipment->gamePlayerWeaponObject = {engine::Template::Load("Prefab/Weapon/PlayWeaponScythe")};
+        hub->equipItemControllScript = equipment;
     }
     void TearDown() override {
         engine.reset();
@@ -106,7 +114,9 @@ protected:
     LevelManeger* level = nullptr;
     UIManeger* ui = nullptr;
     TranslattionManeger* translation = nullptr;
+    EquipItemControll* equipment = nullptr;
     engine::GameObject* hud = nullptr;
+    engine::test::LogCapture log;
 };
 
 TEST_F(GameMasterModeStartTest, LevelCorrectionBranches) {
@@ -206,8 +216,7 @@ TEST_F(GameMasterModeStartTest, TowerStartAfterArenaClearsItsConditionsAndMakesT
     EXPECT_TRUE(board->tutorialSkipFlag);
     EXPECT_NE(std::find(events.begin(), events.end(), "play started NoTower Area1 level 3"), events.end());
 
-    // Without a model for the armour the stand-in body comes, with every part the
-    // rooms and the hub reach for.
+    // The armour's heroine, with every part the rooms and the hub reach for.
     engine::GameObject* heroine = hub->playerObjectNow.Get();
     ASSERT_NE(heroine, nullptr);
     EXPECT_TRUE(heroine->CompareTag("Player"));
@@ -218,8 +227,47 @@ TEST_F(GameMasterModeStartTest, TowerStartAfterArenaClearsItsConditionsAndMakesT
     EXPECT_NE(hub->autoRecoverControllScript.Get(), nullptr);
     EXPECT_NE(heroine->GetComponent<engine::CapsuleCollider>(), nullptr);
     ASSERT_NE(heroine->GetComponent<engine::Rigidbody>(), nullptr);
-    EXPECT_TRUE(heroine->GetComponent<engine::Rigidbody>()->isKinematic);
+    EXPECT_FALSE(heroine->GetComponent<engine::Rigidbody>()->isKinematic);  // physics moves her
     EXPECT_NE(heroine->transform()->Find("CamPos"), nullptr);
+    EXPECT_EQ(heroine->name(), "HeroinePlayer0(Clone)");
+}
+
+TEST_F(GameMasterModeStartTest, AHeroineUnfitToPlayIsRefusedAndTheMenusCome) {
+    struct Case {
+        const char* why;
+        const char* heroine;  // template text, or null for none at all
+        bool weapon;
+        const char* said;
+    };
+    const Case cases[] = {
+        {"no template", nullptr, true, "no heroine template for the equipped armour"},
+        {"no weapon", "", false, "no weapon model for the equipped weapon"},
+        {"no controller", R"({"name": "Bare", "tag": "Player", "components": [{"type": "Rigidbody"}]})", true,
+         "Prefab/Player/Bare: /components: no controller on the heroine's root"},
+    };
+    for (const Case& c : cases) {
+        events.clear();
+        hub->playerObjectNow = nullptr;
+        equipment->gamePlayerObject = {nullptr};
+        if (c.heroine && *c.heroine) {
+            std::string error;
+            equipment->gamePlayerObject = {engine::Template::Parse("Prefab/Player/Bare", c.heroine, error)};
+            ASSERT_TRUE(equipment->gamePlayerObject[0]) << error;
+        } else if (c.heroine) {
+            equipment->gamePlayerObject = {engine::Template::Load("Prefab/Player/HeroinePlayer0")};
+        }
+        equipment->gamePlayerWeaponObject = {c.weapon ? engine::Template::Load("Prefab/Weapon/PlayWeaponScythe")
+                                                      : nullptr};
+        hub->SurvivalModeStart("NoTower", "Area1", 1);
+        Frames(1);
+        EXPECT_FALSE(hub->playerObjectNow) << c.why;
+        EXPECT_FALSE(hub->isGamePlay) << c.why;
+        EXPECT_EQ(hub->gameMode, 0) << c.why;
+        EXPECT_NE(std::find(events.begin(), events.end(), std::string("play refused: ") + c.said), events.end())
+            << c.why << ": " << (events.empty() ? "" : events.back());
+        EXPECT_EQ(std::find(events.begin(), events.end(), "play started NoTower Area1 level 1"), events.end());
+        EXPECT_GT(log.Count(c.said), 0u) << c.why;
+    }
 }
 
 TEST_F(GameMasterModeStartTest, AutoBattleSwitchesFollowTheSaveOutsideTheTutorial) {

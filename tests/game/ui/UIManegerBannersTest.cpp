@@ -37,6 +37,8 @@ protected:
         hub->playerObjectNow = heroine;
         hub->playerObjectNowScript = hero;
         hub->tapControllScript = tap;
+        // Her first frame sets her up (and lets special moves go) before any banner.
+        engine.Step(1.0f / 60);
     }
     void TearDown() override { gametest::StopEvents(); }
 
