@@ -11,6 +11,7 @@
 #include "game/enemy/NavigationGridManeger.h"
 #include "game/flow/GameMaster.h"
 #include "game/flow/StageResultManeger.h"
+#include "game/player/controller.h"
 
 ENGINE_REGISTER(EnemyMainAi) {
     r.Field("enemyNumber", &EnemyMainAi::enemyNumber);
@@ -30,6 +31,21 @@ void EnemyMainAi::EnemyActionStart(GameMaster* hub) {
     startPosition = transform()->Position();
     gridPosition = startPosition;
     isLife = true;
+}
+
+void EnemyMainAi::EnemyDamageOn(engine::Collider* other) {
+    GameMaster* hub = gameMasterScript.Get();
+    controller* heroine = hub ? hub->playerObjectNowScript.Get() : nullptr;
+    if (!other || !heroine || !isLife || !heroine->isLife) return;
+    // Only the heroine's weapon reaches this entry; other triggers the enemy stands in do not.
+    if (!other->CompareTag("PlayerWeapon")) return;
+    const int number = heroine->playerAttackNumber;
+    if (number == playerAttackNumberOld || number == 9999) return;
+    playerAttackNumberOld = number;
+    enemyDamegeFlag = true;
+    attackAttribute = heroine->AttackAttributeSet();
+    EnemyDamageCheck(heroine->AttackGamageSet());
+    heroine->ComboHitCounterPlus();
 }
 
 void EnemyMainAi::EnemyDamageCheck(int64_t damage) { TakeDamage(damage, enemyBaseHp); }

@@ -14,6 +14,9 @@
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
 
+namespace engine {
+class Collider;
+}
 class GameMaster;
 
 class EnemyMainAi : public engine::Component {
@@ -62,6 +65,12 @@ public:
     void Start() override;
     void EnemyActionStart(GameMaster* hub);
     void EnemySequenceRouteDataSetting(int count, const engine::Vector3* routeData);
+    // The hit entry of the damage trigger: the heroine's weapon counts once per
+    // swing (by her attack number); 11111111 after spawning.
+    void EnemyDamageOn(engine::Collider* other);
+    int playerAttackNumberOld = 11111111;
+    bool enemyDamegeFlag = false;
+    int attackAttribute = 0;
     void EnemyDamageCheck(int64_t damage);
     void TutorialEnemyDamageCheck(int64_t damage);
     // The death: runs once per enemy, right after the kill (no after-death action yet).
