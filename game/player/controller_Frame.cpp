@@ -184,7 +184,7 @@ void controller::Movement() {
         // In a room battle she walks the grid at full speed toward the first way-point.
         const engine::Vector3 wanted = myPosistion + inputDirection * 5.0f;
         targetPos = nav->RoomScaleClippingCalc(myPosistion, wanted, cutflag);
-        naviRoute = nav->NavigationGridRouteGet(myPosistion, targetPos);
+        nav->NavigationGridRouteGet(myPosistion, targetPos, naviRoute);
         const engine::Vector3 next = naviRoute.size() > 1 ? naviRoute[1] : targetPos;
         engine::Vector3 d = next - myPosistion;
         d.y = 0;
