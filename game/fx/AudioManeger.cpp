@@ -1,8 +1,9 @@
 #include "game/fx/AudioManeger.h"
 
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/audio/AudioSource.h"
-#include "engine/audio/AudioSystem.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
@@ -15,6 +16,13 @@ ENGINE_REGISTER(AudioManeger) {
     r.Method("BGMPlayNoLoop", &AudioManeger::BGMPlayNoLoop);
     r.Method("BGMStop", &AudioManeger::BGMStop);
     r.Method("MessageVoiceStop", &AudioManeger::MessageVoiceStop);
+    r.Method("AllSESourcePause", &AudioManeger::AllSESourcePause);
+    r.Method("AllSESourceUnPause", &AudioManeger::AllSESourceUnPause);
+    r.Method("AllAudioSourceStop", &AudioManeger::AllAudioSourceStop);
+    r.Method("AllSoundOn", &AudioManeger::AllSoundOn);
+    r.Method("AllSoundStop", &AudioManeger::AllSoundStop);
+    r.Method("PlayerSlashSE", &AudioManeger::PlayerSlashSE);
+    r.Method("EnemySlashDamageSE", &AudioManeger::EnemySlashDamageSE);
     r.Method("AudioVolumeInit", &AudioManeger::AudioVolumeInit);
     r.Method("MasterVolumeInitialize", &AudioManeger::MasterVolumeInitialize);
     r.Method("MasterVolumeSet", &AudioManeger::MasterVolumeSet);
@@ -23,6 +31,7 @@ ENGINE_REGISTER(AudioManeger) {
     r.Method("SE2VolumeSet", &AudioManeger::SE2VolumeSet);
     r.Method("BgmVolumeSet", &AudioManeger::BgmVolumeSet);
     r.Method("BgmVolumeRecover", &AudioManeger::BgmVolumeRecover);
+    r.Method("BgmMasterVolumeSet", &AudioManeger::BgmMasterVolumeSet);
     r.Method("MasterVolumeFadeOutPause", &AudioManeger::MasterVolumeFadeOutPause);
     r.Method("MasterVolumeFadeInPause", &AudioManeger::MasterVolumeFadeInPause);
     r.Method("MasterVolumeFadeOut", &AudioManeger::MasterVolumeFadeOut);
@@ -30,31 +39,21 @@ ENGINE_REGISTER(AudioManeger) {
 }
 
 namespace {
-// The five exposed mixer parameters and the groups behind them.
-constexpr const char* kMixerParameters[][2] = {{"MasterVolume", "Master"},
-                                               {"BGMVolume", "BGM"},
-                                               {"VoiceVolume", "Voice"},
-                                               {"SEVolume", "SE"},
-                                               {"SE2Volume", "SE2"}};
-// A sound option read before the save manager answers plays at the store's default step.
-constexpr int kFallbackStep = 7;
+// The mixer groups behind the five parameters, in the order of kMixerParameters.
+constexpr const char* kMixerGroups[] = {"Master", "BGM", "Voice", "SE", "SE2"};
 }  // namespace
 
 void AudioManeger::Awake() {
     engine::AudioMixer& mixer = engine::AudioMixer::Default();
-    for (const auto& p : kMixerParameters) {
-        if (std::string(p[1]) != "Master") mixer.Group(p[1]);
-        mixer.ExposeVolume(p[0], p[1]);
+    for (size_t i = 0; i < kMixerParameters.size(); ++i) {
+        if (std::string_view(kMixerGroups[i]) != "Master") mixer.Group(kMixerGroups[i]);
+        mixer.ExposeVolume(kMixerParameters[i], kMixerGroups[i]);
     }
     audioSourceBGM = MakeSource("AudioSourceBGM", "BGM", false);
     audioSourceBGM->SetStreaming(true);
     audioSourceVOICE = MakeSource("AudioSourceVOICE", "Voice", false);
     audioSourceSE = MakeSource("AudioSourceSE", "SE", false);
     audioSourceSE2 = MakeSource("AudioSourceSE2", "SE2", false);
-    for (int i = 0; i < kPoolSize; ++i) {
-        engine::AudioSource* s = MakeSource("AudioSourceSEPool" + std::to_string(i), "SE", true);
-        audioSourceSEPool[i] = {s->gameObject(), s};
-    }
 }
 
 engine::AudioSource* AudioManeger::MakeSource(const std::string& name, const std::string& group, bool positional) {
@@ -70,8 +69,21 @@ void AudioManeger::Start() {
     if (engine::GameObject* o = engine::Find("SaveManeger")) saveManegerScript = o->GetComponent<SaveManeger>();
     if (!saveManegerScript) engine::Log::Error("AudioManeger: no SaveManeger on the object \"SaveManeger\"");
     audioSENo = 0;
+    LoadClips();
     nowPlaySeDictionary.clear();
     fadeFlag = false;
+    for (int i = 0; i < kPoolSize; ++i) {
+        engine::AudioSource* s = MakeSource("AudioSourceSEPool" + std::to_string(i), "SE", true);
+        audioSourceSEPool[i] = {s->gameObject(), s};
+    }
+}
+
+AudioManeger::ClipRef AudioManeger::KnownSE(std::string_view name, const char* caller) const {
+    auto it = seCashDictionary.find(name);
+    if (it != seCashDictionary.end()) return it->second;  // null: unreadable, reported at load
+    engine::Log::Once(engine::LogLevel::Warning, engine::Log::Concat("AudioManeger.unknown:", name),
+                      engine::Log::Concat("AudioManeger.", caller, ": no sound effect is named \"", name, "\""));
+    return nullptr;
 }
 
 // --- Music and channels ----------------------------------------------------------
@@ -79,10 +91,17 @@ void AudioManeger::Start() {
 void AudioManeger::PlayMusic(const std::string& name, bool loop) {
     // The track already playing goes on, whatever its looping mode.
     if (name == nowPlayBgmName) return;
-    if (audioSourceBGM) {
-        audioSourceBGM->SetClip("BGM/" + name);
-        audioSourceBGM->loop = loop;
-        audioSourceBGM->Play();
+    auto known = bgmCashDictionary.find(name);
+    if (known == bgmCashDictionary.end()) {
+        engine::Log::Once(engine::LogLevel::Warning, "AudioManeger.unknownBGM:" + name,
+                          engine::Log::Concat("AudioManeger: no music track is named \"", name, "\""));
+        return;
+    }
+    const ClipRef& clip = known->second;
+    if (engine::AudioSource* s = audioSourceBGM.Get(); s && clip) {
+        s->clip = clip;
+        s->loop = loop;
+        s->Play();
     }
     nowPlayBgmName = name;
 }
@@ -91,7 +110,7 @@ void AudioManeger::BGMPlay(std::string name) { PlayMusic(name, true); }
 void AudioManeger::BGMPlayNoLoop(std::string name) { PlayMusic(name, false); }
 
 void AudioManeger::BGMStop() {
-    if (audioSourceBGM) audioSourceBGM->Stop();
+    if (engine::AudioSource* s = audioSourceBGM.Get()) s->Stop();
     nowPlayBgmName.clear();
 }
 
@@ -107,143 +126,91 @@ void AudioManeger::SEPlay(std::string name, int channel) {
         case 2: s = audioSourceSE2.Get(); break;
         default: return;
     }
-    if (!s) return;
-    s->SetClip("SE/" + name);
+    ClipRef clip = KnownSE(name, "SEPlay");
+    if (!s || !clip) return;
+    s->clip = clip;
     s->Play();
 }
 
 void AudioManeger::MessageVoiceStop() {
-    if (audioSourceVOICE) audioSourceVOICE->Stop();
+    if (engine::AudioSource* s = audioSourceVOICE.Get()) s->Stop();
 }
+
+void AudioManeger::PlayerSlashSE() {
+    if (engine::AudioSource* s = audioSourceSE.Get()) s->Play();
+}
+
+void AudioManeger::EnemySlashDamageSE() {
+    engine::AudioSource* s = audioSourceSE2.Get();
+    if (!s || (s->isPlaying() && s->time() <= 0.3f)) return;
+    s->Play();
+}
+
+// --- The positional pool -------------------------------------------------------------
 
 bool AudioManeger::SEDoubleCheck(const std::string& name) {
     const float now = static_cast<float>(engine::Time::GameTime());
     auto it = nowPlaySeDictionary.find(name);
-    if (it != nowPlaySeDictionary.end() && now - it->second < 0.09f) return false;
-    nowPlaySeDictionary[name] = now;
+    if (it != nowPlaySeDictionary.end()) {
+        if (now - it->second < 0.09f) return false;
+        it->second = now;
+        return true;
+    }
+    nowPlaySeDictionary.emplace(name, now);
     return true;
 }
 
-void AudioManeger::EnemySEPlay(std::string name, engine::Vector3 position) {
-    if (!SEDoubleCheck(name)) return;
-    SoundEffectObj& slot = audioSourceSEPool[audioSENo];
-    if (slot.audioObj && slot.audioSource) {
-        slot.audioObj->transform()->SetPosition(position);
-        slot.audioSource->SetClip("SE/" + name);
-        slot.audioSource->Play();
+void AudioManeger::PlayOnPool(const ClipRef& clip, engine::Vector3 position) {
+    // A source still sounding is cut off when its turn comes again.
+    SoundEffectObj& slot = audioSourceSEPool[static_cast<size_t>(audioSENo)];
+    if (engine::GameObject* o = slot.audioObj.Get()) o->transform()->SetPosition(position);
+    if (engine::AudioSource* s = slot.audioSource.Get()) {
+        s->clip = clip;
+        s->Play();
     }
     audioSENo = audioSENo == kPoolSize - 1 ? 0 : audioSENo + 1;
 }
 
-// --- Levels -------------------------------------------------------------------------
-
-void AudioManeger::SetMixer(const char* parameter, float db) { engine::AudioMixer::Default().SetFloat(parameter, db); }
-
-float AudioManeger::MixerLevel(const std::string& parameter) const {
-    float db = 0;
-    engine::AudioMixer::Default().GetFloat(parameter, db);
-    return db;
+void AudioManeger::EnemySEPlay(std::string name, engine::Vector3 position) {
+    ClipRef clip = KnownSE(name, "EnemySEPlay");
+    if (!clip || !SEDoubleCheck(name)) return;
+    PlayOnPool(clip, position);
 }
 
-float AudioManeger::OptionLevel(const char* option) {
-    int step = saveManegerScript ? saveManegerScript->OptionSettingValueRead(option) : kFallbackStep;
-    if (step < 0 || step >= static_cast<int>(soundVolumeTable.size())) {
-        engine::Log::Warning("AudioManeger: the option \"", option, "\" holds the step ", step, "; step ",
-                             kFallbackStep, " is used");
-        step = kFallbackStep;
-    }
-    return soundVolumeTable[step];
+void AudioManeger::EnemySEPlayDelay(std::string name, engine::Vector3 position, float delay) {
+    nameD = name;
+    posD = position;
+    dtimeD = delay;
+    // Each request keeps its own name and place: two deaths within one delay each
+    // sound once, at their own bodies.
+    StartRoutine(DelayedSE(std::move(name), position, delay));
 }
 
-void AudioManeger::AudioVolumeInit() {
-    MasterVolume = OptionLevel("SoundMaster");
-    BgmVolume = OptionLevel("SoundBGM");
-    SeVolume = OptionLevel("SoungSE");
-    Se2Volume = SeVolume;
-    VoiceVolume = OptionLevel("SoundVOICE");
-    engine::Log::Info("MasterVolume ", MasterVolume);
-    MasterVolumeInitialize();
+engine::Routine AudioManeger::DelayedSE(std::string name, engine::Vector3 position, float delay) {
+    co_await engine::Wait(delay);
+    ClipRef clip = KnownSE(name, "EnemySEPlayDelay");
+    if (!clip || !SEDoubleCheck(name)) co_return;
+    PlayOnPool(clip, position);
 }
 
-void AudioManeger::MasterVolumeInitialize() {
-    SetMixer("MasterVolume", MasterVolume);
-    SetMixer("VoiceVolume", VoiceVolume);
-    SetMixer("SEVolume", SeVolume);
-    SetMixer("SE2Volume", Se2Volume);
-    SetMixer("BGMVolume", BgmVolume);
+void AudioManeger::PoolPause(bool paused) {
+    // Every pooled source, the last one too: a sound left running would play on under the pause menu.
+    for (SoundEffectObj& slot : audioSourceSEPool)
+        if (engine::AudioSource* s = slot.audioSource.Get()) {
+            if (paused) s->Pause();
+            else s->UnPause();
+        }
 }
 
-void AudioManeger::MasterVolumeSet(float db) { SetMixer("MasterVolume", db); }
-void AudioManeger::VoiceVolumeSet(float db) { SetMixer("VoiceVolume", db); }
-void AudioManeger::SEVolumeSet(float db) { SetMixer("SEVolume", db); }
-void AudioManeger::SE2VolumeSet(float db) { SetMixer("SE2Volume", db); }
+void AudioManeger::AllSESourcePause() { PoolPause(true); }
+void AudioManeger::AllSESourceUnPause() { PoolPause(false); }
 
-void AudioManeger::BgmVolumeSet(float db) {
-    // Ducking never raises the music above the player's own level.
-    BgmVolumeBackUp = BgmVolume;
-    SetMixer("BGMVolume", db < BgmVolume ? db : BgmVolume);
+void AudioManeger::AllAudioSourceStop() {
+    // The SE and SE2 channels go on: they carry the menu's own clicks.
+    if (engine::AudioSource* s = audioSourceBGM.Get()) s->Stop();
+    if (engine::AudioSource* s = audioSourceVOICE.Get()) s->Stop();
+    for (SoundEffectObj& slot : audioSourceSEPool)
+        if (engine::AudioSource* s = slot.audioSource.Get()) s->Stop();
 }
 
-void AudioManeger::BgmVolumeRecover() { SetMixer("BGMVolume", BgmVolumeBackUp); }
-
-// --- Fades ---------------------------------------------------------------------------
-
-void AudioManeger::MasterVolumeFadeOutPause(float seconds) {
-    startVolume = OptionLevel("SoundMaster");
-    endVolume = kSilentDb;
-    interval = seconds;
-    workTime = 0;
-    fadeOutFlag = true;
-    fadeFlag = true;
-}
-
-void AudioManeger::MasterVolumeFadeInPause(float seconds) {
-    engine::Engine::Current().System<engine::AudioSystem>().SetPaused(false);
-    startVolume = kSilentDb;
-    MasterVolume = OptionLevel("SoundMaster");
-    endVolume = MasterVolume;
-    interval = seconds;
-    workTime = 0;
-    fadeOutFlag = false;
-    fadeFlag = true;
-}
-
-void AudioManeger::Update() {
-    if (!fadeFlag) return;
-    // Runs on unscaled time: the pause menu holds the game at time scale 0.
-    if (workTime < interval) {
-        SetMixer("MasterVolume", startVolume + (endVolume - startVolume) * workTime / interval);
-        workTime += engine::Time::UnscaledDeltaTime();
-        return;
-    }
-    SetMixer("MasterVolume", endVolume);
-    if (fadeOutFlag) {
-        SetMixer("BGMVolume", kSilentDb);
-        SetMixer("MasterVolume", MasterVolume);
-        SetMixer("SEVolume", SeVolume);
-        SetMixer("SE2Volume", Se2Volume);
-    } else {
-        MasterVolumeInitialize();
-    }
-    fadeFlag = false;
-}
-
-engine::Routine AudioManeger::MasterVolumeFadeOut(float seconds) {
-    float time = 0;
-    while (seconds > 0 && time <= seconds) {
-        SetMixer("MasterVolume", MasterVolume + (kSilentDb - MasterVolume) * time / seconds);
-        time += engine::Time::DeltaTime();
-        co_await engine::NextFrame();
-    }
-    SetMixer("MasterVolume", kSilentDb);
-}
-
-engine::Routine AudioManeger::MasterVolumeFadeIn(float seconds) {
-    float time = 0;
-    while (seconds > 0 && time <= seconds) {
-        SetMixer("MasterVolume", kSilentDb + (MasterVolume - kSilentDb) * time / seconds);
-        time += engine::Time::DeltaTime();
-        co_await engine::NextFrame();
-    }
-    SetMixer("MasterVolume", MasterVolume);
-}
+void AudioManeger::AllSoundOn() { engine::AudioListener::SetPause(false); }
