@@ -9,6 +9,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/resources/Resources.h"
+#include "tools/datacheck/CheckEffects.h"
 #include "tools/datacheck/CheckItemSheets.h"
 #include "tools/datacheck/CheckStageData.h"
 #include "tools/datacheck/CheckStageLists.h"

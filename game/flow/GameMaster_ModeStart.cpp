@@ -212,8 +212,7 @@ void GameMaster::SurvivalModeStart(std::string dungeon, std::string area, int le
 void GameMaster::ModeStart(std::string dungeon, std::string area) {
     SaveManeger* save = saveManegerScript.Get();
     if (save) save->EffectInitialize();
-    CallOnObject(effectManegerScript ? effectManegerScript->gameObject() : nullptr, "EffectManeger",
-                 "HitDamegeTextObjInit");
+    if (EffectManeger* effects = effectManegerScript.Get()) effects->HitDamegeTextObjInit();
     if (StageResultManeger* result = StageResultManegerScript.Get()) result->StageResultManegerGameStartInit();
     int weaponID = save ? save->NowWeaponIDGet() : 0;
     if (weaponID < 0 || weaponID >= static_cast<int>(specialMovenameAll.size())) {

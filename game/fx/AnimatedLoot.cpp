@@ -1,5 +1,8 @@
 #include "game/fx/AnimatedLoot.h"
 
+#include "engine/anim/Animator.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Random.h"
 #include "engine/core/TypeRegistry.h"
 
 ENGINE_REGISTER(AnimatedLoot) {
@@ -8,4 +11,26 @@ ENGINE_REGISTER(AnimatedLoot) {
     r.Field("updown", &AnimatedLoot::updown);
     r.Field("speed", &AnimatedLoot::speed);
     r.Method("AnimationStop", &AnimatedLoot::AnimationStop);
+    r.Method("AnimationSpeedZero", &AnimatedLoot::AnimationSpeedZero);
+    r.Method("AnimationPlay", &AnimatedLoot::AnimationPlay);
+}
+
+void AnimatedLoot::Start() {
+    m_Animator = gameObject()->GetComponent<engine::Animator>();
+    engine::Animator* a = m_Animator.Get();
+    if (!a) return;
+    a->SetFloat("Itemspeed", speed);
+    a->SetBool("drop", true);
+    a->SetBool("scale", scale);
+    a->SetBool("rotate", rotate);
+    a->SetBool("updown", updown);
+    a->SetFloat("droptype", engine::Random::Range(0.0f, 1.0f));
+}
+
+void AnimatedLoot::AnimationSpeedZero() {
+    if (engine::Animator* a = m_Animator.Get()) a->speed = 0;
+}
+
+void AnimatedLoot::AnimationPlay() {
+    if (engine::Animator* a = m_Animator.Get()) a->speed = 1;
 }

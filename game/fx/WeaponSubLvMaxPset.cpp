@@ -7,12 +7,15 @@
 
 ENGINE_REGISTER(WeaponSubLvMaxPset) {}
 
-void WeaponSubLvMaxPset::Awake() {
+void WeaponSubLvMaxPset::Start() {
     engine::GameObject* hub = engine::Find("GameMaster");
-    GameMaster* gm = hub ? hub->GetComponent<GameMaster>() : nullptr;
+    gameMasterObj = hub;
+    gameMasterScript = hub ? hub->GetComponent<GameMaster>() : nullptr;
+    GameMaster* gm = gameMasterScript.Get();
     if (!gm) {
         engine::Log::Error("WeaponSubLvMaxPset: no GameMaster on the object \"GameMaster\"");
         return;
     }
     gm->WeaponParticleObjLv = gameObject();
+    hub->SendMessage("PlayerWeaponSubLvInit");
 }

@@ -1,9 +1,18 @@
 #pragma once
-// The particle object of the weapon's sub level: registers itself with the hub
-// when it is created, so the heroine's controller can reach it.
+// On the weapon's sub-level particle object: hands the object to the flow
+// master on its first frame, which then shows more particles the more SP the
+// play has earned.
 #include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Object.h"
+
+class GameMaster;
 
 class WeaponSubLvMaxPset : public engine::Component {
 public:
-    void Awake() override;
+    engine::Ref<engine::GameObject> gameMasterObj;
+    engine::Ref<GameMaster> gameMasterScript;
+    engine::Ref<engine::GameObject> ParticleObjectLv;
+
+    void Start() override;
 };

@@ -1,0 +1,9 @@
+#include "game/fx/ConstantRotation.h"
+
+#include "engine/core/Transform.h"
+#include "engine/core/TypeRegistry.h"
+#include "engine/time/Time.h"
+
+ENGINE_REGISTER(ConstantRotation) { r.Field("direction", &ConstantRotation::direction); }
+
+void ConstantRotation::Update() { transform()->Rotate(direction * engine::Time::DeltaTime()); }

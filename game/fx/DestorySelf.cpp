@@ -1,0 +1,8 @@
+#include "game/fx/DestorySelf.h"
+
+#include "engine/core/Engine.h"
+#include "engine/core/TypeRegistry.h"
+
+ENGINE_REGISTER(DestorySelf) { r.Field("destoryTime", &DestorySelf::destoryTime); }
+
+void DestorySelf::Update() { engine::Destroy(gameObject(), destoryTime); }

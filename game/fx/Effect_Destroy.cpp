@@ -1,0 +1,8 @@
+#include "game/fx/Effect_Destroy.h"
+
+#include "engine/core/Engine.h"
+#include "engine/core/TypeRegistry.h"
+
+ENGINE_REGISTER(Effect_Destroy) { r.Field("deathTime", &Effect_Destroy::deathTime); }
+
+void Effect_Destroy::Start() { engine::Destroy(gameObject(), deathTime); }

@@ -1,0 +1,12 @@
+#include "game/fx/ObjMoveFront.h"
+
+#include "engine/core/Transform.h"
+#include "engine/core/TypeRegistry.h"
+#include "engine/time/Time.h"
+
+ENGINE_REGISTER(ObjMoveFront) { r.Field("MoveSpeed", &ObjMoveFront::MoveSpeed); }
+
+void ObjMoveFront::Update() {
+    transform()->SetPosition(transform()->Position() +
+                             transform()->Forward() * (MoveSpeed * engine::Time::DeltaTime()));
+}
