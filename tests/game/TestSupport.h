@@ -84,6 +84,7 @@ inline int PutHeroineAssets() {
     for (const char* folder : {"Prefab/Player", "Prefab/Weapon", "Prefab/Effect", "Animation", "settings"}) {
         std::error_code ec;
         for (const auto& entry : fs::directory_iterator(root / folder, ec)) {
+            if (!entry.is_regular_file()) continue;  // "Prefab/Effect/Weapon/" and the like
             const std::string file = entry.path().filename().string();
             std::ifstream in(entry.path(), std::ios::binary);
             std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
