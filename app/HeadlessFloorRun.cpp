@@ -14,11 +14,13 @@
 #include "game/flow/GameMaster.h"
 #include "game/stage/AreaBlockBaseMain.h"
 #include "game/stage/StageMakeManeger.h"
+#include "game/ui/UIButtonScript.h"
 #include "game/ui/UIManeger.h"
 
 namespace {
 constexpr const char* kTutorialDungeon = "TutorialScene";
-constexpr const char* kBossBanner = "BossInfoMenu";
+// The boss banner's start button, pressed as the player would.
+constexpr const char* kBossStartButton = "BossBattleStartButton";
 // Open tower rows: name, folder, level, then (area, value) pairs.
 constexpr size_t kFolderField = 1;
 constexpr size_t kLevelField = 2;
@@ -94,10 +96,8 @@ void HeadlessFloorRun::PlayStep(GameMaster* hub, UIManeger* ui) {
         engine::Engine::Current().Quit();
         return;
     }
-    if (ui->menuScriptNameNow == kBossBanner) {
-        // The banner's start button: a scale-out button closes the menu, then calls.
-        ui->MenuButtonAllScaleOut("dummy");
-        ui->BossBattleStart();
+    if (engine::GameObject* start = ui->FindShownPart(kBossStartButton)) {
+        if (auto* button = start->GetComponent<UIButtonScript>()) button->PushButton();
         return;
     }
     if (hub->appearEnemyCnt > 0) {

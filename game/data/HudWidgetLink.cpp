@@ -3,6 +3,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/TypeRegistry.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/TextReveal.h"
 
 ENGINE_REGISTER(HudWidgetLink) { r.Field("text", &HudWidgetLink::text); }
 
@@ -14,20 +17,24 @@ HudWidgetLink* HudWidgetLink::On(engine::GameObject* obj) {
 
 void HudWidgetLink::SetText(engine::GameObject* obj, const std::string& value) {
     if (auto* link = On(obj)) link->text = value;
+    if (auto* text = obj ? obj->GetComponent<engine::Text>() : nullptr) text->SetText(value);
 }
 
 std::string HudWidgetLink::GetText(engine::GameObject* obj) {
     if (!obj) return {};
+    if (auto* text = obj->GetComponent<engine::Text>()) return text->text();
     auto* link = obj->GetComponent<HudWidgetLink>();
     return link ? link->text : std::string();
 }
 
 void HudWidgetLink::SetFill(engine::GameObject* obj, float fill) {
     if (auto* link = On(obj)) link->fillAmount = fill;
+    if (auto* image = obj ? obj->GetComponent<engine::Image>() : nullptr) image->SetFillAmount(fill);
 }
 
 void HudWidgetLink::RevealRestart(engine::GameObject* obj) {
     if (auto* link = On(obj)) ++link->revealRestarts;
+    if (auto* reveal = obj ? obj->GetComponent<engine::TextReveal>() : nullptr) reveal->Restart();
 }
 
 engine::GameObject* HudWidgetLink::ResolveText(const engine::Component& owner, const std::string& childName) {

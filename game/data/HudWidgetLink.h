@@ -1,9 +1,8 @@
 #pragma once
 // The one place where the progression managers and boards hand values to HUD
-// widgets: texts, gauge fills and the text-reveal restart. Until the UI
-// toolkit's text, image and text-reveal components are in, the values land on
-// this small component on the widget's object, where tests read them; each
-// static helper is the single spot that then forwards to the real widget.
+// widgets: texts, gauge fills and the text-reveal restart. Each value lands on
+// this small component on the widget's object (tests read it there) and on the
+// object's own text, image or text reveal when it has one.
 #include <cstdint>
 #include <string>
 

@@ -16,6 +16,10 @@
 #include "engine/render/Light.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/resources/Template.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/RectTransform.h"
 #include "game/data/TranslattionManeger.h"
 #include "game/enemy/NavigationGridManeger.h"
 #include "game/flow/BlackBoard.h"
@@ -27,6 +31,7 @@
 #include "game/player/FlickCheck.h"
 #include "game/player/ThirdPersonCamera.h"
 #include "game/stage/StageMakeManeger.h"
+#include "game/ui/CanvasManeger.h"
 #include "game/ui/EquipItemControll.h"
 #include "game/ui/GameMessageBackBoardManeger.h"
 #include "game/ui/PauseMenuManeger.h"
@@ -34,6 +39,8 @@
 #include "game/ui/UIManeger.h"
 
 namespace {
+
+constexpr int kMenuCanvasOrder = 10;
 
 // Components of other subsystems are added by their registered names, so the
 // scene takes each one in as soon as its subsystem registers it.
@@ -102,7 +109,19 @@ void BuildMainScene(engine::World& w) {
     engine::GameObject* light = w.CreateGameObject("Directional Light");
     light->AddComponent<engine::Light>();
     w.CreateGameObject("ParameterCanvas");
+    // The menu canvas: scaled to the reference units of the menu scripts, above the HUD.
     engine::GameObject* menuCanvas = w.CreateGameObject("MenuCanvas");
+    menuCanvas->AddComponent<engine::RectTransform>();
+    menuCanvas->AddComponent<engine::Canvas>()->sortingOrder = kMenuCanvasOrder;
+    menuCanvas->AddComponent<engine::CanvasScaler>();
+    menuCanvas->AddComponent<engine::CanvasGroup>();
+    menuCanvas->AddComponent<CanvasManeger>();
+    // The parents of the menu parts; the fixed parts and balloons draw over the others.
+    for (const char* parent : {"MenuFieldUpObject", "SurvivalWindowObj"}) {
+        auto* rt = w.CreateGameObject(parent, menuCanvas->transform())->AddComponent<engine::RectTransform>();
+        rt->SetAnchors({0, 0}, {1, 1});
+        rt->SetSizeDelta({0, 0});
+    }
     engine::GameObject* startBoard = w.CreateGameObject("SurvivalModeStartBoard", menuCanvas->transform());
     engine::GameObject* fadeImage = w.CreateGameObject("GameOverFadeBackImage", menuCanvas->transform());
     engine::GameObject* fadeBoard = w.CreateGameObject("GameOverFadeBackImageBoard", menuCanvas->transform());

@@ -8,6 +8,8 @@
 #include "engine/resources/Template.h"
 #include "engine/time/Time.h"
 #include "engine/tween/Tween.h"
+#include "engine/services/Screen.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/flow/GameMaster.h"
 #include "game/ui/UIManeger.h"
@@ -58,10 +60,18 @@ void GameMessageBackBoardManeger::ErrorMessageBoardSet(std::string mes, float ti
 }
 
 void GameMessageBackBoardManeger::Update() {
-    if (!startFlag || errBoardFlag) return;
-    dispTime -= engine::Time::DeltaTime();
-    if (dispTime < 0) {
-        errBoardFlag = true;
-        if (MessageBoardObj) engine::Tween::Scale(MessageBoardObj->transform(), engine::Vector3{0, 0, 0}, 0.2f);
+    if (!startFlag) return;
+    if (!errBoardFlag) {
+        dispTime -= engine::Time::DeltaTime();
+        if (dispTime < 0) {
+            errBoardFlag = true;
+            if (MessageBoardObj) engine::Tween::Scale(MessageBoardObj->transform(), engine::Vector3{0, 0, 0}, 0.2f);
+        }
     }
+    engine::GameObject* board = MessageBoardObj.Get();
+    auto* rt = board ? engine::RectTransform::Of(board->transform()) : nullptr;
+    if (!rt) return;
+    const UIManeger* ui = uiManegerScript.Get();
+    const bool portrait = ui ? ui->screenModeFlag : engine::Screen::IsPortrait();
+    rt->SetAnchoredPosition(portrait ? kPortraitPosition : kLandscapePosition);
 }

@@ -1,13 +1,33 @@
 #include "game/ui/MultipleDigits.h"
 
+#include <cmath>
+
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/TypeRegistry.h"
+#include "engine/core/Transform.h"
 #include "engine/resources/TextUtil.h"
+#include "engine/ui/Text.h"
 #include "game/data/LevelManeger.h"
 #include "game/flow/GameMaster.h"
 
-ENGINE_REGISTER(MultipleDigits) { r.Method("MultipleDigitsInit", &MultipleDigits::MultipleDigitsInit); }
+ENGINE_REGISTER(MultipleDigits) {
+    r.Method("MultipleDigitsInit", &MultipleDigits::MultipleDigitsInit);
+    r.Method("MultipleDigitsInitBlack", &MultipleDigits::MultipleDigitsInitBlack);
+    r.Method("MultipleDigitsInitGray", &MultipleDigits::MultipleDigitsInitGray);
+    r.Method("MultipleDigitsInitRed", &MultipleDigits::MultipleDigitsInitRed);
+    r.Method("WhiteColorSet", &MultipleDigits::WhiteColorSet);
+    r.Method("BlackColorSet", &MultipleDigits::BlackColorSet);
+    r.Method("GrayColorSet", &MultipleDigits::GrayColorSet);
+    r.Method("redColorSet", &MultipleDigits::redColorSet);
+}
+
+namespace {
+// The highest bound a unit word is shown for: words 1 to 4 only.
+constexpr int kTopGroup = 5;
+constexpr std::array<const char*, 6> kTextNames{"Point1TextBack", "Point1Text",   "Point2Text",
+                                                "RemainderNumber", "UnitNumber1", "UnitNumber2"};
+}  // namespace
 
 const std::array<std::string, MultipleDigits::kLanguages> MultipleDigits::baseUnitColumString{"000", "0000", "0000",
                                                                                               "0000", "0000"};
@@ -29,6 +49,53 @@ void MultipleDigits::MultipleDigitsInit() {
     nowCountry = gameMasterScript ? gameMasterScript->country : 0;
     if (nowCountry < 0 || nowCountry >= kLanguages) nowCountry = 0;
     baseUnitColum = baseUnitColumString[nowCountry];
+    FindTexts();
+    SetFrontColor(wahiteCOl);
+}
+
+void MultipleDigits::Start() { FindTexts(); }
+
+void MultipleDigits::FindTexts() {
+    for (size_t i = 0; i < kTextNames.size(); ++i) {
+        if (texts_[i]) continue;
+        engine::Transform* t = transform()->Find(kTextNames[i]);
+        texts_[i] = t ? t->gameObject()->GetComponent<engine::Text>() : nullptr;
+    }
+}
+
+void MultipleDigits::SetFrontColor(const engine::Color& c) {
+    for (int i = kPoint1; i < kSlots; ++i)
+        if (engine::Text* t = texts_[i].Get()) t->SetColor(c);
+}
+
+void MultipleDigits::MultipleDigitsInitBlack() {
+    MultipleDigitsInit();
+    BlackColorSet();
+}
+void MultipleDigits::MultipleDigitsInitGray() {
+    MultipleDigitsInit();
+    GrayColorSet();
+}
+void MultipleDigits::MultipleDigitsInitRed() {
+    MultipleDigitsInit();
+    redColorSet();
+}
+void MultipleDigits::WhiteColorSet() { SetFrontColor(wahiteCOl); }
+void MultipleDigits::BlackColorSet() { SetFrontColor(blackCOl); }
+void MultipleDigits::GrayColorSet() { SetFrontColor(grayCOl); }
+void MultipleDigits::redColorSet() { SetFrontColor(redCOl); }
+
+int MultipleDigits::Digit(int64_t num) {
+    if (num == 0) return 1;
+    return static_cast<int>(std::log10(static_cast<float>(num))) + 1;
+}
+
+int MultipleDigits::GroupOf(int country, int64_t value) {
+    if (country < 0 || country >= kLanguages) country = 0;
+    const auto& u = baseUnitInit[country];
+    for (int k = 1; k < kTopGroup; ++k)
+        if (value <= u[k]) return k;
+    return kTopGroup;
 }
 
 void MultipleDigits::MultipleDigitsSet(int64_t value) { Show(value, true); }
@@ -42,11 +109,7 @@ void MultipleDigits::Show(int64_t value, bool writeBack) {
     const auto& u = baseUnitInit[nowCountry];
     const auto& w = baseUnitString[nowCountry];
     const int width = static_cast<int>(baseUnitColumString[nowCountry].size());
-    // k: the first bound the value does not exceed (a value on a bound stays in the
-    // lower group). A row ends where its bounds stop growing; a value beyond the
-    // last real bound is shown in the top group.
-    int k = 1;
-    while (k < 6 && u[k] > u[k - 1] && value > u[k]) ++k;
+    const int k = GroupOf(nowCountry, value);
     valueWork = value;
     auto pad = [width](int64_t v) { return engine::TextUtil::ZeroPad(v, width); };
     if (k == 1) {
@@ -76,4 +139,9 @@ void MultipleDigits::Show(int64_t value, bool writeBack) {
         UnitNumber1 = w[k - 1];
         UnitNumber2 = w[k - 2];
     }
+    FindTexts();
+    const std::array<const std::string*, kSlots> shown{&Point1TextBack, &Point1Text,   &Point2Text,
+                                                       &RemainderNumber, &UnitNumber1, &UnitNumber2};
+    for (int i = writeBack ? kBack : kPoint1; i < kSlots; ++i)
+        if (engine::Text* t = texts_[i].Get()) t->SetText(*shown[i]);
 }

@@ -2,7 +2,9 @@
 // The number widget: a 64-bit value shown the way the current language counts,
 // by thousands in English and by ten-thousands in Japanese, Korean and Chinese,
 // as a leading group, a second group, a remainder and up to two unit words.
-// The six texts are kept as strings and the colour presets as values.
+// The six shown strings are kept below and written to the texts of the
+// template's children of the same names; the colour presets colour the five
+// front texts (the back copy keeps its template colour).
 #include <array>
 #include <cstdint>
 #include <string>
@@ -10,6 +12,10 @@
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
+
+namespace engine {
+class Text;
+}
 
 class GameMaster;
 class LevelManeger;
@@ -43,10 +49,29 @@ public:
     static const std::array<std::string, kLanguages> baseUnitColumString;
     static const std::array<std::array<std::string, 9>, kLanguages> baseUnitString;
 
+    void Start() override;
+
     void MultipleDigitsInit();
+    void MultipleDigitsInitBlack();
+    void MultipleDigitsInitGray();
+    void MultipleDigitsInitRed();
+    void WhiteColorSet();
+    void BlackColorSet();
+    void GrayColorSet();
+    void redColorSet();
     void MultipleDigitsSet(int64_t value);
     void MultipleDigitsSet2(int64_t value);
+    // Decimal digits of `num`: 1 for 0, else trunc(log10(num as a float)) + 1.
+    int Digit(int64_t num);
+
+    // The group index k for `value` in language row `country`: the first bound the
+    // value does not exceed; a value beyond the top unit's bound stays with the top unit.
+    static int GroupOf(int country, int64_t value);
 
 private:
+    enum TextSlot { kBack, kPoint1, kPoint2, kRemainder, kUnit1, kUnit2, kSlots };
+    void FindTexts();
+    void SetFrontColor(const engine::Color& c);
     void Show(int64_t value, bool writeBack);
+    std::array<engine::Ref<engine::Text>, kSlots> texts_;
 };

@@ -4,28 +4,38 @@
 // operation can be called by name from a menu script.
 //
 // The implementation is split by topic:
-//   UIManeger.cpp         creation, start-up, menu state, the title initialisation
-//   UIManeger_Title.cpp   the title's wait for the saved state and the way back to the opening
-//   UIManeger_Home.cpp    the open tower and arena list getters, the arena lists, the restart
-//   UIManeger_Banners.cpp the in-play banners (wave, room battle start, boss) and closing a menu
+//   UIManeger.cpp            creation, start-up, the per-frame work, canvases, messages
+//   UIManeger_Script.cpp     the script interpreter: reading, running, waits, words, buttons
+//   UIManeger_Parts.cpp      the template registry and the shown parts (placing, scaling, turning)
+//   UIManeger_Navigation.cpp opening and closing menus, the back table, overlays, in-play exits
+//   UIManeger_Title.cpp      the title's wait for the saved state and the way back to the opening
+//   UIManeger_Home.cpp       the open tower and arena list getters, the arena lists, the restart
+//   UIManeger_Banners.cpp    the in-play banners (wave, room battle start, boss)
 #include <array>
 #include <memory>
 #include <string>
+#include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Math.h"
 #include "engine/core/Object.h"
 #include "engine/resources/Template.h"
 #include "engine/time/Routine.h"
+#include "engine/tween/Sequence.h"
 
 class AudioManeger;
 class BlackBoard;
+class EffectManeger;
 class GameMaster;
 class LevelManeger;
 class SaveManeger;
+class SystemMessageManeger;
 class TapControll;
 class TranslattionManeger;
+class UIButtonScript;
 
 class UIManeger : public engine::Component {
 public:
@@ -35,56 +45,112 @@ public:
     // One shown menu part: its instance, landscape and portrait positions and type word.
     struct MenuObjectData {
         ObjectRef menuObject;
-        engine::Vector3 VertiacalPosition{0, 0, 0};  // landscape
-        engine::Vector3 HorizonPosition{0, 0, 0};    // portrait
-        std::string typeName;
+        engine::Vector2 VertiacalPosition{0, 0};  // landscape (field 2 of the part line)
+        engine::Vector2 HorizonPosition{0, 0};    // portrait (field 3 of the part line)
+        std::string partsType;
     };
+
+    static constexpr int kMenuNumberCount = 28;  // menu numbers 0..27
+    static constexpr int kInBattleMenuNumber = 3;
+    static constexpr const char* kPartsListPath = "Text/UIprefabList";
 
     // Shared by the whole class; survives scene reloads within one run.
     static inline int playCounterStatic = 0;
+    static inline float boostChanceBattleTimeStart = 0;
     // True while the boost chance is offered; stored under "BoostChanceDispFlag".
     static inline bool boostChanceDispFlag = false;
 
-    // --- References found at start -------------------------------------------------
+    // --- Scene objects --------------------------------------------------------------------------
+    ObjectRef gameOverFadeBackImage;       // the full-screen cover image
+    ObjectRef gameOverFadeBackImageBoard;  // its board, hidden at start
+    ObjectRef TapEffectObjCamera;          // parent of 3D parts
+    ObjectRef parameterCanvasObj;          // the battle HUD canvas, set by the hub
+    ObjectRef menuCanvasObj;               // the scene object "MenuCanvas"
+    ObjectRef survivalWindowObj;           // parent of fixed parts and balloons
+    ObjectRef menuFieldUpObject;           // parent of every other part
+
+    // --- References found at start ----------------------------------------------------------------
+    ObjectRef gameMasterObj;
     engine::Ref<GameMaster> gameMasterScript;
     engine::Ref<BlackBoard> gameMasterBaclCoardScript;
     engine::Ref<SaveManeger> saveManegerScript;
     engine::Ref<LevelManeger> levelManegerScript;
     engine::Ref<AudioManeger> audioManegerScript;
     engine::Ref<TranslattionManeger> translattionManeger;
-    engine::Ref<TapControll> tapControllScript;  // the current heroine's, taken at each banner
+    engine::Ref<SystemMessageManeger> SystemMessageManegerScript;
+    engine::Ref<EffectManeger> effectManegerScript;
+    ObjectRef miniMapManeger;  // the object "MiniMapManeger"
+    ObjectRef itemManegerObj;
+    ObjectRef MenuManegerObj;  // the back-key service's object "MenuManeger"
+    ObjectRef playerObjectNow;
+    engine::Ref<TapControll> tapControllScript;  // fetched from the heroine when needed
+    ObjectRef dummyPointerObj;                   // "TutorialPointer"
 
-    // --- Menu-script state ----------------------------------------------------------
+    // --- Orientation ---------------------------------------------------------------------------------
+    bool screenModeFlag = false;  // true in portrait
+    bool screenModeFlagOld = false;
+
+    // --- Menu state ----------------------------------------------------------------------------------
+    int nowMenuNumber = 0;
+    int oldMenuNumber = 6;
+    bool uiManegerStartFlag = false;
+    double loopTimer = 0;
+    bool doubleCheckFlag = false;
+    int controllerMode = 0;
+
+    // --- Script engine ---------------------------------------------------------------------------------
+    std::vector<std::string> menuInfoData = std::vector<std::string>(70);  // lines of the current script
+    std::vector<std::string> command;                                      // fields of the line being run
+    int menuCommandIndex = 0;
     int menuCommandMode = 0;  // 1 while a script waits with lines left
     float waitNextTime = 0;
-    bool doubleCheckFlag = false;
-    bool uiManegerStartFlag = false;
-    std::vector<std::string> menuInfoData;  // lines of the current script
-    std::vector<MenuObjectData> menuObjectDataList;
-    int nowMenuNumber = 0;
-    int oldMenuNumber = 0;
-    bool screenModeFlag = false;  // true in portrait
-    // The menu script opened last and not closed since; "" when none. Until the
-    // menu-script engine runs scripts, this is all that opening one does.
-    std::string menuScriptNameNow;
+    std::array<std::string, 4> freeMessage;
+    std::vector<ObjectRef> balloonObj;
+    engine::Sequence seq;
+    engine::Vector2 workV1{0, 0}, workV2{0, 0};
+    engine::Vector3 workV3{0, 0, 0}, workV4{0, 0, 0}, workV5{0, 0, 0}, workV6{0, 0, 0};
+    engine::Vector3 workV3zero{0, 0, 0}, workV3one{1, 1, 1};
+    std::vector<std::string> positionD;
+    TemplateRef setParts;
+    ObjectRef parts;
+    std::vector<std::string> menuAddPartsCommandBuffer;  // the overlay added last
 
-    // --- Canvases and shared objects -----------------------------------------------
-    ObjectRef menuCanvasObj;       // the scene object "MenuCanvas"
-    ObjectRef parameterCanvasObj;  // the HUD canvas instance, set by the hub
+    // --- Parts and registry --------------------------------------------------------------------------------
+    std::vector<MenuObjectData> menuSetObject;
+    std::unordered_map<std::string, TemplateRef> menuPrefabDictionary;
+    std::vector<std::string> menuPartsPrefabName;
+    MenuObjectData work;
+
+    // --- Tutorial templates and their single instances --------------------------------------------------------
+    TemplateRef tutorialSuccessButton;
     ObjectRef tutorialSuccessButtonObj;
-    ObjectRef gameOverFadeBackImage;
+    TemplateRef timeCounterBoard;
+    ObjectRef timeCounterBoardObj;
+    TemplateRef tutorialCounterBoard;
+    ObjectRef tutorialCounterBoardObj;
+    TemplateRef Tutorial50ChainRetryButtonPLay;
+    ObjectRef Tutorial50ChainRetryButtonPLayObj;
 
-    // --- Selection state shared by the home, world and workshop menus ----------------
+    // --- Messages ----------------------------------------------------------------------------------------------
+    bool SPshotegeMessageFlag = false;
+    std::string SPshotegeMessage1;
+    std::string SPshotegeMessage2;
+    std::string helpMessage;
+    std::string menuMessage1;
+    std::string menuMessage2;
+
+    // --- Selection state shared by the home, world and workshop menus ---------------------------------------------
     int SelectTowerNumber = 0;
+    int SelectAreaNumber = 0;
     float SelectAreaValue = 0;
     int AreaSelectMinimapCnt = 0;
-    std::array<std::string, 4> freeMessage;
     std::vector<std::string> stageAreaNameBuffer;  // the open tower list, ended by "EOF"
     int AllTowerCount = 0;
     std::vector<std::string> arenaStageNameBuffer;  // the open arena list, ended by "EOF"
     int AllArenaCount = 0;
+    bool worldSelectButtonOKflag = false;
 
-    // --- Arena lists, one entry per open arena ------------------------------------------
+    // --- Arena lists, one entry per open arena ------------------------------------------------------------------------
     std::vector<TemplateRef> ArenaStageObject;
     std::vector<TemplateRef> ArenaBossObject;
     std::vector<std::string> ArenaBossName;
@@ -92,28 +158,97 @@ public:
     std::vector<float> ArenaTargetPoint;
     std::vector<std::string> ArenaOptionalCondition;
 
-    // --- Short message board ------------------------------------------------------------
-    std::string SPshotegeMessage1;
-    std::string SPshotegeMessage2;
-    bool SPshotegeMessageFlag = false;
-
+    void Awake() override;
     void Start() override;
+    void Update() override;
 
-    // --- Menu state and title ---------------------------------------------------------------
+    // --- Start-up and title ---------------------------------------------------------------------------------------------
     void UIManegerInit();
     void MainTitleInfoInit();
     engine::Routine MainTitleSaveDataWait();
+    void TopmenuLoopTimerReset();
+    void OpeningBackButton();
+    engine::Routine OpeningBack();
+    // The first top after a new game, a return from a tutorial step and later returns.
+    void MenuStart(std::string name);
+    void GameOverMenuStart(std::string menuString);
+    engine::Routine GameOverMenuStartWait(std::string menuString);
+
+    // --- The script interpreter -------------------------------------------------------------------------------------------
     void MenuPartsRead(std::string menuName);
+    void MenuPartsInit();
+    void MenuPartsCommandRun();
+    void MenuPartsCommandGet();
+    bool MenuPartsSetting(bool scaleFlag);
+    void UImenuNextCommandGet();
+    void MessageSkipButtonPush();
+    // The press of a menu button (also called by other menu components).
+    // `where` ("path:line" of the button's part line) goes into the log line of an unknown operation.
+    void ButtonMethodRun(const std::string& methodString, const std::string& objName, const std::string& buttonType,
+                         const std::string& where = {});
+    void ButtonOptionMethodRun(std::string methodName);
+    engine::Routine NextMenu(std::string methodString);
+    // Calls `operation` by name on every component of the UI manager's object that has it;
+    // `where` ("path:line") names the script line in the one log line of an unknown name.
+    bool CallOperation(const std::string& operation, const std::string& where);
+    // "UI/<name>:<line>" of the current script's line `index`.
+    std::string ScriptWhere(int index) const;
+    const std::string& MenuScriptName() const { return menuScriptName_; }
+
+    // --- Parts ---------------------------------------------------------------------------------------------------------------
+    void MenuPrefabInitialize();
+    TemplateRef GetPartsObject(const std::string& getName);
+    void MenuButtonAllScaleIn();
+    void MenuPartsAdd(std::string menuAddCommand);
+    void MenuPartsAddfalse(std::string menuAddCommand);
+    void MenuPartsDestroy();
     int MenuDispPartsCountNow();
+    bool Set3DUiObject();
+    void Set3DUiObjectSet(TemplateRef setParts);
+    void Set3DUiObjectOnly(TemplateRef setParts, const std::string& setCommand);
+    void MenuPartsPositionChange();
+    void ScreenCheck();
+    // The first shown part made from `templateName`, or null.
+    engine::GameObject* FindShownPart(std::string_view templateName) const;
+
+    // --- Opening and closing -----------------------------------------------------------------------------------------------
+    // The opening procedure: previous number, camera colour, number, backdrop, script.
+    void MenuOpen(const std::string& script, int menuNumber, const std::string& colour);
+    // The same after waiting for the saved state (the openers whose names end in Wait).
+    engine::Routine MenuOpenWait(std::string script, int menuNumber, std::string colour);
+    void MenuButtonAllScaleOut(std::string objName);
+    void AllMenuScaleOutNextMenu(std::string menuString);
+    engine::Routine AllMenuScaleOutNextMenuWait(std::string menuString);
+    void MenuBackButtonPush();
+    void DataSaveToTopMenuInit();
+    // The back table's operation for a previous menu number; "" where it does nothing.
+    static const char* BackOperation(int menuNumber);
+    // Whether the current script had malformed lines (the back key then falls back to the back table).
+    bool MenuScriptDamaged() const { return scriptDamaged_; }
+
+    // --- Overlays ---------------------------------------------------------------------------------------------------------------
+    void HelpPartsAdd(std::string fileName);
+    void HelpPartsDestroy();
+    void HelpPartsDestroyAndBufferErase();
+
+    // --- Canvases -------------------------------------------------------------------------------------------------------------------
     void MenuCanvasAccessON();
     void MenuCanvasAccessOFF();
     void ParameterCanvasAccessON();
     void ParameterCanvasAccessOFF();
-    void ShortMessageWindowSet(const std::string& mes1, const std::string& mes2);
-    void OpeningBackButton();
-    engine::Routine OpeningBack();
 
-    // --- Open tower and arena lists ------------------------------------------------------------
+    // --- Messages ---------------------------------------------------------------------------------------------------------------------
+    void ShortMessageWindowSet(const std::string& mes1, const std::string& mes2);
+
+    // --- Operations of the menu scripts --------------------------------------------------------------------------------------------------
+    void BackStageSelectMiniMapScaleOut();
+    void GameOverExitButtonPush();
+    void ChargeGaugeFullSet();
+    void Pet01ItemHealingPointExit();
+    void Pet01ItemHealPointItemPresent();
+    void Pet01ItemHealingPointExitWait();
+
+    // --- Open tower and arena lists ----------------------------------------------------------------------------------------------------------
     std::string StageAreaNameGet(int num);
     std::string ArenaIDnameGet(int num);
     int ArenaStageAreaLevelGet(int num);
@@ -125,32 +260,45 @@ public:
     void BattleArenaMapSet();
     void BattleArenaBossInfoSet(int num);
 
-    // --- In-play banners ------------------------------------------------------------------------------
+    // --- In-play banners -------------------------------------------------------------------------------------------------------------------------
     void WaveInfoInit();
     void AreaBattleStartInfoInit();
     void BossBattleInfoInit();
     void BossBattleStart();
     engine::Routine WaveInfoInitWait();
     engine::Routine AreaBattleStartInfoInitWait();
-    // Closes the current menu: parts gone after 0.5 s (objName's part pulses, the
-    // others shrink; "dummy" names none), pausing allowed again after 0.25 s.
-    void MenuButtonAllScaleOut(std::string objName);
-    // Opens the menu script "UI/" + menuName. The script engine is not in yet: the
-    // name is logged and kept in `menuScriptNameNow`, nothing is shown.
-    void MenuScriptOpen(const std::string& menuName);
 
-    // --- Settings ----------------------------------------------------------------------------------
+    // --- Settings -------------------------------------------------------------------------------------------------------------------------------------
     void ResetStartGame();
     // The play's field goes: every enemy and every stage chip (rooms and doors are chips too).
     void FieldObjectDestroy();
 
 private:
     void FindManagers();
+    void FindSceneObjects();
+    BlackBoard* Board();
+    TapControll* HeroineTap();
+    // Calls a no-argument or one-argument operation of the tutorial pointer by name.
+    void PointerCall(const std::string& method, const engine::MessageArg& arg = {});
+    // The run of lines shared by the first run and the continuation; `first` adds the scale-in passes.
+    void RunLines(bool first);
+    bool RunWord(int word, bool scaleFlag);
+    bool PlacePart(bool scaleFlag);
+    void Typewriter();
+    void AddPartFromCode(const std::string& line, bool pop);
+    void PopPart(engine::Transform* t);
+    void DestroyPart(size_t index, float delay);
+    engine::Routine AllowPauseAfter(float seconds);
+    engine::Routine NextMenuFrom(std::string methodString, std::string where);
+    void RoomObstaclesStart();
+    void HeroineTouchUnlock();
     // Field `field` of row `num` of an open list; "" (logged) when either is missing.
     std::string OpenListField(const std::vector<std::string>& list, const char* listName, int num, size_t field);
     // The same for a field a row may lack: "" without a log line.
     std::string OpenListOptionalField(const std::vector<std::string>& list, int num, size_t field) const;
-    engine::Routine AllowPauseAfter(float seconds);
-    void RoomObstaclesStart();
-    void HeroineTouchUnlock();
+
+    std::string menuScriptName_;
+    std::vector<bool> badLines_;
+    bool scriptDamaged_ = false;
+    bool registryBuilt_ = false;
 };

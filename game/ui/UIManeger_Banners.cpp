@@ -1,11 +1,9 @@
 // The short banners of a play: the wave banner, the room battle's start banner
-// and the boss banner with its start button; and closing the shown menu.
+// and the boss banner with its start button.
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 #include "engine/core/TypeRegistry.h"
-#include "engine/resources/TextUtil.h"
-#include "engine/tween/Tween.h"
 #include "game/data/EquipOptionManeger.h"
 #include "game/enemy/NavigationGridManeger.h"
 #include "game/flow/GameMaster.h"
@@ -19,41 +17,6 @@ ENGINE_REGISTER(UIManeger) {
     r.Method("AreaBattleStartInfoInit", &UIManeger::AreaBattleStartInfoInit);
     r.Method("BossBattleInfoInit", &UIManeger::BossBattleInfoInit);
     r.Method("BossBattleStart", &UIManeger::BossBattleStart);
-    r.Method("MenuButtonAllScaleOut", &UIManeger::MenuButtonAllScaleOut);
-}
-
-namespace {
-// The in-battle menu number of every banner and dialog.
-constexpr int kInBattleMenuNumber = 3;
-constexpr float kPartsDestroyDelay = 0.5f;
-constexpr float kPartsScaleOutTime = 0.2f;
-constexpr float kPauseAllowedAfter = 0.25f;
-}  // namespace
-
-void UIManeger::MenuScriptOpen(const std::string& menuName) {
-    engine::Log::Info("UIManeger: menu script \"UI/", engine::TextUtil::Escape(menuName), "\" opened");
-    menuScriptNameNow = menuName;
-}
-
-void UIManeger::MenuButtonAllScaleOut(std::string objName) {
-    for (const MenuObjectData& part : menuObjectDataList) {
-        engine::GameObject* o = part.menuObject.Get();
-        if (!o) continue;
-        if (o->name() == objName) engine::Tween::PunchScale(o->transform(), {0.2f, 0.2f, 0.2f}, kPartsScaleOutTime);
-        else engine::Tween::Scale(o->transform(), engine::Vector3{0, 0, 0}, kPartsScaleOutTime);
-        engine::Destroy(o, kPartsDestroyDelay);
-    }
-    menuObjectDataList.clear();
-    menuScriptNameNow.clear();
-    if (engine::GameObject* back = engine::Find("MenuManeger"))
-        for (const auto& c : back->components())
-            if (engine::HasMethod(*c, "BackKeyMenuButtonReset")) engine::CallMethod(*c, "BackKeyMenuButtonReset", {});
-    StartRoutine(AllowPauseAfter(kPauseAllowedAfter));
-}
-
-engine::Routine UIManeger::AllowPauseAfter(float seconds) {
-    co_await engine::Wait(seconds);
-    if (GameMaster* hub = gameMasterScript.Get()) hub->pauseOKFlag = true;
 }
 
 void UIManeger::HeroineTouchUnlock() {
@@ -77,7 +40,8 @@ void UIManeger::RoomObstaclesStart() {
 void UIManeger::WaveInfoInit() {
     nowMenuNumber = kInBattleMenuNumber;
     if (GameMaster* hub = gameMasterScript.Get()) hub->survivalModeStartBoardOn();
-    MenuScriptOpen("WaveInfoMenu");
+    MenuPartsRead("WaveInfoMenu");
+    MenuPartsInit();
     StartRoutine(WaveInfoInitWait());
 }
 
@@ -93,7 +57,8 @@ void UIManeger::AreaBattleStartInfoInit() {
     if (hub) hub->SpecialMoveReadyFlag = false;
     nowMenuNumber = kInBattleMenuNumber;
     if (hub) hub->survivalModeStartBoardOn();
-    MenuScriptOpen("AreaBattleStartInfoMenu");
+    MenuPartsRead("AreaBattleStartInfoMenu");
+    MenuPartsInit();
     if (hub)
         if (controller* heroine = hub->playerObjectNowScript.Get()) heroine->AttackComboEnd();
     StartRoutine(AreaBattleStartInfoInitWait());
@@ -112,7 +77,8 @@ void UIManeger::BossBattleInfoInit() {
     ParameterCanvasAccessOFF();
     nowMenuNumber = kInBattleMenuNumber;
     if (GameMaster* hub = gameMasterScript.Get()) hub->survivalModeStartBoardOn();
-    MenuScriptOpen("BossInfoMenu");
+    MenuPartsRead("BossInfoMenu");
+    MenuPartsInit();
     engine::EventLog::Emit("boss battle");
 }
 

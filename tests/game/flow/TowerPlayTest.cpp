@@ -21,6 +21,7 @@
 #include "game/stage/AreaBlockBaseMain.h"
 #include "game/stage/AreaDoorMainAdvance.h"
 #include "game/stage/StageMakeManeger.h"
+#include "game/ui/UIButtonScript.h"
 #include "game/ui/UIManeger.h"
 #include "tests/game/TestSupport.h"
 
@@ -101,10 +102,8 @@ protected:
             EXPECT_FALSE(door->IsOpen()) << room->name() << " left a door open";
 
         for (int f = 0; f < kRoomFrameLimit && !Saw(until); ++f) {
-            if (ui->menuScriptNameNow == "BossInfoMenu") {
-                ui->MenuButtonAllScaleOut("dummy");
-                ui->BossBattleStart();
-            }
+            if (engine::GameObject* start = ui->FindShownPart("BossBattleStartButton"))
+                if (auto* button = start->GetComponent<UIButtonScript>()) button->PushButton();
             if (f % kKillEveryFrames == 0)
                 for (EnemyMainAi* enemy : engine->world().FindObjectsOfType<EnemyMainAi>())
                     if (enemy->isLife && !enemy->deathStarted) {

@@ -68,10 +68,11 @@ TEST_F(UIManegerBannersTest, RoomStartBannerHoldsSpecialMovesForOnePointThreeSec
     EXPECT_FALSE(hub->SpecialMoveReadyFlag);
     EXPECT_EQ(ui->nowMenuNumber, 3);
     EXPECT_TRUE(startBoard->activeSelf());
-    EXPECT_EQ(ui->menuScriptNameNow, "AreaBattleStartInfoMenu");
+    EXPECT_EQ(ui->MenuScriptName(), "AreaBattleStartInfoMenu");
+    EXPECT_GT(ui->MenuDispPartsCountNow(), 0);
     EXPECT_FALSE(hero->attackf);  // the running combo ends with the banner
     RunTo(1.2f);
-    EXPECT_EQ(ui->menuScriptNameNow, "");  // closed after 1 s
+    EXPECT_EQ(ui->MenuDispPartsCountNow(), 0);  // closed after 1 s
     EXPECT_FALSE(hub->SpecialMoveReadyFlag);
     EXPECT_FALSE(tap->tapOKflag);
     RunTo(1.4f);
@@ -81,12 +82,12 @@ TEST_F(UIManegerBannersTest, RoomStartBannerHoldsSpecialMovesForOnePointThreeSec
 
 TEST_F(UIManegerBannersTest, WaveBannerClosesAfterTwoPointFiveSeconds) {
     ui->WaveInfoInit();
-    EXPECT_EQ(ui->menuScriptNameNow, "WaveInfoMenu");
+    EXPECT_EQ(ui->MenuScriptName(), "WaveInfoMenu");
     EXPECT_TRUE(startBoard->activeSelf());
     RunTo(2.4f);
-    EXPECT_EQ(ui->menuScriptNameNow, "WaveInfoMenu");
+    EXPECT_GT(ui->MenuDispPartsCountNow(), 0);
     RunTo(2.6f);
-    EXPECT_EQ(ui->menuScriptNameNow, "");
+    EXPECT_EQ(ui->MenuDispPartsCountNow(), 0);
 }
 
 TEST_F(UIManegerBannersTest, BossBannerWaitsForItsButton) {
@@ -97,7 +98,7 @@ TEST_F(UIManegerBannersTest, BossBannerWaitsForItsButton) {
     EXPECT_EQ(events, (std::vector<std::string>{"boss battle"}));
     EXPECT_FALSE(HudUsable());
     RunTo(10);
-    EXPECT_EQ(ui->menuScriptNameNow, "BossInfoMenu");
+    EXPECT_NE(ui->FindShownPart("BossBattleStartButton"), nullptr);
     EXPECT_EQ(hub->waveCommandMode, 0);
     ui->BossBattleStart();
     EXPECT_EQ(hub->waveCommandMode, 2);

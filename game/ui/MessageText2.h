@@ -1,0 +1,18 @@
+#pragma once
+// A text of the in-play dialog templates: when its part is made it shows the
+// UI manager's `menuMessage2`, which the dialog's opener wrote just before.
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Object.h"
+
+class GameMaster;
+class UIManeger;
+
+class MessageText2 : public engine::Component {
+public:
+    engine::Ref<engine::GameObject> gameMasterObj;
+    engine::Ref<GameMaster> gameMasterScript;
+    engine::Ref<UIManeger> uiManegerScript;
+
+    void Start() override;
+};
