@@ -165,8 +165,10 @@ void AreaBlockBaseMain::AreaBattleClear() {
         return;
     }
     LockTouch();
-    if (UIManeger* ui = uiManegerScript.Get()) ui->MenuPartsRead("PerfectMessageMenu");
-    // The message is shown (`MenuPartsInit`) once the menu-script engine runs scripts.
+    if (UIManeger* ui = uiManegerScript.Get()) {
+        ui->MenuPartsRead("PerfectMessageMenu");
+        ui->MenuPartsInit();
+    }
     if (StageResultManeger* result = stageResultManegerScript.Get()) result->BattleResultPerfectBonusPlus();
     if (AudioManeger* audio = audioManegerScript.Get()) audio->EnemySEPlay("Sword Sharp", engine::Vector3{0, 0, 0});
     StartRoutine(AreaBattleClearParfectWait());
