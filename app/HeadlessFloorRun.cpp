@@ -98,7 +98,12 @@ void HeadlessFloorRun::PlayStep(GameMaster* hub, UIManeger* ui) {
     }
     if (engine::GameObject* start = ui->FindShownPart(kBossStartButton)) {
         if (auto* button = start->GetComponent<UIButtonScript>()) button->PushButton();
+        bossStartPending_ = true;
         return;
+    }
+    if (bossStartPending_) {
+        if (!hub->battleFlag) return;
+        bossStartPending_ = false;
     }
     if (hub->appearEnemyCnt > 0) {
         const double now = engine::Time::GameTime();

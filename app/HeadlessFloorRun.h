@@ -46,4 +46,6 @@ private:
     double lastKill_ = -1e9;
     engine::Ref<GameMaster> hub_;
     engine::Ref<UIManeger> ui_;
+    // The boss banner's button was pressed; the battle starts once the menu has shrunk.
+    bool bossStartPending_ = false;
 };

@@ -145,7 +145,8 @@ MenuScript MenuScript::Check(const engine::TextReader& script) {
     }
     if (n == 0) return s;
     if (s.endLine_ < 0) {
-        s.Fail(n - 1, "the script has no line \"EOF\"");
+        // The script as a whole is at fault; its last line still runs.
+        s.problems_.push_back({n - 1, true, "the script has no line \"EOF\""});
         return s;
     }
     for (std::size_t i = 0; i < static_cast<std::size_t>(s.endLine_); ++i) {
@@ -166,7 +167,9 @@ void MenuScript::Fail(std::size_t index, std::string message) {
     if (index < bad_.size()) bad_[index] = true;
 }
 
-void MenuScript::Warn(std::size_t index, std::string message) { problems_.push_back({index, false, std::move(message)}); }
+void MenuScript::Warn(std::size_t index, std::string message) {
+    problems_.push_back({index, false, std::move(message)});
+}
 
 std::size_t MenuScript::ErrorCount() const {
     std::size_t e = 0;

@@ -25,7 +25,7 @@ ENGINE_REGISTER(MultipleDigits) {
 namespace {
 // The highest bound a unit word is shown for: words 1 to 4 only.
 constexpr int kTopGroup = 5;
-constexpr std::array<const char*, 6> kTextNames{"Point1TextBack", "Point1Text",   "Point2Text",
+constexpr std::array<const char*, 6> kTextNames{"Point1TextBack",  "Point1Text",  "Point2Text",
                                                 "RemainderNumber", "UnitNumber1", "UnitNumber2"};
 }  // namespace
 
@@ -64,6 +64,7 @@ void MultipleDigits::FindTexts() {
 }
 
 void MultipleDigits::SetFrontColor(const engine::Color& c) {
+    FindTexts();
     for (int i = kPoint1; i < kSlots; ++i)
         if (engine::Text* t = texts_[i].Get()) t->SetColor(c);
 }
@@ -140,7 +141,7 @@ void MultipleDigits::Show(int64_t value, bool writeBack) {
         UnitNumber2 = w[k - 2];
     }
     FindTexts();
-    const std::array<const std::string*, kSlots> shown{&Point1TextBack, &Point1Text,   &Point2Text,
+    const std::array<const std::string*, kSlots> shown{&Point1TextBack,  &Point1Text,  &Point2Text,
                                                        &RemainderNumber, &UnitNumber1, &UnitNumber2};
     for (int i = writeBack ? kBack : kPoint1; i < kSlots; ++i)
         if (engine::Text* t = texts_[i].Get()) t->SetText(*shown[i]);

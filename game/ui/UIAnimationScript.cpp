@@ -59,15 +59,11 @@ void UIAnimationScript::AnimationStart() {
 }
 
 void UIAnimationScript::UIScaleOut() {
-    engine::Tween::Scale(transform(), bind1, fadeOutTime).Delay(delay).Unscaled().OnComplete([this] {
-        UIScaleIn();
-    });
+    engine::Tween::Scale(transform(), bind1, fadeOutTime).Delay(delay).Unscaled().OnComplete([this] { UIScaleIn(); });
 }
 
 void UIAnimationScript::UIScaleIn() {
-    engine::Tween::Scale(transform(), bind2, fadeInTime).Delay(delay2).Unscaled().OnComplete([this] {
-        LoopCheck();
-    });
+    engine::Tween::Scale(transform(), bind2, fadeInTime).Delay(delay2).Unscaled().OnComplete([this] { LoopCheck(); });
 }
 
 void UIAnimationScript::UIFadeOut() {

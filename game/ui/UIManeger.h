@@ -299,6 +299,7 @@ private:
 
     std::string menuScriptName_;
     std::vector<bool> badLines_;
+    std::vector<bool> overlayBadLines_;
     bool scriptDamaged_ = false;
     bool registryBuilt_ = false;
 };

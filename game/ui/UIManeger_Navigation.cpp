@@ -51,34 +51,34 @@ constexpr float kOverlayRemoveDelay = 0.1f;
 
 // What the back button opens for each previous menu number; "" does nothing.
 constexpr std::array<const char*, UIManeger::kMenuNumberCount> kBackTable{
-    "OpeningBackButton",                                  // 0 the title
-    "TopMenuInit",                                        // 1 tower selection
-    "SurvivalModeMenuInit",                               // 2 area selection
-    "",                                                   // 3 in play
-    "BattleArenaSelectMenuInit",                          // 4 arena selection
-    "PlayerLevelSelectInit",                              // 5 weapon workshop
-    "HomeMenuInit",                                       // 6 home
-    "",                                                   // 7 no screen
-    "BattleArenaLevelSelectMenuInit",                     // 8 arena information
-    "BattleWorldSlectMenuInit",                           // 9 world selection
-    "WorkshopArmorInit",                                  // 10 armour workshop
-    "ItemMenuToWorkshopSynthesisMenuWait",                // 11 weapon synthesis
-    "WorkshopSynthesisWeaponRegenerationInit",            // 12
-    "WorkshopSynthesisWeaponCrystallizationInit",         // 13
-    "ItemMenuInitWait",                                   // 14 item menu
-    "ItemMenuToWorkshopArmorSynthesisMenuWait",           // 15 synthesis hub
-    "WorkshopSynthesisArmorRegenerationInit",             // 16
-    "WorkshopSynthesisArmorCrystallizationInit",          // 17
-    "WorkshopSynthesisWeaponAddStatusInit",               // 18
-    "WorkshopSynthesisWeaponAddStatusMaterialSelectInit", // 19
-    "WorkshopSynthesisArmorAddStatusInit",                // 20
-    "SettingMenuInitWait",                                // 21 settings
-    "SettingMenuEffectSettingInitWait",                   // 22 settings page 2
-    "HomeMenuInit",                                       // 23 new achievements
-    "ArchiveRecordsInit",                                 // 24 achievement records
-    "HomeMenuInit",                                       // 25 back after a play
-    "REItemMenuLevelUpWait",                              // 26 equipment level-up
-    "ExchangesMenuWait",                                  // 27 exchange
+    "OpeningBackButton",                                   // 0 the title
+    "TopMenuInit",                                         // 1 tower selection
+    "SurvivalModeMenuInit",                                // 2 area selection
+    "",                                                    // 3 in play
+    "BattleArenaSelectMenuInit",                           // 4 arena selection
+    "PlayerLevelSelectInit",                               // 5 weapon workshop
+    "HomeMenuInit",                                        // 6 home
+    "",                                                    // 7 no screen
+    "BattleArenaLevelSelectMenuInit",                      // 8 arena information
+    "BattleWorldSlectMenuInit",                            // 9 world selection
+    "WorkshopArmorInit",                                   // 10 armour workshop
+    "ItemMenuToWorkshopSynthesisMenuWait",                 // 11 weapon synthesis
+    "WorkshopSynthesisWeaponRegenerationInit",             // 12
+    "WorkshopSynthesisWeaponCrystallizationInit",          // 13
+    "ItemMenuInitWait",                                    // 14 item menu
+    "ItemMenuToWorkshopArmorSynthesisMenuWait",            // 15 synthesis hub
+    "WorkshopSynthesisArmorRegenerationInit",              // 16
+    "WorkshopSynthesisArmorCrystallizationInit",           // 17
+    "WorkshopSynthesisWeaponAddStatusInit",                // 18
+    "WorkshopSynthesisWeaponAddStatusMaterialSelectInit",  // 19
+    "WorkshopSynthesisArmorAddStatusInit",                 // 20
+    "SettingMenuInitWait",                                 // 21 settings
+    "SettingMenuEffectSettingInitWait",                    // 22 settings page 2
+    "HomeMenuInit",                                        // 23 new achievements
+    "ArchiveRecordsInit",                                  // 24 achievement records
+    "HomeMenuInit",                                        // 25 back after a play
+    "REItemMenuLevelUpWait",                               // 26 equipment level-up
+    "ExchangesMenuWait",                                   // 27 exchange
 };
 
 MenuManeger* BackKeyService(engine::GameObject* obj) { return obj ? obj->GetComponent<MenuManeger>() : nullptr; }
@@ -175,6 +175,7 @@ void UIManeger::HelpPartsAdd(std::string fileName) {
     }
     const MenuScript check = MenuScript::Check(reader);
     for (const MenuScript::Problem& p : check.Problems()) reader.Warn(p.line, p.message);
+    overlayBadLines_ = check.BadLines();
     const std::string keepName = menuScriptName_;
     const int keepIndex = menuCommandIndex;
     for (size_t i = 0; i < reader.LineCount(); ++i) {
@@ -192,10 +193,11 @@ void UIManeger::HelpPartsAdd(std::string fileName) {
 }
 
 void UIManeger::HelpPartsDestroy() {
-    for (const std::string& line : menuAddPartsCommandBuffer) {
-        const auto f = engine::TextUtil::Split(line, ',');
+    for (size_t li = 0; li < menuAddPartsCommandBuffer.size(); ++li) {
+        const auto f = engine::TextUtil::Split(menuAddPartsCommandBuffer[li], ',');
         if (f[0] == "EOF") break;
-        if (f.size() < 2) continue;
+        // A malformed line placed nothing; its name must not take a part of the menu below.
+        if (f.size() < 2 || (li < overlayBadLines_.size() && overlayBadLines_[li])) continue;
         const std::string target = std::string(f[1]) + "(Clone)";
         for (size_t i = 0; i < menuSetObject.size(); ++i) {
             const engine::GameObject* o = menuSetObject[i].menuObject.Get();
@@ -208,6 +210,7 @@ void UIManeger::HelpPartsDestroy() {
         }
     }
     menuAddPartsCommandBuffer.clear();
+    overlayBadLines_.clear();
     if (BlackBoard* board = Board()) board->budButtonFlag = true;
     if (SystemMessageManeger* queue = SystemMessageManegerScript.Get()) queue->SystemMessageManegerInit();
 }

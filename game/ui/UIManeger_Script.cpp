@@ -170,9 +170,7 @@ bool UIManeger::RunWord(int word, bool scaleFlag) {
             return false;
         }
         case W::waitNextTime: waitNextTime = Number(command, 1); return true;
-        case W::setDummyCursor:
-            pointerDirect([&](TutorialPointerMain& p) { p.SetDummyCursor(command); });
-            return false;
+        case W::setDummyCursor: pointerDirect([&](TutorialPointerMain& p) { p.SetDummyCursor(command); }); return false;
         case W::setDummyCursorViewPostion:
             pointerDirect([&](TutorialPointerMain& p) { p.SetDummyCursorViewPosition(command); });
             return false;
@@ -220,7 +218,8 @@ bool UIManeger::RunWord(int word, bool scaleFlag) {
             PointerCall("DummyCursorButtonPushfastOnly", Number(command, 1));
             return false;
         case W::DummyCursorDashMove:
-            pointerDirect([&](TutorialPointerMain& p) { p.DummyCursorDashMove(Number(command, 1), Number(command, 2)); });
+            pointerDirect(
+                [&](TutorialPointerMain& p) { p.DummyCursorDashMove(Number(command, 1), Number(command, 2)); });
             return false;
         case W::DummyCursorDashMoveNoAnimation:
             pointerDirect([&](TutorialPointerMain& p) {

@@ -39,31 +39,72 @@ constexpr const char* kUiObjectComponents[] = {"UIManeger", "SystemMessageManege
 // dialogs, tutorial, adverts). A script may call them before their screen is in
 // the build; the checker then warns.
 inline const std::set<std::string>& DesignedOperations() {
-    static const std::set<std::string> names{
-        "TopMenuInit", "SurvivalModeMenuInit", "BattleArenaSelectMenuInit", "PlayerLevelSelectInit", "HomeMenuInit",
-        "BattleArenaLevelSelectMenuInit", "BattleWorldSlectMenuInit", "WorkshopArmorInit",
-        "ItemMenuToWorkshopSynthesisMenuWait", "WorkshopSynthesisWeaponRegenerationInit",
-        "WorkshopSynthesisWeaponCrystallizationInit", "ItemMenuInitWait", "ItemMenuToWorkshopArmorSynthesisMenuWait",
-        "WorkshopSynthesisArmorRegenerationInit", "WorkshopSynthesisArmorCrystallizationInit",
-        "WorkshopSynthesisWeaponAddStatusInit", "WorkshopSynthesisWeaponAddStatusMaterialSelectInit",
-        "WorkshopSynthesisArmorAddStatusInit", "SettingMenuInitWait", "SettingMenuEffectSettingInitWait",
-        "ArchiveRecordsInit", "REItemMenuLevelUpWait", "ExchangesMenuWait", "ItemMenuInit",
-        "HomeMenuGameExitBackKeyButton", "TowerModeGameStartNormal", "ArenaModeGameStartPush",
-        "TowerModeResultRewardPush", "GameTopMenuRestart", "GameContinueButtonpush", "ItemUseGameContinue",
-        "ItemUseEffectStart", "NextAreaMove", "UseDoorItem", "MessageBackButton", "RewardTreasureBoxOpen",
-        "TreasureBoxOpen", "RewardTreasureBoxItemGetButtonPush", "AchievementItemGetOkButtonPush",
-        "AchievementToMainTitle", "SaveDataInitialize", "Tutorial50Restart", "Tutorial50FalseExit",
-        "TutorialBossTimeCounterInit", "Tutorial50ChainCheckRetryInit", "Tutorial50ChainCheckRetryDestroy",
-        "HitComboBoardDummyIn", "KillBoardDummyIn", "TutorialSuccessButtonDestroy", "BoostChanceTimeCheck",
-        "BoostChanceSPGetDoubleCheck", "ShareButtonPush", "ControllerSelectMenuStart"};
+    static const std::set<std::string> names{"TopMenuInit",
+                                             "SurvivalModeMenuInit",
+                                             "BattleArenaSelectMenuInit",
+                                             "PlayerLevelSelectInit",
+                                             "HomeMenuInit",
+                                             "BattleArenaLevelSelectMenuInit",
+                                             "BattleWorldSlectMenuInit",
+                                             "WorkshopArmorInit",
+                                             "ItemMenuToWorkshopSynthesisMenuWait",
+                                             "WorkshopSynthesisWeaponRegenerationInit",
+                                             "WorkshopSynthesisWeaponCrystallizationInit",
+                                             "ItemMenuInitWait",
+                                             "ItemMenuToWorkshopArmorSynthesisMenuWait",
+                                             "WorkshopSynthesisArmorRegenerationInit",
+                                             "WorkshopSynthesisArmorCrystallizationInit",
+                                             "WorkshopSynthesisWeaponAddStatusInit",
+                                             "WorkshopSynthesisWeaponAddStatusMaterialSelectInit",
+                                             "WorkshopSynthesisArmorAddStatusInit",
+                                             "SettingMenuInitWait",
+                                             "SettingMenuEffectSettingInitWait",
+                                             "ArchiveRecordsInit",
+                                             "REItemMenuLevelUpWait",
+                                             "ExchangesMenuWait",
+                                             "ItemMenuInit",
+                                             "HomeMenuGameExitBackKeyButton",
+                                             "TowerModeGameStartNormal",
+                                             "ArenaModeGameStartPush",
+                                             "TowerModeResultRewardPush",
+                                             "GameTopMenuRestart",
+                                             "GameContinueButtonpush",
+                                             "ItemUseGameContinue",
+                                             "ItemUseEffectStart",
+                                             "NextAreaMove",
+                                             "UseDoorItem",
+                                             "MessageBackButton",
+                                             "RewardTreasureBoxOpen",
+                                             "TreasureBoxOpen",
+                                             "RewardTreasureBoxItemGetButtonPush",
+                                             "AchievementItemGetOkButtonPush",
+                                             "AchievementToMainTitle",
+                                             "SaveDataInitialize",
+                                             "Tutorial50Restart",
+                                             "Tutorial50FalseExit",
+                                             "TutorialBossTimeCounterInit",
+                                             "Tutorial50ChainCheckRetryInit",
+                                             "Tutorial50ChainCheckRetryDestroy",
+                                             "HitComboBoardDummyIn",
+                                             "KillBoardDummyIn",
+                                             "TutorialSuccessButtonDestroy",
+                                             "BoostChanceTimeCheck",
+                                             "BoostChanceSPGetDoubleCheck",
+                                             "ShareButtonPush",
+                                             "ControllerSelectMenuStart"};
     return names;
 }
 
 // Menu scripts the game's code opens by name (banners, results, the heal point's conversation).
-constexpr const char* kScriptsOpenedByCode[] = {
-    "WaveInfoMenu",        "AreaBattleStartInfoMenu",     "BossInfoMenu",
-    "PerfectMessageMenu",  "GameClearMenu",               "Pet01HealingPointMenu001",
-    "Pet01HealingPointMenu003_01", "Pet01HealingPointMenu003_02", "Pet01HealingPointMenu004"};
+constexpr const char* kScriptsOpenedByCode[] = {"WaveInfoMenu",
+                                                "AreaBattleStartInfoMenu",
+                                                "BossInfoMenu",
+                                                "PerfectMessageMenu",
+                                                "GameClearMenu",
+                                                "Pet01HealingPointMenu001",
+                                                "Pet01HealingPointMenu003_01",
+                                                "Pet01HealingPointMenu003_02",
+                                                "Pet01HealingPointMenu004"};
 
 struct Operation {
     bool registered = false;
@@ -206,7 +247,8 @@ inline void CheckScript(Report& report, const std::string& name, const Registry&
         if (!partLine && word != MenuScript::menuPartsDestroy && word != MenuScript::ObjectAnimSet3D) continue;
         const auto it = reg.templates.find(std::string(f[1]));
         if (it == reg.templates.end()) {
-            report.Error(path, i, Log::Concat("no part template \"", f[1], "\" in \"", UIManeger::kPartsListPath, "\""));
+            report.Error(path, i,
+                         Log::Concat("no part template \"", f[1], "\" in \"", UIManeger::kPartsListPath, "\""));
             continue;
         }
         const nlohmann::json& root = it->second->Json();
@@ -238,7 +280,8 @@ inline void CheckScript(Report& report, const std::string& name, const Registry&
             report.Error(path, next.line, Log::Concat("no menu script \"UI/", next.name, "\""));
     for (const MenuScript::Reference& key : s.TranslationKeys())
         if (!keys.count(key.name))
-            report.Error(path, key.line, Log::Concat("the text \"", key.name, "\" has no row in the translation sheet"));
+            report.Error(path, key.line,
+                         Log::Concat("the text \"", key.name, "\" has no row in the translation sheet"));
     for (const MenuScript::Reference& sound : s.Sounds())
         if (!Exists("SE/" + sound.name, Kind::Audio))
             report.Warning(path, sound.line, Log::Concat("no sound \"SE/", sound.name, "\""));
@@ -254,7 +297,8 @@ inline void CheckMenuScripts(Report& report) {
         if (reg.templates.count(tpath.substr(tpath.find('/') + 1))) continue;
         const auto text = engine::Resources::Get().LoadText(tpath, Kind::Template);
         std::string error;
-        if (auto t = engine::Template::Parse(tpath, text.value_or(""), error)) CheckTemplateTexts(report, tpath, *t, keys);
+        if (auto t = engine::Template::Parse(tpath, text.value_or(""), error))
+            CheckTemplateTexts(report, tpath, *t, keys);
         else report.FileError(tpath, Log::Concat("the template does not load: ", error));
     }
 

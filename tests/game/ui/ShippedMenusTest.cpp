@@ -1,0 +1,184 @@
+// Every menu script the game ships, opened in the real main scene through the
+// operation that opens it in play, in all five languages and both
+// orientations: no lookup or script error is logged and every text fits its box.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/resources/Resources.h"
+#include "engine/services/Screen.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UISystem.h"
+#include "engine/ui/UITestDriver.h"
+#include "engine/resources/TextUtil.h"
+#include "game/flow/GameMaster.h"
+#include "game/player/TapControll.h"
+#include "game/player/controller.h"
+#include "game/ui/UIManeger.h"
+#include "tests/game/TestSupport.h"
+
+namespace {
+
+struct Opener {
+    const char* script;
+    std::function<void(UIManeger&, controller&)> open;
+    double seconds;  // how long the script runs before it is checked and closed
+};
+
+void ReadAndRun(UIManeger& ui, const char* script) {
+    ui.MenuPartsRead(script);
+    ui.MenuPartsInit();
+}
+
+// The operation that opens each script in the game.
+const std::vector<Opener>& Openers() {
+    static const std::vector<Opener> openers{
+        {"WaveInfoMenu", [](UIManeger& ui, controller&) { ui.WaveInfoInit(); }, 1.0},
+        {"AreaBattleStartInfoMenu", [](UIManeger& ui, controller&) { ui.AreaBattleStartInfoInit(); }, 0.5},
+        {"BossInfoMenu", [](UIManeger& ui, controller&) { ui.BossBattleInfoInit(); }, 1.0},
+        // A perfect room clear and the heal point's trigger read and run their scripts themselves.
+        {"PerfectMessageMenu", [](UIManeger& ui, controller&) { ReadAndRun(ui, "PerfectMessageMenu"); }, 0.5},
+        {"Pet01HealingPointMenu001", [](UIManeger& ui, controller&) { ReadAndRun(ui, "Pet01HealingPointMenu001"); },
+         2.5},
+        {"GameClearMenu", [](UIManeger& ui, controller&) { ui.GameOverMenuStart("GameClearMenu"); }, 2.6},
+        {"Pet01HealingPointMenu003_01",
+         [](UIManeger& ui, controller& hero) {
+             hero.chargeGaugeParameter = 0;
+             ui.Pet01ItemHealingPointExit();
+         },
+         2.9},
+        {"Pet01HealingPointMenu003_02",
+         [](UIManeger& ui, controller& hero) {
+             hero.chargeGaugeParameter = 999;
+             ui.Pet01ItemHealingPointExit();
+         },
+         2.9},
+        {"Pet01HealingPointMenu004", [](UIManeger& ui, controller&) { ui.Pet01ItemHealPointItemPresent(); }, 2.9},
+    };
+    return openers;
+}
+
+class ShippedMenusTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir = gametest::MakeTempDir("vorn-menus");
+        ASSERT_FALSE(dir.empty());
+        options = gametest::UseSaveDir(dir);
+        engine::Resources::Get().ClearMemory();
+        engine::Screen::Reset(1280, 720);
+        engine = std::make_unique<engine::Engine>();
+        ASSERT_TRUE(engine->scenes().LoadSceneImmediate(engine->world(), "Scene/MainScene"));
+        for (int i = 0; i < 600 && !Ui()->uiManegerStartFlag; ++i) Step();
+        ASSERT_TRUE(Ui()->uiManegerStartFlag) << "the UI manager never started";
+        hub = engine::Find("GameMaster")->GetComponent<GameMaster>();
+        engine::GameObject* heroine = engine->world().CreateGameObject("PlayerObject(Clone)");
+        hero = heroine->AddComponent<controller>();
+        heroine->AddComponent<TapControll>();
+        hub->playerObjectNow = heroine;
+        hub->playerObjectNowScript = hero;
+        log.lines.clear();
+    }
+    void TearDown() override {
+        engine.reset();
+        engine::Screen::Reset(1280, 720);
+        gametest::RestoreSaveDir(options, dir);
+        UIManeger::playCounterStatic = 0;
+    }
+    UIManeger* Ui() const { return engine::Find("UIManeger")->GetComponent<UIManeger>(); }
+    void Step() { engine->Step(1.0f / 60); }
+    void RunFor(double seconds) {
+        for (int i = 0; i < static_cast<int>(seconds * 60 + 0.5); ++i) Step();
+    }
+    // Lines of the log that tell of a fault in a menu script, its templates or their texts.
+    std::vector<std::string> MenuFaults() const {
+        std::vector<std::string> out;
+        for (const std::string& l : log.lines)
+            for (const char* mark : {"UI/", "UIparameter/", "UIprefabList", "翻訳ERR", "no part template",
+                                     "no operation", "has no UIButtonScript", "is not shown", "menu script"})
+                if (l.find(mark) != std::string::npos) {
+                    out.push_back(l);
+                    break;
+                }
+        return out;
+    }
+
+    std::filesystem::path dir;
+    engine::ProgramOptions options;
+    std::unique_ptr<engine::Engine> engine;
+    engine::test::LogCapture log;
+    GameMaster* hub = nullptr;
+    controller* hero = nullptr;
+};
+
+TEST_F(ShippedMenusTest, EveryScriptOpensThroughItsOpenerAndFitsInEveryLanguageAndOrientation) {
+    // Every script the game ships has its opener here.
+    std::set<std::string> shipped, opened;
+    for (const std::string& t : engine::Resources::Get().List(engine::Resources::Kind::Text))
+        if (engine::TextUtil::ToLowerAscii(t).rfind("ui/", 0) == 0) shipped.insert(t.substr(3));
+    for (const Opener& o : Openers()) opened.insert(o.script);
+    EXPECT_EQ(opened, shipped);
+
+    const char* languages[] = {"EN", "JP", "KOR", "CHN", "CHNH"};
+    for (const auto& [w, h] : std::vector<std::pair<int, int>>{{1280, 720}, {720, 1280}}) {
+        engine::Screen::SetSize(w, h);
+        Step();
+        for (int lang = 0; lang < 5; ++lang) {
+            hub->country = lang;
+            for (const Opener& o : Openers()) {
+                SCOPED_TRACE(std::string(o.script) + " " + languages[lang] + " " + std::to_string(w) + "x" +
+                             std::to_string(h));
+                UIManeger* ui = Ui();
+                o.open(*ui, *hero);
+                RunFor(o.seconds);
+                EXPECT_EQ(ui->MenuScriptName(), o.script);
+                EXPECT_GT(ui->MenuDispPartsCountNow(), 0);
+                engine::Engine::Current().System<engine::UISystem>().RefreshNow();
+                for (const UIManeger::MenuObjectData& part : ui->menuSetObject) {
+                    const engine::GameObject* obj = part.menuObject.Get();
+                    ASSERT_NE(obj, nullptr);
+                    for (const engine::Text* t : obj->GetComponentsInChildren<engine::Text>(true))
+                        EXPECT_TRUE(t->Fits()) << t->gameObject()->name() << ": \"" << t->text() << "\"";
+                }
+                ui->MenuButtonAllScaleOut("dummy");
+                RunFor(0.7);
+                EXPECT_TRUE(MenuFaults().empty()) << MenuFaults().front();
+                log.lines.clear();
+            }
+        }
+    }
+}
+
+TEST_F(ShippedMenusTest, PausingComesBackWhenThePerfectMessageCloses) {
+    UIManeger* ui = Ui();
+    hub->pauseOKFlag = true;
+    ReadAndRun(*ui, "PerfectMessageMenu");
+    EXPECT_FALSE(hub->pauseOKFlag);
+    RunFor(1.6);
+    EXPECT_FALSE(hub->pauseOKFlag);  // the message closes itself after 1.5 s
+    EXPECT_EQ(ui->MenuDispPartsCountNow(), 0);
+    RunFor(0.3);
+    EXPECT_TRUE(hub->pauseOKFlag);
+}
+
+TEST_F(ShippedMenusTest, TheBossBannersButtonStartsTheBattleAfterTheMenuShrinks) {
+    UIManeger* ui = Ui();
+    hub->waveCommandMode = 0;
+    ui->BossBattleInfoInit();
+    RunFor(0.2);
+    engine::GameObject* start = ui->FindShownPart("BossBattleStartButton");
+    ASSERT_NE(start, nullptr);
+    ASSERT_TRUE(engine::UITestDriver(*engine).Click(start->name()));
+    EXPECT_EQ(ui->MenuDispPartsCountNow(), 0);
+    EXPECT_EQ(hub->waveCommandMode, 0);
+    RunFor(0.62);
+    EXPECT_EQ(hub->waveCommandMode, 2);
+    EXPECT_TRUE(hub->battleFlag);
+}
+
+}  // namespace
