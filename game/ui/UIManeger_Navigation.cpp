@@ -250,7 +250,7 @@ void UIManeger::GameOverExitButtonPush() {
             if (auto* follow = cam->GetComponent<ThirdPersonCamera>()) follow->bossCameraFlag = false;
     if (TapControll* tap = HeroineTap()) tap->DummyPointerOFF();
     PointerCall("DummyCursorOFF");
-    if (engine::GameObject* heroine = playerObjectNow.Get()) heroine->SendMessage("SpMoveImageScaleOUt");
+    if (controller* heroine = hub ? hub->playerObjectNowScript.Get() : nullptr) heroine->SpMoveImageScaleOUt();
     if (!miniMapManeger) miniMapManeger = engine::Find("MiniMapManeger");
     if (engine::GameObject* maps = miniMapManeger.Get()) maps->SendMessage("MiniMapAllReset");
     if (hub) hub->isGamePlay = false;
@@ -259,12 +259,12 @@ void UIManeger::GameOverExitButtonPush() {
 
 void UIManeger::ChargeGaugeFullSet() {
     GameMaster* hub = gameMasterScript.Get();
-    engine::GameObject* heroine = hub ? hub->playerObjectNow.Get() : nullptr;
+    controller* heroine = hub ? hub->playerObjectNowScript.Get() : nullptr;
     if (!heroine) {
         engine::Log::Warning("UIManeger: ChargeGaugeFullSet without a heroine in play");
         return;
     }
-    heroine->SendMessage("ChargeGaugeSet", 999.0f);
+    heroine->ChargeGaugeSet(999.0f);
     if (AudioManeger* audio = audioManegerScript.Get())
         audio->EnemySEPlay("PowerUp07", heroine->transform()->LocalPosition());
     if (EffectManeger* fx = effectManegerScript.Get())

@@ -20,6 +20,7 @@
 #include "game/fx/AudioManeger.h"
 #include "game/player/TapControll.h"
 #include "game/player/TutorialPointerMain.h"
+#include "game/player/controller.h"
 #include "game/ui/MenuScript.h"
 #include "game/ui/UIManeger.h"
 
@@ -155,10 +156,6 @@ bool UIManeger::RunWord(int word, bool scaleFlag) {
     if (!dummyPointerObj) dummyPointerObj = engine::Find("TutorialPointer");
     if (engine::GameObject* p = dummyPointerObj.Get()) pointer = p->GetComponent<TutorialPointerMain>();
     const std::string where = ScriptWhere(menuCommandIndex);
-    auto heroineCall = [&](const char* method, const engine::MessageArg& arg) {
-        if (engine::GameObject* heroine = hub ? hub->playerObjectNow.Get() : nullptr) heroine->SendMessage(method, arg);
-        else engine::Log::Warning(where, ": no heroine in play for \"", command[0], "\"");
-    };
     auto pointerDirect = [&](auto&& call) {
         if (pointer) call(*pointer);
         else engine::Log::Warning(where, ": no tutorial pointer for \"", command[0], "\"");
@@ -228,7 +225,8 @@ bool UIManeger::RunWord(int word, bool scaleFlag) {
             return false;
         case W::DummySpecialMoveGaugeInit:
             // One stock of the special gauge; the run goes on in the next frame.
-            heroineCall("ChargeGaugeSet", 333.0f);
+            if (controller* heroine = hub ? hub->playerObjectNowScript.Get() : nullptr) heroine->ChargeGaugeSet(333.0f);
+            else engine::Log::Warning(where, ": no heroine in play for \"", command[0], "\"");
             return true;
         case W::DummyHitChainBoard: CallOperation("HitComboBoardDummyIn", where); return false;
         case W::DummyKillBoard:

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/input/KeyCode.h"
-#include "engine/ui/UITestDriver.h"
+#include "tests/engine/ui/UITestDriver.h"
 #include "game/flow/BackKeyInput.h"
 #include "tests/game/ui/MenuTestScene.h"
 

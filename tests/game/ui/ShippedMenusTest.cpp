@@ -15,7 +15,7 @@
 #include "engine/services/Screen.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UISystem.h"
-#include "engine/ui/UITestDriver.h"
+#include "tests/engine/ui/UITestDriver.h"
 #include "engine/resources/TextUtil.h"
 #include "game/flow/GameMaster.h"
 #include "game/player/TapControll.h"
@@ -109,7 +109,7 @@ protected:
     }
 
     std::filesystem::path dir;
-    engine::ProgramOptions options;
+    gametest::RunSettings options;
     std::unique_ptr<engine::Engine> engine;
     engine::test::LogCapture log;
     GameMaster* hub = nullptr;

@@ -180,6 +180,9 @@ TEST_F(UIManegerNavigationTest, TheHealPointExitPicksItsNextScriptByTheGauge) {
         EXPECT_NE(Part(part), nullptr) << gauge;
         EXPECT_TRUE(board->tutorialSkipFlag);  // the next script runs with presses allowed
     }
+    hero->chargeGaugeParameter = 10;
+    ui->ChargeGaugeFullSet();
+    EXPECT_FLOAT_EQ(hero->chargeGaugeParameter, 999.0f);
     hub->pauseOKFlag = false;
     ui->Pet01ItemHealingPointExitWait();
     EXPECT_TRUE(hub->pauseOKFlag);

@@ -8,7 +8,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/TextReveal.h"
-#include "engine/ui/UITestDriver.h"
+#include "tests/engine/ui/UITestDriver.h"
 #include "game/ui/UIButtonScript.h"
 #include "tests/game/ui/MenuTestScene.h"
 
