@@ -4,6 +4,8 @@
 // with a shadow map (argument 1) or without (argument 0). Whole frames are
 // timed: events, the engine's step, drawing and the swap, vsync and the frame
 // limiter off. Needs a display (run it under xvfb-run); without one it skips.
+// Peak memory: /usr/bin/time -v around one configuration
+// (--benchmark_filter=BM_WindowedRoomFrame/1), with the display server outside it.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -240,10 +242,14 @@ void BM_WindowedRoomFrame(benchmark::State& state) {
     state.counters["keptShadowBuilds"] = last.staticShadowBuilds;
     state.counters["shadowCopies"] = last.shadowCopies;  // tiles copied back from the kept map
     state.counters["keptRuns"] = last.keptRuns;
+    state.counters["unshadowedBlocks"] = last.unshadowedBlocks;  // kept blocks drawn without the shadow lookup
     // On a shared machine the rate follows the load; the work does not. This is the
     // CPU time of all threads (a software renderer's rasterizer threads too) per frame.
     state.counters["allThreadsMs"] = cpuPerFrame * 1000.0;
 }
-BENCHMARK(BM_WindowedRoomFrame)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3.0);
+// A fixed count of frames, so each configuration opens its window once, as the game does:
+// left to pick the count itself, the framework runs the function several times, and each
+// window made again only adds to the peak memory measured around the program.
+BENCHMARK(BM_WindowedRoomFrame)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(300);
 
 }  // namespace

@@ -21,6 +21,8 @@
 #include <unistd.h>
 
 #include "engine/backend/sdl/GlRenderDevice.h"
+#include "engine/backend/sdl/GlyphAtlas.h"
+#include "engine/backend/sdl/TtfFonts.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -311,6 +313,88 @@ TEST_F(SdlInWindowTest, ShadowsFallBehindStillAndMovingCastersAndLeaveWithThem) 
     EXPECT_LT(floor(4, -2), lit * 3 / 4) << "its shadow follows it";
     EXPECT_LT(floor(-4, 1), lit * 3 / 4) << "the still caster's shadow stays";
     EXPECT_NEAR(floor(0, 1), lit, 8);
+}
+
+// A floor of chips with a still pillar and a moving block on it: the floor's blocks
+// that no shadow reaches are drawn without reading the shadow map, and the frame is
+// the same, bit for bit, as one where every surface reads it.
+TEST_F(SdlInWindowTest, FloorNoShadowReachesSkipsTheLookupAndLooksTheSame) {
+    camera->transform()->SetPosition({0, 12, -10});
+    camera->transform()->SetRotation(math::Euler(50, 0, 0));
+    auto shape = [&](Vector3 pos, Vector3 scale, Color color) {
+        GameObject* o = engine.world().CreateGameObject("Shape");
+        o->transform()->SetPosition(pos);
+        o->transform()->SetLocalScale(scale);
+        auto* mr = o->AddComponent<MeshRenderer>();
+        mr->SetMesh(PrimitiveType::Cube);
+        mr->SetColor(color);
+        return o->transform();
+    };
+    for (int z = 0; z < 16; ++z)
+        for (int x = 0; x < 16; ++x)
+            shape({static_cast<float>(x) - 7.5f, -0.1f, static_cast<float>(z) - 4}, {0.98f, 0.2f, 0.98f},
+                  (x + z) % 2 ? Color{0.5f, 0.48f, 0.45f, 1} : Color{0.42f, 0.4f, 0.38f, 1});
+    shape({-3, 1.5f, 4}, {1, 3, 1}, Color::White());
+    Transform* mover = shape({3, 1, 2}, {1, 1, 1}, Color{0.6f, 0.3f, 0.7f, 1});
+    GameObject* sun = engine.world().CreateGameObject("Sun");
+    sun->transform()->SetRotation(math::Euler(55, 150, 0));  // shadows fall towards the camera
+    sun->AddComponent<Light>()->shadows = LightShadows::Hard;
+    for (int i = 0; i < 15; ++i) {  // the floor and the pillar settle; the block keeps moving
+        mover->SetPosition({3, 1, 2 + 0.05f * static_cast<float>(i)});
+        Frames(1);
+    }
+    GlRenderDevice* device = backend->Device(engine);
+    EXPECT_GT(backend->LastFrameStats(engine).unshadowedBlocks, 0);
+    std::vector<uint8_t> skipping, reading;
+    int w = 0, h = 0;
+    ASSERT_TRUE(device->ReadPixels(w, h, skipping));
+    device->SetSkipUnreachedShadowLookups(false);
+    Frames(1);
+    EXPECT_EQ(backend->LastFrameStats(engine).unshadowedBlocks, 0);
+    ASSERT_TRUE(device->ReadPixels(w, h, reading));
+    device->SetSkipUnreachedShadowLookups(true);
+    ASSERT_EQ(skipping.size(), reading.size());
+    size_t differing = 0;
+    for (size_t i = 0; i < skipping.size(); ++i) differing += skipping[i] != reading[i];
+    EXPECT_EQ(differing, 0u);
+    // And there are shadows to get right: behind the pillar and the block, away from the sun.
+    auto floor = [&](float x, float z) {
+        const Vector3 s = camera->WorldToScreenPoint({x, 0, z});
+        return Ui(static_cast<int>(s.x), static_cast<int>(s.y))[0];
+    };
+    // Where a point of each falls on the floor along the sun.
+    const Vector3 along = sun->transform()->Forward();
+    auto shadowOf = [&](Vector3 p) {
+        const Vector3 q = p + along * (p.y / -along.y);
+        return floor(q.x, q.z);
+    };
+    const int lit = floor(0, -2);
+    EXPECT_LT(shadowOf({-3, 2, 4}), lit * 3 / 4) << "the pillar's shadow";
+    EXPECT_LT(shadowOf(mover->Position()), lit * 3 / 4) << "the block's shadow";
+}
+
+// The glyph atlas starts small and, once full, starts over at twice the side, with
+// what was queued drawn first; only at its largest does it start over at one size.
+TEST_F(SdlInWindowTest, TheGlyphAtlasGrowsBeforeItStartsOver) {
+    auto fonts = std::make_shared<TtfFonts>(TtfFonts::ResolvePath());
+    if (!fonts->ok()) GTEST_SKIP() << "the UI font is not installed";
+    GlyphAtlas atlas(fonts);
+    int flushes = 0;
+    atlas.SetBeforeReset([&] { ++flushes; });
+    EXPECT_EQ(atlas.size(), GlyphAtlas::kFirstSize);
+    std::vector<int> sizes{atlas.size()};
+    for (char32_t c = 0x4E00; c < 0x4E00 + 3000 && atlas.resets() < 4; ++c) {
+        const GlyphAtlas::Glyph& g = atlas.Get(c, TtfFonts::kMaxPixels, 0);
+        EXPECT_LE(g.u1, 1.0f);
+        EXPECT_LE(g.v1, 1.0f);
+        if (atlas.size() != sizes.back()) sizes.push_back(atlas.size());
+    }
+    std::vector<int> doubling{GlyphAtlas::kFirstSize};
+    while (doubling.back() < GlyphAtlas::kMaxSize) doubling.push_back(doubling.back() * 2);
+    EXPECT_EQ(sizes, doubling);
+    EXPECT_GE(atlas.resets(), static_cast<int>(doubling.size())) << "each growth, then starting over at the largest";
+    EXPECT_EQ(flushes, atlas.resets());
+    EXPECT_NEAR(atlas.WhiteU() * static_cast<float>(atlas.size()), 3.0f, 1e-4f) << "the white block's centre";
 }
 
 TEST_F(SdlInWindowTest, TheAdvertCoversTheGameUntilItsSkipButtonIsPressed) {

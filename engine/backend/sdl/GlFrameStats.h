@@ -13,6 +13,7 @@ struct GlFrameStats {
     int shadowMaps = 0;
     int staticShadowBuilds = 0;  // the kept part of the shadow made again
     int shadowCopies = 0;        // copies from the kept part into the sampled map (whole or tiles)
+    int unshadowedBlocks = 0;    // blocks of kept runs drawn without the shadow lookup (no shadow reaches them)
     int uiGraphics = 0;
     int glyphs = 0;
 };

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <tuple>
 
 #include <glm/gtc/matrix_inverse.hpp>
 #include <glm/gtc/type_ptr.hpp>
@@ -26,6 +27,8 @@ constexpr size_t kInstanceFloats = GlVertexLayout::kInstanceFloats;
 // Meshes this small are merged: every one of them has its vertices on the CPU.
 constexpr size_t kMergeVertexLimit = GlResourceCache::kCpuCopyVertexLimit;
 constexpr size_t kMaxFacings = 16;
+// Blocks of a kept run: cells of space about this many along its longest side.
+constexpr int kCellsAcross = 40;
 
 // The sign that turns cross(b - a, c - a) of a triangle as stored towards its front
 // side, as the renderer's winding and culling see it: read off the cube's top face,
@@ -146,14 +149,6 @@ void GlMeshBatches::KeepMerged(uint64_t key, const Run& run, size_t firstVertex,
         const float* v = vertices + static_cast<size_t>(index - base) * kVertexFloats;
         return Vector3(v[0], v[1], v[2]);
     };
-    // Group the triangles by facing; odd ones (and a crowd of facings) are drawn always.
-    struct Tri {
-        size_t index;
-        float plane;
-    };
-    std::vector<std::vector<Tri>> groups;
-    std::vector<size_t> always;
-    const float front = FrontSign();
     Bounds bounds;
     for (size_t v = 0; v < vertexCount; ++v) {
         const Vector3 p(vertices[v * kVertexFloats], vertices[v * kVertexFloats + 1], vertices[v * kVertexFloats + 2]);
@@ -162,6 +157,29 @@ void GlMeshBatches::KeepMerged(uint64_t key, const Run& run, size_t firstVertex,
     }
     kept.centre = bounds.center;
     kept.radius = glm::length(bounds.extents);
+    // Cells of space for the blocks: about kCellsAcross along the run's longest side.
+    const float side = 2.0f * std::max({bounds.extents.x, bounds.extents.y, bounds.extents.z});
+    const float cell = std::max(side / static_cast<float>(kCellsAcross), 1e-3f);
+    const Vector3 corner = bounds.min();
+
+    // Group the triangles by facing and cell; odd ones (and a crowd of facings) are drawn always.
+    struct Tri {
+        size_t index;
+        float plane;
+    };
+    struct Group {
+        size_t facing;
+        int cx, cy, cz;
+        std::vector<Tri> tris;
+    };
+    std::vector<Vector3> facings;
+    std::vector<Group> groups;
+    std::unordered_map<uint64_t, size_t> groupOf;
+    std::vector<size_t> always;
+    const float front = FrontSign();
+    auto cellIndex = [&](float v) {
+        return static_cast<int>(std::clamp(v / cell, 0.0f, static_cast<float>(kCellsAcross)));
+    };
     for (size_t t = run.first; t + 2 < run.first + run.count; t += 3) {
         const Vector3 a = at(mergedIndices_[t]), b = at(mergedIndices_[t + 1]), c = at(mergedIndices_[t + 2]);
         const Vector3 g = glm::cross(b - a, c - a) * front;
@@ -171,25 +189,34 @@ void GlMeshBatches::KeepMerged(uint64_t key, const Run& run, size_t firstVertex,
             continue;
         }
         const Vector3 n = g / len;
-        size_t found = groups.size();
-        for (size_t i = 0; i < kept.facings.size(); ++i)
-            if (glm::dot(n, kept.facings[i].normal) > 1.0f - 1e-6f) {
-                found = i;
+        size_t facing = facings.size();
+        for (size_t i = 0; i < facings.size(); ++i)
+            if (glm::dot(n, facings[i]) > 1.0f - 1e-6f) {
+                facing = i;
                 break;
             }
-        if (found == groups.size()) {
-            if (groups.size() == kMaxFacings) {
+        if (facing == facings.size()) {
+            if (facings.size() == kMaxFacings) {
                 always.push_back(t);
                 continue;
             }
-            kept.facings.emplace_back().normal = n;
-            groups.emplace_back();
+            facings.push_back(n);
         }
-        // The plane through the triangle's corner least far along the group's facing, so the
-        // test below never takes a face for turned away when it is not.
-        const Vector3 m = kept.facings[found].normal;
-        groups[found].push_back({t, std::min({glm::dot(m, a), glm::dot(m, b), glm::dot(m, c)})});
+        const Vector3 mid = (a + b + c) / 3.0f - corner;
+        const int cx = cellIndex(mid.x), cy = cellIndex(mid.y), cz = cellIndex(mid.z);
+        const uint64_t gk = (static_cast<uint64_t>(facing) << 48) | (static_cast<uint64_t>(cz) << 32) |
+                            (static_cast<uint64_t>(cy) << 16) | static_cast<uint64_t>(cx);
+        auto [it, made] = groupOf.try_emplace(gk, groups.size());
+        if (made) groups.push_back({facing, cx, cy, cz, {}});
+        // The plane through the triangle's corner least far along its facing, so the test
+        // in CollectKept never takes a face for turned away when it is not.
+        const Vector3 m = facings[facing];
+        groups[it->second].tris.push_back({t, std::min({glm::dot(m, a), glm::dot(m, b), glm::dot(m, c)})});
     }
+    // Blocks of one facing in rows across space, so that neighbours drawn alike join into one range.
+    std::sort(groups.begin(), groups.end(), [](const Group& x, const Group& y) {
+        return std::tie(x.facing, x.cz, x.cy, x.cx) < std::tie(y.facing, y.cz, y.cy, y.cx);
+    });
     std::vector<uint32_t> indices;
     indices.reserve(run.count);
     auto put = [&](size_t t) {
@@ -197,13 +224,25 @@ void GlMeshBatches::KeepMerged(uint64_t key, const Run& run, size_t firstVertex,
     };
     for (size_t t : always) put(t);
     kept.alwaysIndices = indices.size();
-    for (size_t g = 0; g < groups.size(); ++g) {
-        std::stable_sort(groups[g].begin(), groups[g].end(),
+    kept.blocks.reserve(groups.size());
+    kept.planes.reserve(run.count / 3 - always.size());
+    for (Group& group : groups) {
+        std::stable_sort(group.tris.begin(), group.tris.end(),
                          [](const Tri& x, const Tri& y) { return x.plane < y.plane; });
-        kept.facings[g].firstIndex = indices.size();
-        for (const Tri& tri : groups[g]) {
+        KeptRun::Block& block = kept.blocks.emplace_back();
+        block.normal = facings[group.facing];
+        block.firstIndex = indices.size();
+        block.triangles = group.tris.size();
+        bool first = true;
+        for (const Tri& tri : group.tris) {
             put(tri.index);
-            kept.facings[g].planes.push_back(tri.plane);
+            kept.planes.push_back(tri.plane);
+            for (size_t k = 0; k < 3; ++k) {
+                const Vector3 p = at(mergedIndices_[tri.index + k]);
+                if (first) block.bounds = Bounds{p, Vector3{0, 0, 0}};
+                block.bounds.Encapsulate(p);
+                first = false;
+            }
         }
     }
     glGenVertexArrays(1, &kept.vao);
@@ -221,9 +260,7 @@ void GlMeshBatches::KeepMerged(uint64_t key, const Run& run, size_t firstVertex,
     keptRuns_.emplace(key, std::move(kept));
 }
 
-void GlMeshBatches::DrawKeptFacing(const KeptRun& kept) {
-    drawCounts_.clear();
-    drawOffsets_.clear();
+void GlMeshBatches::CollectKept(const KeptRun& kept, const std::vector<uint8_t>* pick, uint8_t want) {
     auto add = [&](size_t first, size_t count) {
         if (count == 0) return;
         // Neighbouring ranges join into one.
@@ -238,21 +275,35 @@ void GlMeshBatches::DrawKeptFacing(const KeptRun& kept) {
         drawCounts_.push_back(static_cast<GLsizei>(count));
         drawOffsets_.push_back(reinterpret_cast<const void*>(at));
     };
-    add(0, kept.alwaysIndices);
+    // The triangles drawn always go with the blocks that read the map, or with all of them.
+    if (!pick || want) add(0, kept.alwaysIndices);
     // A face is seen when the eye is in front of its plane. Grouped faces share their
     // facing only to within rounding, so the test leans towards drawing: a face drawn
     // needlessly is culled anyway, one left out would be a hole.
     const float reach = glm::length(eye_ - kept.centre) + kept.radius;
     // Facings match to within 1.5 thousandths of a radian; the slack covers that over the reach.
     const float slack = 2e-3f * reach + 1e-3f;
-    for (const KeptRun::Facing& f : kept.facings) {
-        const float eye = glm::dot(f.normal, eye_) + slack;
-        const auto seen = std::upper_bound(f.planes.begin(), f.planes.end(), eye) - f.planes.begin();
-        add(f.firstIndex, static_cast<size_t>(seen) * 3);
+    for (size_t i = 0; i < kept.blocks.size(); ++i) {
+        if (pick && (*pick)[i] != want) continue;
+        const KeptRun::Block& b = kept.blocks[i];
+        size_t seen = b.triangles;
+        if (perspective_) {
+            const float eye = glm::dot(b.normal, eye_) + slack;
+            const auto first = kept.planes.begin() + static_cast<ptrdiff_t>((b.firstIndex - kept.alwaysIndices) / 3);
+            seen =
+                static_cast<size_t>(std::upper_bound(first, first + static_cast<ptrdiff_t>(b.triangles), eye) - first);
+        }
+        add(b.firstIndex, seen * 3);
     }
-    if (drawCounts_.empty()) return;
+}
+
+bool GlMeshBatches::DrawCollected() {
+    if (drawCounts_.empty()) return false;
     glMultiDrawElements(GL_TRIANGLES, drawCounts_.data(), GL_UNSIGNED_INT, drawOffsets_.data(),
                         static_cast<GLsizei>(drawCounts_.size()));
+    drawCounts_.clear();
+    drawOffsets_.clear();
+    return true;
 }
 
 void GlMeshBatches::ForgetKeptRuns(bool all) {
@@ -377,21 +428,66 @@ void GlMeshBatches::Upload() {
     upload(GL_ARRAY_BUFFER, mergedVbo_, mergedVertices_.size() * sizeof(float), mergedVertices_.data());
     upload(GL_ELEMENT_ARRAY_BUFFER, mergedEbo_, mergedIndices_.size() * sizeof(uint32_t), mergedIndices_.data());
     glBindVertexArray(0);
+    // The frame that carries a room's floor into world space (to keep it, or for the kept
+    // shadow) leaves megabytes behind that what moves each frame needs a sliver of.
+    auto trim = [](auto& v) {
+        if (v.capacity() * sizeof(v[0]) > (size_t{1} << 20) && v.size() < v.capacity() / 4)
+            std::remove_reference_t<decltype(v)>(v.begin(), v.end()).swap(v);
+    };
+    trim(instances_);
+    trim(mergedVertices_);
+    trim(mergedIndices_);
 }
 
-void GlMeshBatches::DrawOpaque(size_t count) {
+void GlMeshBatches::DrawOpaque(size_t count, const GlShadowMap* shadows) {
     const Material* bound = nullptr;
     bool anyBound = false;
     bool usable = false, boundMerged = false;
     for (size_t i = 0; i < count && i < runs_.size(); ++i) {
-        if (!anyBound || runs_[i].material != bound || runs_[i].merged != boundMerged) {
-            usable = programs_.UseMaterial(runs_[i].material, false, runs_[i].merged);
-            bound = runs_[i].material;
-            boundMerged = runs_[i].merged;
+        const Run& run = runs_[i];
+        if (shadows && run.kept) {
+            DrawKeptShadowed(run, *shadows);
+            anyBound = false;  // it binds programs of its own
+            continue;
+        }
+        if (!anyBound || run.material != bound || run.merged != boundMerged) {
+            usable = programs_.UseMaterial(run.material, false, run.merged);
+            bound = run.material;
+            boundMerged = run.merged;
             anyBound = true;
         }
-        if (usable) Draw(runs_[i], false);
+        if (usable) Draw(run, false);
     }
+}
+
+void GlMeshBatches::DrawKeptShadowed(const Run& run, const GlShadowMap& shadows) {
+    KeptRun& kept = *run.kept;
+    // A run that takes no shadows reads the map for nothing (its receive flag zeroes the
+    // shadow's weight exactly): all of it goes without the lookup.
+    shaded_.resize(kept.blocks.size());
+    int unshaded = 0;
+    for (size_t b = 0; b < kept.blocks.size(); ++b) {
+        shaded_[b] = run.receiveShadows && shadows.MayShade(kept.blocks[b].bounds, kept.blocks[b].reach);
+        unshaded += !shaded_[b];
+    }
+    glBindVertexArray(kept.vao);
+    for (const uint8_t lookup : {uint8_t{0}, uint8_t{1}}) {
+        if (!run.receiveShadows && lookup) break;
+        CollectKept(kept, run.receiveShadows ? &shaded_ : nullptr, lookup);
+        if (drawCounts_.empty()) continue;
+        if (!programs_.UseMaterial(run.material, false, true, lookup != 0)) {
+            drawCounts_.clear();
+            drawOffsets_.clear();
+            continue;
+        }
+        programs_.SetReceive(run.receiveShadows);
+        DrawCollected();
+        ++stats_.drawCalls;
+    }
+    ++stats_.instancedRuns;
+    ++stats_.keptRuns;
+    stats_.meshInstances += run.objects;
+    stats_.unshadowedBlocks += unshaded;
 }
 
 void GlMeshBatches::Draw(const Run& run, bool shadowPass) {
@@ -400,10 +496,13 @@ void GlMeshBatches::Draw(const Run& run, bool shadowPass) {
         // World-space vertices, drawn with the program variant that expects them.
         if (!shadowPass) programs_.SetReceive(run.receiveShadows);
         glBindVertexArray(run.kept ? run.kept->vao : mergedVao_);
-        if (run.kept && !shadowPass && perspective_) DrawKeptFacing(*run.kept);
-        else
+        if (run.kept && !shadowPass) {
+            CollectKept(*run.kept, nullptr, 0);
+            DrawCollected();
+        } else {
             glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(run.count), GL_UNSIGNED_INT,
                            reinterpret_cast<void*>(run.kept ? 0 : run.first * sizeof(uint32_t)));
+        }
     } else {
         const GlResourceCache::GpuMesh* gpu = cache_.MeshBuffers(run.mesh);
         if (!gpu) return;

@@ -9,8 +9,10 @@
 // vertices carried into world space on the CPU, one draw for the lot, which a
 // software renderer handles far better than many small instances) and bigger
 // ones drawn instanced; a kept run draws the same triangles the frame's buffers
-// would, less the groups of faces that turn their backs on the pass's camera;
-// round stand-in shapes far from the camera are drawn coarser.
+// would, less the groups of faces that turn their backs on the pass's camera, and
+// in a shadowed pass its blocks that no shadow can reach skip the map's lookup
+// (same pixels, less work); round stand-in shapes far from the camera are drawn
+// coarser.
 // Build and Upload go together; the runs hold until the next Build.
 #include <epoxy/gl.h>
 
@@ -18,7 +20,9 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/backend/sdl/GlShadowMap.h"
 #include "engine/core/Math.h"
+#include "engine/render/Bounds.h"
 #include "engine/render/RenderList.h"
 
 namespace engine {
@@ -33,19 +37,25 @@ class GlMeshBatches {
 public:
     // A merged run's world-space vertices kept on the GPU while its objects stand still.
     // Its triangles are ordered so that a camera can skip the back faces of whole
-    // groups: first those drawn always, then groups of one facing, each sorted by how
-    // far its plane lies along that facing; a group's faces the camera sees are a prefix.
+    // groups: first those drawn always, then blocks, each the faces of one facing within
+    // one cell of space, sorted by how far their planes lie along that facing: the faces
+    // of a block the camera sees are a prefix. Blocks no shadow can reach are drawn
+    // without reading the shadow map.
     struct KeptRun {
-        struct Facing {
-            Vector3 normal{0, 0, 0};    // towards the front side
-            std::vector<float> planes;  // per triangle: normal . vertex, ascending
-            size_t firstIndex = 0;
+        struct Block {
+            Vector3 normal{0, 0, 0};  // towards the front side
+            size_t firstIndex = 0;    // its triangles' indices, and their planes, start here
+            size_t triangles = 0;
+            Bounds bounds;
+            GlShadowMap::Reach reach;
         };
         GLuint vao = 0, vbo = 0, ebo = 0;
         size_t count = 0;  // indices
         int64_t used = 0;  // frame it was last drawn in
         size_t alwaysIndices = 0;
-        std::vector<Facing> facings;
+        std::vector<Block> blocks;
+        // Per triangle from the first block's, in index order: normal . vertex, ascending within a block.
+        std::vector<float> planes;
         Vector3 centre{0, 0, 0};
         float radius = 0;
     };
@@ -60,7 +70,7 @@ public:
         size_t first = 0;     // instance, or index into the merged indices
         size_t count = 0;     // instances, or merged indices
         int objects = 0;
-        const KeptRun* kept = nullptr;  // merged: drawn from kept buffers instead of the frame's
+        KeptRun* kept = nullptr;  // merged: drawn from kept buffers instead of the frame's
     };
     static constexpr int64_t kKeptRunFrames = 2;
 
@@ -83,8 +93,9 @@ public:
     void Upload();
     const std::vector<Run>& runs() const { return runs_; }
 
-    // The first `count` runs (the opaque ones) with their materials, into the bound target.
-    void DrawOpaque(size_t count);
+    // The first `count` runs (the opaque ones) with their materials, into the bound target;
+    // with `shadows` (the pass's prepared map), kept blocks it cannot reach skip the lookup.
+    void DrawOpaque(size_t count, const GlShadowMap* shadows);
     // One run, with the program already bound (the shadow pass binds its own).
     void Draw(const Run& run, bool shadowPass);
 
@@ -95,8 +106,13 @@ private:
     // Copies the run just appended (its vertices from `firstVertex`) into buffers of its own.
     void KeepMerged(uint64_t key, const Run& run, size_t firstVertex, size_t vertexCount);
     void ForgetKeptRuns(bool all);
-    // Draws a kept run without the groups of faces that turn their backs on the camera.
-    void DrawKeptFacing(const KeptRun& kept);
+    // Adds the faces of a kept run the camera may see to the multi-draw lists: the ones
+    // drawn always and every block, or only the blocks whose entry in `pick` is `want`.
+    void CollectKept(const KeptRun& kept, const std::vector<uint8_t>* pick, uint8_t want);
+    // Draws what was collected from the bound vertex array; false when nothing was.
+    bool DrawCollected();
+    // A kept run in a shadowed pass: the blocks no shadow reaches without the lookup, then the rest.
+    void DrawKeptShadowed(const Run& run, const GlShadowMap& shadows);
 
     GlResourceCache& cache_;
     GlMeshPrograms& programs_;
@@ -113,6 +129,7 @@ private:
     std::vector<size_t> runEnds_;
     std::unordered_map<uint64_t, KeptRun> keptRuns_;
     std::vector<uint64_t> seenMerged_, lastSeenMerged_;  // merged runs made this frame and the one before
+    std::vector<uint8_t> shaded_;  // per block of the kept run being drawn: whether a shadow may reach it
     std::vector<GLsizei> drawCounts_;
     std::vector<const void*> drawOffsets_;
     Vector3 eye_{0, 0, 0};

@@ -13,7 +13,9 @@ namespace {
 
 // One source, compiled per need: LIT (the sun and the ambient colour, per
 // vertex), TEXTURED (the main texture), SHADOWS (the sun's shadow map, per
-// fragment) and MERGED (vertices already in world space, instead of instances).
+// fragment; with NO_LOOKUP, for surfaces nothing can shade, the same light
+// without reading the map) and MERGED (vertices already in world space, instead
+// of instances).
 const char* kMeshVertex = R"(
 layout(location = 0) in vec3 aPos;
 layout(location = 1) in vec3 aNormal;
@@ -43,8 +45,10 @@ uniform vec3 uLightColor;
 uniform vec3 uAmbient;
 #endif
 #ifdef SHADOWS
+#ifndef NO_LOOKUP
 uniform mat4 uLightViewProj;
 out vec4 vShadowPos;
+#endif
 out vec4 vDirect;  // the sun's part; w: 1 when the object receives shadows
 #endif
 void main() {
@@ -68,7 +72,9 @@ void main() {
 #ifdef SHADOWS
     vColor = vec4(base.rgb * uAmbient, base.a);
     vDirect = vec4(base.rgb * direct, receive);
+#ifndef NO_LOOKUP
     vShadowPos = uLightViewProj * world;
+#endif
 #else
     vColor = vec4(base.rgb * (uAmbient + direct), base.a);
 #endif
@@ -88,16 +94,25 @@ in vec2 vUv;
 #ifdef SHADOWS
 uniform sampler2DShadow uShadowMap;
 uniform float uShadowStrength;
+uniform float uLit;
+#ifndef NO_LOOKUP
 in vec4 vShadowPos;
+#endif
 in vec4 vDirect;
 #endif
 void main() {
     vec4 c = vColor;
 #ifdef SHADOWS
+#ifdef NO_LOOKUP
+    // Where nothing can shade: the same sums as below with the map's answer of full light,
+    // which comes from a uniform (1) so that the compiler cannot fold them differently.
+    float lit = uLit;
+#else
     vec3 p = vShadowPos.xyz / vShadowPos.w * 0.5 + 0.5;
     float lit = 1.0;
     if (p.x > 0.0 && p.x < 1.0 && p.y > 0.0 && p.y < 1.0 && p.z < 1.0)
         lit = texture(uShadowMap, vec3(p.xy, p.z - 0.002));
+#endif
     float shadow = mix(1.0, mix(1.0 - uShadowStrength, 1.0, lit), vDirect.w);
     c.rgb += vDirect.rgb * shadow;
 #endif
@@ -127,6 +142,7 @@ GlProgram* GlMeshPrograms::Program(int variant) {
     if (variant & kTextured) defines += "#define TEXTURED 1\n";
     if (variant & kShadowed) defines += "#define SHADOWS 1\n";
     if (variant & kMerged) defines += "#define MERGED 1\n";
+    if (variant & kNoLookup) defines += "#define NO_LOOKUP 1\n";
     slot = std::make_unique<GlProgram>();
     std::string why;
     if (!slot->Build("mesh variant " + std::to_string(variant), (defines + kMeshVertex).c_str(),
@@ -164,17 +180,19 @@ bool GlMeshPrograms::UseVariant(int variant) {
         glUniform3f(p->Uniform("uLightDir"), l.direction.x, l.direction.y, l.direction.z);
         glUniform3f(p->Uniform("uLightColor"), l.color.x, l.color.y, l.color.z);
         glUniform1f(p->Uniform("uShadowStrength"), l.shadowStrength);
+        glUniform1f(p->Uniform("uLit"), 1.0f);
     }
     return true;
 }
 
-bool GlMeshPrograms::UseMaterial(const Material* material, bool blendedPass, bool merged) {
+bool GlMeshPrograms::UseMaterial(const Material* material, bool blendedPass, bool merged, bool shadowLookup) {
     const Color c = material ? material->color : Color::White();
     const ShaderKind kind = material ? material->shader : ShaderKind::Lit;
     const bool lit = kind == ShaderKind::Lit || kind == ShaderKind::Transparent;
     Texture* texture = material ? material->mainTexture.get() : nullptr;
-    const int variant =
+    int variant =
         (lit ? kLit : 0) | (texture ? kTextured : 0) | (lit && light_.shadows ? kShadowed : 0) | (merged ? kMerged : 0);
+    if ((variant & kShadowed) && !shadowLookup) variant |= kNoLookup;
     if (!UseVariant(variant)) return false;
     GlProgram* p = programs_[static_cast<size_t>(variant)].get();
     glUniform4f(p->Uniform("uColor"), c.r, c.g, c.b, c.a);

@@ -2,7 +2,8 @@
 // The programs meshes are drawn with, and what each hears of the camera pass.
 //
 // Owns: one program per variant of the mesh shader (lit, textured, shadowed,
-// merged, in any combination), each compiled on first use.
+// shadowed without reading the map, merged, in any combination), each compiled
+// on first use.
 // Promises: a pass's camera, sun and ambient colour reach every program once,
 // when it is first used in that pass; UseMaterial leaves bound the variant that
 // carries only what the material needs (a software renderer pays for every
@@ -21,7 +22,8 @@ class Material;
 
 class GlMeshPrograms {
 public:
-    static constexpr int kLit = 1, kTextured = 2, kShadowed = 4, kMerged = 8;
+    static constexpr int kLit = 1, kTextured = 2, kShadowed = 4, kMerged = 8, kNoLookup = 16;
+    static constexpr int kVariants = 32;
 
     // What the pass's programs hear: its camera and its sun.
     struct PassLight {
@@ -40,8 +42,10 @@ public:
     void BeginPass(const PassLight& light, Color ambient);
     const PassLight& passLight() const { return light_; }
     // Binds the variant for the material (world-space vertices when `merged`) and
-    // sets its colour, texture and, in the blended pass, its blending.
-    bool UseMaterial(const Material* material, bool blendedPass, bool merged);
+    // sets its colour, texture and, in the blended pass, its blending. Without
+    // `shadowLookup` a shadowed pass's variant leaves the map unread: for surfaces
+    // nothing can shade, it gives the same pixels for less work.
+    bool UseMaterial(const Material* material, bool blendedPass, bool merged, bool shadowLookup = true);
     // A merged run's receive-shadow flag, to the program UseMaterial bound.
     void SetReceive(bool receive);
     // Another program was bound: the next UseMaterial binds its own again.
@@ -52,8 +56,8 @@ private:
     bool UseVariant(int variant);
 
     GlResourceCache& cache_;
-    std::array<std::unique_ptr<GlProgram>, 16> programs_;
-    std::array<uint64_t, 16> heardPass_{};
+    std::array<std::unique_ptr<GlProgram>, kVariants> programs_;
+    std::array<uint64_t, kVariants> heardPass_{};
     std::string lastError_;
     uint64_t passSerial_ = 0;
     int bound_ = -1;

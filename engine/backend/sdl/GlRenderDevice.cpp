@@ -241,7 +241,7 @@ void GlRenderDevice::DrawPass(const RenderList::Pass& pass, const std::vector<Ca
     ++stats_.passes;
     const Light* sun = MainLight(pass);
     const bool shadows =
-        sun && shadows_->usable() && shadowsAllowed_ && sun->shadows != LightShadows::None && !pass.opaque.empty();
+        sun && shadowsAllowed_ && sun->shadows != LightShadows::None && !pass.opaque.empty() && shadows_->Ready();
     GlMeshPrograms::PassLight light;
     if (shadows) light.lightViewProjection = shadows_->Prepare(pass, *sun);
     const size_t opaqueRuns = meshes_->Build(pass, pass.opaque, pass.blended);
@@ -285,7 +285,7 @@ void GlRenderDevice::DrawPass(const RenderList::Pass& pass, const std::vector<Ca
     // Front faces wind clockwise (left-handed world, the camera's matrices keep it on screen).
     glFrontFace(GL_CW);
     glDisable(GL_BLEND);
-    meshes_->DrawOpaque(opaqueRuns);
+    meshes_->DrawOpaque(opaqueRuns, shadows && skipUnreached_ ? shadows_.get() : nullptr);
     DrawBlended(pass, opaqueRuns);
 
     if (!pass.target) {

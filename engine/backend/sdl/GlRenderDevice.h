@@ -73,6 +73,10 @@ public:
     void DrawLabel(const std::string& utf8, Rect box, float pixels, Color color,
                    TextAnchor alignment = TextAnchor::MiddleCenter);
 
+    // Whether still surfaces that no shadow can reach skip the shadow map's lookup (the
+    // default; the pixels are the same either way, only the work differs).
+    void SetSkipUnreachedShadowLookups(bool skip) { skipUnreached_ = skip; }
+
     const Stats& lastFrame() const { return last_; }
     int frameWidth() const { return frameWidth_; }
     int frameHeight() const { return frameHeight_; }
@@ -109,6 +113,7 @@ private:
     Overlay overlay_;
     Color ambient_{0.4f, 0.4f, 0.45f, 1.0f};
     bool shadowsAllowed_ = true;
+    bool skipUnreached_ = true;
 };
 
 }  // namespace engine

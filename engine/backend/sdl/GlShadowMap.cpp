@@ -5,6 +5,7 @@
 #include "engine/backend/sdl/GlShadowMap.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include <glm/gtc/matrix_transform.hpp>
@@ -65,6 +66,12 @@ bool GlShadowMap::Init(bool software, std::string& error) {
             return false;
     }
     if (software) size_ = kSoftwareShadowMapSize;
+    return true;
+}
+
+bool GlShadowMap::Ready() {
+    if (made_) return usable();
+    made_ = true;
     glGenFramebuffers(1, &sampledFbo_);
     glGenTextures(1, &sampledMap_);
     glBindTexture(GL_TEXTURE_2D, sampledMap_);
@@ -87,7 +94,7 @@ bool GlShadowMap::Init(bool software, std::string& error) {
         Log::Warning("GL renderer: no shadow map target; shadows are off");
         glDeleteFramebuffers(1, &sampledFbo_);
         sampledFbo_ = 0;
-        return true;
+        return false;
     }
     // The still part of the scene's shadow, kept between frames.
     glGenFramebuffers(1, &keptFbo_);
@@ -186,6 +193,11 @@ void GlShadowMap::DrawShadowRuns(size_t count) {
 
 Matrix4 GlShadowMap::Prepare(const RenderList::Pass& pass, const Light& light) {
     const LightBox box = BoxFor(pass, light);
+    if (boxSerial_ == 0 || box.viewProjection != box_.viewProjection || box.direction != box_.direction) ++boxSerial_;
+    box_ = box;
+    // The lookup compares against the map less 0.002 of the depth range (near 0.05, far 4r).
+    biasReach_ = 0.002f * (box.radius * 4.0f - 0.05f) * 0.99f;
+    texel_ = 2.0f * box.radius / static_cast<float>(size_);
     ListCasters();
     if (keptFbo_) RefreshKeptMap(pass, box);
     DrawSampledMap(pass, box);
@@ -218,6 +230,7 @@ GlShadowMap::LightBox GlShadowMap::BoxFor(const RenderList::Pass& pass, const Li
     // A steady box: the radius in steps of two units and the centre on a grid of an
     // eighth of it, so what moves inside the room does not move the map.
     LightBox box;
+    box.direction = dir;
     box.radius = std::ceil(std::clamp(glm::length(all.extents), 1.0f, 80.0f) * 0.5f) * 2.0f;
     const float step = box.radius / 8.0f;
     box.centre = glm::round(all.center / step) * step;
@@ -271,6 +284,9 @@ void GlShadowMap::RefreshKeptMap(const RenderList::Pass& pass, const LightBox& b
     std::stable_sort(items_.begin(), items_.end(), [](const RenderList::Item& a, const RenderList::Item& b) {
         return std::less<const Mesh*>()(a.mesh, b.mesh);
     });
+    keptCasters_.clear();
+    for (const RenderList::Item& item : items_) keptCasters_.push_back(settle_[item.renderer].bounds);
+    ListKeptCasters();
     // A shadow needs less of a round shape than its picture does: one level coarser.
     const size_t n = batches_.Build(pass, items_, {}, 1);
     batches_.Upload();
@@ -321,6 +337,8 @@ void GlShadowMap::DrawSampledMap(const RenderList::Pass& pass, const LightBox& b
     const int tiles = Tiles();
     std::vector<uint8_t>& dirty = dirtyNext_;
     dirty.assign(static_cast<size_t>(tiles * tiles), 0);
+    moving_.assign(static_cast<size_t>(Cells() * Cells()), 0);
+    movingEverywhere_ = false;
     for (size_t i = 0; i < pass.opaque.size(); ++i) {
         const RenderList::Item& item = pass.opaque[i];
         if (item.kind != RenderList::Item::Kind::Mesh || !item.mesh) continue;
@@ -328,6 +346,9 @@ void GlShadowMap::DrawSampledMap(const RenderList::Pass& pass, const LightBox& b
         const auto* mr = dynamic_cast<const MeshRenderer*>(item.renderer);
         if (keptFbo_ && mr && opaqueSettles_[i] && Still(*mr, *opaqueSettles_[i], cam, box)) continue;
         items_.push_back(item);
+        if (opaqueSettles_[i]) MarkMoving(opaqueSettles_[i]->bounds);
+        else if (item.renderer) MarkMoving(item.renderer->WorldBounds());
+        else movingEverywhere_ = true;
         if (!keptFbo_) continue;
         if (opaqueSettles_[i]) MarkDirty(dirty, opaqueSettles_[i]->bounds, box.viewProjection);
         else if (item.renderer) MarkDirty(dirty, item.renderer->WorldBounds(), box.viewProjection);
@@ -373,6 +394,134 @@ void GlShadowMap::CopyKept(const Matrix4& lightViewProjection, const std::vector
     glBindFramebuffer(GL_FRAMEBUFFER, sampledFbo_);
     sampledHoldsKept_ = true;
     sampledLightViewProjection_ = lightViewProjection;
+}
+
+bool GlShadowMap::CellsOf(const Bounds& b, float slack, int& x0, int& y0, int& x1, int& y1) const {
+    Vector2 lo{1e30f, 1e30f}, hi{-1e30f, -1e30f};
+    for (int c = 0; c < 8; ++c) {
+        const Vector3 e = b.extents;
+        const Vector3 p = b.center + Vector3{c & 1 ? e.x : -e.x, c & 2 ? e.y : -e.y, c & 4 ? e.z : -e.z};
+        const Vector4 q = box_.viewProjection * Vector4(p, 1.0f);
+        const Vector2 t = (Vector2(q) / q.w * 0.5f + 0.5f) * static_cast<float>(size_);
+        lo = glm::min(lo, t);
+        hi = glm::max(hi, t);
+    }
+    if (!std::isfinite(lo.x) || !std::isfinite(lo.y) || !std::isfinite(hi.x) || !std::isfinite(hi.y)) return false;
+    const int cells = Cells();
+    const float cell = static_cast<float>(kReachCell);
+    // Clamped as floats first, so a box far outside the map cannot overflow an int.
+    auto cellOf = [&](float texel) {
+        return static_cast<int>(std::clamp(std::floor(texel / cell), -1.0f, static_cast<float>(cells)));
+    };
+    x0 = std::clamp(cellOf(lo.x - slack), 0, cells);
+    y0 = std::clamp(cellOf(lo.y - slack), 0, cells);
+    x1 = std::clamp(cellOf(hi.x + slack) + 1, 0, cells);
+    y1 = std::clamp(cellOf(hi.y + slack) + 1, 0, cells);
+    return true;
+}
+
+void GlShadowMap::MarkMoving(const Bounds& b) {
+    int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    if (!CellsOf(b, 0.5f, x0, y0, x1, y1)) {
+        movingEverywhere_ = true;
+        return;
+    }
+    const int cells = Cells();
+    for (int y = y0; y < y1; ++y)
+        for (int x = x0; x < x1; ++x) moving_[static_cast<size_t>(y * cells + x)] = 1;
+}
+
+void GlShadowMap::ListKeptCasters() {
+    // Per cell, the kept casters whose footprint covers it (counted, then filled in).
+    ++keptSerial_;
+    keptEverywhere_ = false;
+    const int cells = Cells();
+    const size_t n = static_cast<size_t>(cells * cells);
+    keptCellStart_.assign(n + 1, 0);
+    std::vector<std::array<int, 4>> rects(keptCasters_.size());
+    for (size_t i = 0; i < keptCasters_.size(); ++i) {
+        auto& r = rects[i];
+        if (!CellsOf(keptCasters_[i], 0.5f, r[0], r[1], r[2], r[3])) {
+            keptEverywhere_ = true;
+            r = {0, 0, 0, 0};
+        }
+        for (int y = r[1]; y < r[3]; ++y)
+            for (int x = r[0]; x < r[2]; ++x) ++keptCellStart_[static_cast<size_t>(y * cells + x) + 1];
+    }
+    for (size_t c = 0; c < n; ++c) keptCellStart_[c + 1] += keptCellStart_[c];
+    keptCellCasters_.assign(keptCellStart_[n], 0);
+    std::vector<uint32_t> fill(keptCellStart_.begin(), keptCellStart_.end() - 1);
+    for (size_t i = 0; i < keptCasters_.size(); ++i) {
+        const auto& r = rects[i];
+        for (int y = r[1]; y < r[3]; ++y)
+            for (int x = r[0]; x < r[2]; ++x)
+                keptCellCasters_[fill[static_cast<size_t>(y * cells + x)]++] = static_cast<uint32_t>(i);
+    }
+    askedIn_.assign(keptCasters_.size(), 0);
+}
+
+bool GlShadowMap::CouldShade(const Bounds& receiver, const Bounds& caster) const {
+    // A receiver point P is darkened only by a caster point Q with P - Q = t * direction + e,
+    // t beyond the bias and e across the sun within a texel each way (the lookup's four
+    // taps). So the ray from bias * direction along the sun must meet the box of all
+    // P - Q, grown by that texel slack.
+    const Vector3 centre = receiver.center - caster.center;
+    const Vector3 half = receiver.extents + caster.extents + Vector3(1.5f * texel_);
+    const Vector3 d = box_.direction;
+    const Vector3 o = d * biasReach_;
+    float t0 = 0, t1 = 1e30f;
+    for (int a = 0; a < 3; ++a) {
+        const float lo = centre[a] - half[a], hi = centre[a] + half[a];
+        if (std::fabs(d[a]) < 1e-9f) {
+            if (o[a] < lo || o[a] > hi) return false;
+            continue;
+        }
+        float ta = (lo - o[a]) / d[a], tb = (hi - o[a]) / d[a];
+        if (ta > tb) std::swap(ta, tb);
+        t0 = std::max(t0, ta);
+        t1 = std::min(t1, tb);
+        if (t0 > t1) return false;
+    }
+    return true;
+}
+
+bool GlShadowMap::StillMayShade(const Bounds& receiver, const Reach& reach) const {
+    if (keptEverywhere_) return true;
+    const uint64_t question = ++question_;
+    const int cells = Cells();
+    for (int y = reach.y0; y < reach.y1; ++y)
+        for (int x = reach.x0; x < reach.x1; ++x) {
+            const size_t c = static_cast<size_t>(y * cells + x);
+            for (uint32_t k = keptCellStart_[c]; k < keptCellStart_[c + 1]; ++k) {
+                const uint32_t i = keptCellCasters_[k];
+                if (askedIn_[i] == question) continue;
+                askedIn_[i] = question;
+                if (CouldShade(receiver, keptCasters_[i])) return true;
+            }
+        }
+    return false;
+}
+
+bool GlShadowMap::MayShade(const Bounds& receiver, Reach& reach) const {
+    if (movingEverywhere_ || !usable()) return true;
+    if (reach.boxSerial != boxSerial_) {
+        // The lookup's four taps reach a texel beyond the point; half a texel more for rounding.
+        reach.finite = CellsOf(receiver, 1.5f, reach.x0, reach.y0, reach.x1, reach.y1);
+        reach.boxSerial = boxSerial_;
+        reach.keptSerial = 0;
+    }
+    if (!reach.finite) return true;
+    // The still casters' answer holds as long as the kept map: asked once, then read.
+    if (keptFbo_ && reach.keptSerial != keptSerial_) {
+        reach.stillShade = StillMayShade(receiver, reach);
+        reach.keptSerial = keptSerial_;
+    }
+    if (keptFbo_ && reach.stillShade) return true;
+    const int cells = Cells();
+    for (int y = reach.y0; y < reach.y1; ++y)
+        for (int x = reach.x0; x < reach.x1; ++x)
+            if (moving_[static_cast<size_t>(y * cells + x)]) return true;
+    return false;  // without a kept map everything in it was drawn this frame, and marked
 }
 
 void GlShadowMap::ForgetOldRecords() {

@@ -11,7 +11,9 @@
 // made again), the moving ones drawn over it. The light's box follows what the
 // camera sees, on a grid coarse enough that moving things inside a room do not
 // move it. Prepare builds the mesh batches' runs for its own draws: the pass's
-// runs are built after it.
+// runs are built after it. After Prepare, MayShade tells for a box of receivers
+// whether anything in the map could darken it; where nothing can, a surface
+// drawn without reading the map comes out the same.
 #include <epoxy/gl.h>
 
 #include <array>
@@ -46,9 +48,11 @@ public:
     GlShadowMap(const GlShadowMap&) = delete;
     GlShadowMap& operator=(const GlShadowMap&) = delete;
 
-    // False only when a shadow program cannot be built; a driver without a usable
-    // depth target leaves the map unusable (usable() false) and the scene unshadowed.
+    // False only when a shadow program cannot be built.
     bool Init(bool software, std::string& error);
+    // Makes the maps on first use (8 MB that a scene without shadows never needs); false
+    // when the driver has no usable depth target: then the scene goes unshadowed.
+    bool Ready();
     bool usable() const { return sampledFbo_ != 0; }
     // The depth texture to sample, with comparison on.
     GLuint texture() const { return sampledMap_; }
@@ -57,6 +61,18 @@ public:
     void BeginFrame(int64_t frame, const RenderSystem* renderSystem);
     // Draws the map for the pass lit by `light`; returns the light's view-projection.
     Matrix4 Prepare(const RenderList::Pass& pass, const Light& light);
+
+    // What a receiver's answer was found with; kept by whoever asks, one per receiver box.
+    struct Reach {
+        uint64_t boxSerial = 0;              // the light box its cells were found for
+        int x0 = 0, y0 = 0, x1 = 0, y1 = 0;  // cells under its light-space footprint (half open)
+        bool finite = true;
+        uint64_t keptSerial = 0;  // the kept map the still casters' part was answered for
+        bool stillShade = true;
+    };
+    // Whether a caster in the map prepared last could darken a surface inside `receiver`
+    // (world bounds). False only where reading the map is sure to answer full light.
+    bool MayShade(const Bounds& receiver, Reach& reach) const;
 
 private:
     // The renderer's record brought up to this frame: when its pose last changed and its
@@ -79,11 +95,14 @@ private:
     // The box the map covers.
     struct LightBox {
         Matrix4 viewProjection{1.0f};
+        Vector3 direction{0, -1, 0};  // the way the light travels
         Vector3 centre{0, 0, 0};
         float radius = 1;
     };
     // The sampled map, as tiles of kShadowTile texels.
     static constexpr int kShadowTile = 32;
+    // Cells of kReachCell texels: where casters lie in light space, for MayShade.
+    static constexpr int kReachCell = 8;
 
     Settle& SettleOf(const Renderer* renderer);
     Settle& Refresh(Settle& s, const Renderer* renderer);
@@ -103,6 +122,17 @@ private:
     void CopyKept(const Matrix4& lightViewProjection, const std::vector<uint8_t>& dirty);
     void ForgetOldRecords();
 
+    // The cells the light-space footprint of `b` (grown by `slack` texels) covers; false when it is not finite.
+    bool CellsOf(const Bounds& b, float slack, int& x0, int& y0, int& x1, int& y1) const;
+    void MarkMoving(const Bounds& b);
+    void ListKeptCasters();
+    // Whether a still caster inside `caster` could darken a point inside `receiver`: some
+    // caster point lies towards the sun from a receiver point, by more than the lookup's
+    // bias, within a texel of the same place in the map.
+    bool CouldShade(const Bounds& receiver, const Bounds& caster) const;
+    bool StillMayShade(const Bounds& receiver, const Reach& reach) const;
+    int Cells() const { return (size_ + kReachCell - 1) / kReachCell; }
+
     void BeginShadowDraw(GLuint fbo, const Matrix4& lightViewProjection, bool clear);
     void DrawShadowRuns(size_t count);
     int Tiles() const { return (size_ + kShadowTile - 1) / kShadowTile; }
@@ -112,6 +142,7 @@ private:
     int64_t frame_ = 0;
     const RenderSystem* renderSystem_ = nullptr;
     int size_ = kShadowMapSize;
+    bool made_ = false;                  // Ready has tried to make the maps
     std::array<GlProgram, 2> programs_;  // instanced, merged
     GLuint sampledFbo_ = 0, sampledMap_ = 0;
     GLuint keptFbo_ = 0, keptDepth_ = 0;
@@ -132,6 +163,21 @@ private:
     Matrix4 sampledLightViewProjection_{0.0f};
     std::vector<RenderList::Item> items_;
     std::vector<Settle*> opaqueSettles_;  // per opaque item of the pass, null for what is not a mesh
+
+    // The box and sun of the map prepared last, and what MayShade reads of it.
+    LightBox box_;
+    uint64_t boxSerial_ = 0;
+    float biasReach_ = 0;          // along the sun: how much nearer it a caster must be to shade
+    float texel_ = 0;              // a texel's side in the world
+    std::vector<uint8_t> moving_;  // cells the casters drawn this frame cover
+    bool movingEverywhere_ = false;
+    // The kept map's casters, and per cell the ones whose footprint covers it.
+    uint64_t keptSerial_ = 0;
+    std::vector<Bounds> keptCasters_;
+    std::vector<uint32_t> keptCellStart_, keptCellCasters_;
+    bool keptEverywhere_ = false;
+    mutable std::vector<uint64_t> askedIn_;  // per kept caster: the question it was last tested for
+    mutable uint64_t question_ = 0;
 };
 
 }  // namespace engine

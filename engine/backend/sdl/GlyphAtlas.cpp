@@ -8,11 +8,6 @@ namespace engine {
 GlyphAtlas::GlyphAtlas(std::shared_ptr<TtfFonts> fonts) : fonts_(std::move(fonts)) {
     glGenTextures(1, &texture_);
     glBindTexture(GL_TEXTURE_2D, texture_);
-    std::vector<uint8_t> zero(static_cast<size_t>(kSize) * kSize, 0);
-    for (int y = 1; y <= kWhite; ++y)
-        for (int x = 1; x <= kWhite; ++x) zero[static_cast<size_t>(y) * kSize + static_cast<size_t>(x)] = 255;
-    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, kSize, kSize, 0, GL_RED, GL_UNSIGNED_BYTE, zero.data());
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
@@ -20,29 +15,41 @@ GlyphAtlas::GlyphAtlas(std::shared_ptr<TtfFonts> fonts) : fonts_(std::move(fonts
     // Coverage as alpha over white, so text goes through the same shader as pictures.
     const GLint swizzle[4] = {GL_ONE, GL_ONE, GL_ONE, GL_RED};
     glTexParameteriv(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_RGBA, swizzle);
+    Clear(kFirstSize);
+    resets_ = 0;
 }
 
 GlyphAtlas::~GlyphAtlas() {
     if (texture_) glDeleteTextures(1, &texture_);
 }
 
-void GlyphAtlas::Clear() {
-    if (beforeReset_) beforeReset_();
+void GlyphAtlas::Clear(int side) {
+    if (beforeReset_) beforeReset_();  // pictures queued read the white block where it was
     glyphs_.clear();
     penX_ = kWhite + 2;
     penY_ = 1;
     rowHeight_ = kWhite;
     ++resets_;
+    // Cleared, not only forgotten: text filtered between texels reads the empty border
+    // around each glyph, which must not hold what an old glyph left there.
+    size_ = side;
+    std::vector<uint8_t> zero(static_cast<size_t>(side) * static_cast<size_t>(side), 0);
+    for (int y = 1; y <= kWhite; ++y)
+        for (int x = 1; x <= kWhite; ++x)
+            zero[static_cast<size_t>(y) * static_cast<size_t>(side) + static_cast<size_t>(x)] = 255;
+    glBindTexture(GL_TEXTURE_2D, texture_);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, side, side, 0, GL_RED, GL_UNSIGNED_BYTE, zero.data());
 }
 
 bool GlyphAtlas::Place(int w, int h, int& x, int& y) {
-    if (w + 2 > kSize || h + 2 > kSize) return false;
-    if (penX_ + w + 1 > kSize) {
+    if (w + 2 > size_ || h + 2 > size_) return false;
+    if (penX_ + w + 1 > size_) {
         penX_ = 1;
         penY_ += rowHeight_ + 1;
         rowHeight_ = 0;
     }
-    if (penY_ + h + 1 > kSize) return false;
+    if (penY_ + h + 1 > size_) return false;
     x = penX_;
     y = penY_;
     penX_ += w + 1;
@@ -95,8 +102,13 @@ const GlyphAtlas::Glyph& GlyphAtlas::Get(char32_t c, int pixels, int style) {
             const int w = x1 - x0 + 1, h = y1 - y0 + 1;
             int ax = 0, ay = 0;
             bool placed = Place(w, h, ax, ay);
+            // Full: start over, twice the side while it may grow.
+            while (!placed && size_ < kMaxSize) {
+                Clear(size_ * 2);
+                placed = Place(w, h, ax, ay);
+            }
             if (!placed) {
-                Clear();
+                Clear(size_);
                 placed = Place(w, h, ax, ay);
             }
             if (!placed) {
@@ -117,7 +129,7 @@ const GlyphAtlas::Glyph& GlyphAtlas::Get(char32_t c, int pixels, int style) {
             g.top = static_cast<float>(y0);
             g.width = w;
             g.height = h;
-            const float k = 1.0f / static_cast<float>(kSize);
+            const float k = 1.0f / static_cast<float>(size_);
             g.u0 = static_cast<float>(ax) * k;
             g.u1 = static_cast<float>(ax + w) * k;
             g.v0 = static_cast<float>(ay) * k;

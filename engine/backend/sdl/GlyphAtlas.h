@@ -1,7 +1,9 @@
 #pragma once
 // Rasterised glyphs in one GL texture (one byte of coverage per texel, read as
-// white with that alpha), packed in shelves and kept until the texture is full;
-// then it starts over, after the owner has drawn what already uses it.
+// white with that alpha), packed in shelves and kept until the texture is full.
+// It starts at a quarter of its largest size and, when full, starts over at twice
+// the side until it is the largest; each start over comes after the owner has
+// drawn what already uses it. Most screens never need the largest (4 MB).
 #include <epoxy/gl.h>
 
 #include <functional>
@@ -14,7 +16,8 @@ namespace engine {
 
 class GlyphAtlas {
 public:
-    static constexpr int kSize = 2048;
+    static constexpr int kFirstSize = 1024;
+    static constexpr int kMaxSize = 2048;
 
     struct Glyph {
         int width = 0, height = 0;             // texels; 0 for blank characters
@@ -35,11 +38,12 @@ public:
     GLuint texture() const { return texture_; }
     // A point of the atlas that reads full white: pictures without a texture are drawn
     // from it, so they and text share one texture and their quads go out in one draw.
-    float WhiteU() const { return kWhiteCentre / static_cast<float>(kSize); }
-    float WhiteV() const { return kWhiteCentre / static_cast<float>(kSize); }
+    float WhiteU() const { return kWhiteCentre / static_cast<float>(size_); }
+    float WhiteV() const { return kWhiteCentre / static_cast<float>(size_); }
     // Runs before the full texture is cleared, so pending draws can go out first.
     void SetBeforeReset(std::function<void()> hook) { beforeReset_ = std::move(hook); }
     size_t GlyphCount() const { return glyphs_.size(); }
+    int size() const { return size_; }
     int resets() const { return resets_; }
 
 private:
@@ -47,11 +51,13 @@ private:
     static constexpr int kWhite = 4;
     static constexpr float kWhiteCentre = 1.0f + kWhite / 2.0f;
 
-    void Clear();
+    // Starts over, empty but for the white block, at `side` texels a side.
+    void Clear(int side);
     bool Place(int w, int h, int& x, int& y);
 
     std::shared_ptr<TtfFonts> fonts_;
     GLuint texture_ = 0;
+    int size_ = 0;
     std::unordered_map<uint64_t, Glyph> glyphs_;
     std::function<void()> beforeReset_;
     // Glyphs go after the white block on its row.
