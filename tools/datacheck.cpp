@@ -10,6 +10,7 @@
 #include "engine/core/Log.h"
 #include "engine/resources/Resources.h"
 #include "tools/datacheck/CheckEffects.h"
+#include "tools/datacheck/CheckEnemyData.h"
 #include "tools/datacheck/CheckItemSheets.h"
 #include "tools/datacheck/CheckMenuScripts.h"
 #include "tools/datacheck/CheckStageData.h"

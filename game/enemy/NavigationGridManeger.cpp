@@ -119,6 +119,13 @@ int NavigationGridManeger::NavigationGridBufferGet(int x, int y) const {
     return NaviGridBufferGet(x, y);
 }
 
+bool NavigationGridManeger::MoverPointFree(engine::Vector3 p) const {
+    if (roomCellsX_ < 3 || roomCellsY_ < 3) return true;  // no room (or one with no inner area)
+    int x = 0, y = 0;
+    CellOf(p, x, y);
+    return NavigationGridBufferGet(x, y) != 255 && ObstacleNavigationGridBuffer[x][y] == 0;
+}
+
 engine::Vector3 NavigationGridManeger::RoomScaleClippingCalc(engine::Vector3 startPos, engine::Vector3 targetPos,
                                                              bool& cutflag) {
     engine::Vector2 st{startPos.x - originX, -(startPos.z - originY)};

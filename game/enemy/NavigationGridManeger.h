@@ -80,6 +80,10 @@ public:
     // The same, but 255 outside the room's inner area: the border counts as wall.
     int NavigationGridBufferGet(int x, int y) const;
     float StressAt(int x, int y) const { return Inside(x, y) ? StressNavigationGridBuffer[x][y] : 0.0f; }
+    // Whether a mover may stand at the world point: inside the room's inner area
+    // (where the routes and the clipped targets lie) and off every obstacle
+    // footprint. Before any room is prepared every point is allowed.
+    bool MoverPointFree(engine::Vector3 p) const;
     // The cell of a world point (x east of the origin, y south of it).
     void CellOf(engine::Vector3 p, int& x, int& y) const;
     engine::Vector3 CellWayPoint(int x, int y) const {

@@ -373,9 +373,10 @@ public:
 
     // --- Enemy tables ----------------------------------------------------------------------------
     void EnemyActionDataLoad();
-    // Reads one kind's action table; a table shorter than its fixed length, or a
-    // row with fewer than four fields, is refused with file:line and its cells
-    // stay empty. Answers whether the table was whole.
+    // Reads one kind's action table; a table shorter than its fixed length is
+    // refused whole, a row with fewer than four fields, a command no enemy has or
+    // an argument of the wrong shape only that row, each with file:line; refused
+    // cells stay empty. Answers whether the table was whole.
     bool EnemyActionTableRead(int aiNumber, const std::string& path);
     // AI number of wave template `num`, or -1 (logged) when the slot is empty or
     // its name is no enemy kind.

@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 #include "game/data/LevelManeger.h"
+#include "game/enemy/EnemyActionTable.h"
 #include "game/enemy/EnemyMainAi.h"
 #include "engine/resources/TextReader.h"
 #include "engine/resources/TextUtil.h"
@@ -314,24 +315,14 @@ bool GameMaster::EnemyActionTableRead(int aiNumber, const std::string& path) {
     }
     EnemyActionReadDataWork.reserve(reader.LineCount());
     for (std::size_t l = 0; l < reader.LineCount(); ++l) EnemyActionReadDataWork.emplace_back(reader.Line(l));
-    if (reader.LineCount() < static_cast<std::size_t>(kEnemyActionTableLines)) {
-        engine::Log::Error(reader.Message(
-            reader.LineCount() - 1, engine::Log::Concat("the action table ends here; it needs ", kEnemyActionTableLines,
-                                                        " lines; the kind has no actions")));
-        return false;
+    std::vector<std::string> cells;
+    std::vector<EnemyActionTable::Problem> problems;
+    const bool whole = EnemyActionTable::Parse(reader, cells, problems);
+    for (const EnemyActionTable::Problem& p : problems) {
+        if (p.error) engine::Log::Error(reader.Message(p.line, p.message));
+        else engine::Log::Warning(reader.Message(p.line, p.message));
     }
-    bool whole = true;
-    std::vector<std::string_view> fields;
-    for (int r = 0; r < kEnemyActionCellCount / 4; ++r) {
-        const std::size_t line = static_cast<std::size_t>(2 * r + 1);
-        reader.FieldsInto(line, ',', fields);
-        if (fields.size() < 4) {
-            engine::Log::Error(reader.Message(line, "an action row needs four fields; the check is off"));
-            whole = false;
-            continue;
-        }
-        for (int f = 0; f < 4; ++f) EnemyActionDataWork[base + r * 4 + f] = std::string(fields[f]);
-    }
+    for (int c = 0; c < kEnemyActionCellCount; ++c) EnemyActionDataWork[base + c] = std::move(cells[c]);
     return whole;
 }
 
@@ -413,7 +404,8 @@ void GameMaster::EnemyRouteInitDataSet(EnemyMainAi* enemy, int routeID) {
     for (int i = 0; i < count && n < 10 && at + 3 + 3 * static_cast<std::size_t>(i) < seaQuenceRouteInitData.size();
          ++i) {
         const float* q = &seaQuenceRouteInitData[at + 1 + 3 * static_cast<std::size_t>(i)];
-        points[n++] = {centre.x + (q[0] - 0.5f) * roomSizeX, q[1], centre.z + (0.5f - q[2]) * roomSizeY};
+        points[n++] = {q[0] * roomSizeX + centre.x - roomSizeX * 0.5f, q[1],
+                       centre.z - q[2] * roomSizeY + roomSizeY * 0.5f};
     }
     enemy->EnemySequenceRouteDataSetting(n, points);
 }

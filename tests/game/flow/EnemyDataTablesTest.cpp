@@ -109,6 +109,27 @@ TEST_F(EnemyDataTablesTest, BadTablesAreRefusedWithFileAndLine) {
     EXPECT_FALSE(hub->EnemyActionTableRead(5, "text/Missing"));
 }
 
+TEST_F(EnemyDataTablesTest, RowsThatCannotRunAreRefusedOneByOne) {
+    // Line 2: an unknown command; line 4: a time that is no number; line 6 a
+    // choice with a bad branch; the rest of the table stays.
+    std::string t = Table(210);
+    std::size_t at = 0;
+    const char* bad[] = {"label,true,EnemyDance,1", "label,true,EnemyIdolInit,1s",
+                         "label,true,RandomActionChoice,EnemyIdolInit#1#Nope#2"};
+    for (const char* b : bad) {
+        at = t.find("label,true,EnemyIdolInit,1", at);
+        t.replace(at, 26, b);
+        at += std::string(b).size();
+    }
+    engine::Resources::Get().AddMemory("text/Bad", engine::Resources::Kind::Text, t);
+    EXPECT_FALSE(hub->EnemyActionTableRead(7, "text/Bad"));
+    EXPECT_TRUE(Logged("text/Bad:2: \"EnemyDance\" is no enemy command"));
+    EXPECT_TRUE(Logged("text/Bad:4: EnemyIdolInit:"));
+    EXPECT_TRUE(Logged("text/Bad:6: RandomActionChoice:"));
+    for (int c = 0; c < 12; ++c) EXPECT_TRUE(hub->EnemyActionDataWork[7 * 420 + c].empty()) << c;
+    EXPECT_EQ(hub->EnemyActionDataWork[7 * 420 + 12 + 2], "EnemyIdolInit");
+}
+
 TEST_F(EnemyDataTablesTest, TemplatesOfOneKindShareItsCells) {
     hub->EnemyPopUpName[0] = "GazerAi";
     hub->EnemyPopUpName[1] = "GazerAi";
@@ -143,6 +164,7 @@ TEST_F(EnemyDataTablesTest, RoutesBecomeWorldPointsOfTheRoom) {
     } cases[] = {
         {0, 2, {12, 0, 19}, {17, 0, 16.5f}},
         {11, 2, {6, 0, 18}, {6, 0, 22}},
+        {4, 2, {4, 0, 23}, {16, 0, 23}},
         {12, 0, {}, {}},  // past the table: no route, logged
     };
     for (const auto& c : cases) {
@@ -176,6 +198,45 @@ TEST_F(EnemyDataTablesTest, ShippedWaveScriptsAreSound) {
             EXPECT_GE(hub->EnemyActionDataOffsetGet(slot), 0) << scene << ": " << line;
             EXPECT_TRUE(hub->survivalWaveEnemyTemplate[slot]) << scene << ": " << line;
         }
+    }
+}
+
+}  // namespace
+
+#include "game/data/LevelManeger.h"
+
+namespace {
+
+TEST_F(EnemyDataTablesTest, RouteFourOfTheDesignersRoomAndASkeletonsPowers) {
+    engine::GameObject* room = engine.world().CreateGameObject("b2");
+    room->transform()->SetPosition({100, 0, 50});
+    hub->areaCenterObject = room;
+    hub->roomSizeX = 20;
+    hub->roomSizeY = 30;
+    auto* enemy = engine.world().CreateGameObject("e")->AddComponent<EnemyMainAi>();
+    hub->EnemyRouteInitDataSet(enemy, 4);
+    ASSERT_EQ(enemy->sequenceRouteIndex, 2);
+    EXPECT_EQ(enemy->sequenceRoutePos[0], (engine::Vector3{94, 0, 59}));
+    EXPECT_EQ(enemy->sequenceRoutePos[1], (engine::Vector3{106, 0, 59}));
+
+    hub->levelManegerScript = engine.world().CreateGameObject("LevelManeger")->AddComponent<LevelManeger>();
+    hub->EnemyPopUpName[0] = "SkeletonNormalAi";
+    hub->EnemyPopUpName[1] = "TutorialSkeletonBotNormalAi";
+    const struct {
+        int level;
+        int64_t hp, attack;
+    } cases[] = {{0, 50, 5}, {1, 135, 86}};
+    for (const auto& c : cases) {
+        hub->enemyHPbaseLevel = hub->enemyATKbaseLevel = c.level;
+        hub->EnemyInitParameterSet(enemy, 0, 0);
+        EXPECT_EQ(enemy->enemyMaxHp, c.hp) << c.level;
+        for (int64_t a : enemy->enemyDamageData) EXPECT_EQ(a, c.attack) << c.level;
+        EXPECT_FLOAT_EQ(enemy->speed, 1);
+        EXPECT_FLOAT_EQ(enemy->rangeAttack, 2.3f);
+        EXPECT_EQ(enemy->damageSEName, "fracture1short");
+        hub->EnemyInitParameterSet(enemy, 1, 0);  // a tutorial enemy never hurts
+        for (int64_t a : enemy->enemyDamageData) EXPECT_EQ(a, 0) << c.level;
+        EXPECT_FLOAT_EQ(enemy->blackOutTimeInit, 3);
     }
 }
 
