@@ -71,11 +71,11 @@ HeroinePose::Motion HeroinePose::MotionOf(int hash) {
 
 engine::Vector3 HeroinePose::ArmAngles(Motion m, float t) {
     switch (m) {
-        case Motion::SlashRight: return {-90, Arc(t, 0, 80, -100, -20), 0};
-        case Motion::SlashLeft: return {-90, Arc(t, 0, -90, 90, 20), 0};
+        case Motion::SlashRight: return {-72, Arc(t, 0, 80, -100, -20), 0};
+        case Motion::SlashLeft: return {-72, Arc(t, 0, -90, 90, 20), 0};
         case Motion::Overhead: return {Arc(t, -60, -200, -20, -40), 0, 0};
         case Motion::Uppercut: return {Arc(t, -30, -10, -170, -90), 20, 0};
-        case Motion::Spin: return {-90, 90, 0};
+        case Motion::Spin: return {-75, 90, 0};
         case Motion::Rush: return {-20, 0, 0};
         case Motion::Hurt: return {-40, 30, 0};
         case Motion::Down: return {-150, 0, 0};
