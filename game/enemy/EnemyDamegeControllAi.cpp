@@ -12,6 +12,8 @@ void EnemyDamegeControllAi::Start() {
     if (!enemyMainScript) engine::Log::Error("EnemyDamegeControllAi: no EnemyMainAi above \"", name(), "\"");
 }
 
+void EnemyDamegeControllAi::OnTriggerEnter(engine::Collider* other) { OnTriggerStay(other); }
+
 void EnemyDamegeControllAi::OnTriggerStay(engine::Collider* other) {
     if (EnemyMainAi* enemy = enemyMainScript.Get()) enemy->EnemyDamageOn(other);
 }

@@ -12,5 +12,7 @@ public:
     engine::Ref<EnemyMainAi> enemyMainScript;
 
     void Start() override;
+    // The first step of a contact is its enter; a quick swing may touch for no more.
+    void OnTriggerEnter(engine::Collider* other) override;
     void OnTriggerStay(engine::Collider* other) override;
 };
