@@ -1,18 +1,24 @@
 #include "app/HeadlessFloorRun.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 #include "engine/core/TypeRegistry.h"
+#include "engine/backend/headless/ScriptedInput.h"
+#include "engine/input/Input.h"
+#include "engine/input/InputSystem.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/resources/TextUtil.h"
 #include "engine/time/Time.h"
 #include "game/enemy/EnemyMainAi.h"
 #include "game/flow/GameMaster.h"
+#include "game/player/TapControll.h"
 #include "game/stage/AreaBlockBaseMain.h"
+#include "game/stage/AreaDoorMainAdvance.h"
 #include "game/stage/StageMakeManeger.h"
 #include "game/ui/UIButtonScript.h"
 #include "game/ui/UIManeger.h"
@@ -110,8 +116,22 @@ void HeadlessFloorRun::PlayStep(GameMaster* hub, UIManeger* ui) {
         if (now - lastKill_ >= kKillInterval && KillOne()) lastKill_ = now;
         return;
     }
-    if (hub->battleFlag || hub->waveCommandMode != 0) return;  // a section is still running
-    if (EnterNextRoom(hub)) return;
+    if (hub->battleFlag || hub->waveCommandMode != 0) {
+        // A section is still running: she stands and fights.
+        FingerUp();
+        path_.clear();
+        return;
+    }
+    if (engine::GameObject* room = NextRoom(hub)) {
+        if (WalkTo(hub, room)) return;
+        FingerUp();
+        engine::Log::Warning("HeadlessFloorRun: the run stops short of the floor's end");
+        engine::EventLog::Emit("heroine stuck");
+        phase_ = Phase::Done;
+        engine::Engine::Current().Quit();
+        return;
+    }
+    FingerUp();
     if (!NextArea(hub)) {
         engine::Log::Warning("HeadlessFloorRun: every room has fought and the floor did not end; the run stops");
         phase_ = Phase::Done;
@@ -129,10 +149,9 @@ bool HeadlessFloorRun::KillOne() {
     return false;
 }
 
-bool HeadlessFloorRun::EnterNextRoom(GameMaster* hub) {
+engine::GameObject* HeadlessFloorRun::NextRoom(GameMaster* hub) const {
     const StageMakeManeger* stage = hub->stageMakeManegerScript.Get();
-    engine::GameObject* heroine = hub->playerObjectNow.Get();
-    if (!stage || !heroine) return false;
+    if (!stage) return nullptr;
     // Rooms in the order of their numbers, as the floors are laid out to be walked.
     engine::GameObject* next = nullptr;
     int nextNumber = 0;
@@ -146,10 +165,168 @@ bool HeadlessFloorRun::EnterNextRoom(GameMaster* hub) {
             nextNumber = number;
         }
     }
-    if (!next) return false;
-    // The room's middle box covers its floor; she stands on it.
-    const engine::Vector3 centre = next->transform()->Position();
-    heroine->transform()->SetPosition({centre.x, centre.y + 0.5f, centre.z});
+    return next;
+}
+
+namespace {
+
+struct Cell {
+    int x = 0, y = 0;
+};
+
+bool Walkable(const StageMakeManeger& stage, int x, int y) {
+    if (x < 0 || y < 0 || x >= StageMakeManeger::kStageSize || y >= StageMakeManeger::kStageSize) return false;
+    const char c = stage.routeNavigationBuffer[static_cast<size_t>(x)][static_cast<size_t>(y)];
+    return c == 'f' || c == 'r';
+}
+
+Cell CellOf(const StageMakeManeger& stage, engine::Vector3 p) {
+    const float s = stage.ChipBaseSize;
+    return {static_cast<int>(std::floor(p.x / s)), static_cast<int>(std::floor((-p.z - stage.mapOffsetZ) / s))};
+}
+
+engine::Vector3 CentreOf(const StageMakeManeger& stage, Cell c) {
+    const float s = stage.ChipBaseSize;
+    return {static_cast<float>(c.x) * s + s * 0.5f, 0, -static_cast<float>(c.y) * s - stage.mapOffsetZ - s * 0.5f};
+}
+
+}  // namespace
+
+bool HeadlessFloorRun::PlanPath(const StageMakeManeger& stage, engine::Vector3 from, engine::Vector3 to) {
+    constexpr int n = StageMakeManeger::kStageSize;
+    const Cell start = CellOf(stage, from);
+    const Cell goal = CellOf(stage, to);
+    path_.clear();
+    pathIndex_ = 0;
+    if (!Walkable(stage, goal.x, goal.y)) return false;
+    std::vector<int> previous(static_cast<size_t>(n * n), -2);
+    auto index = [](Cell c) { return static_cast<size_t>(c.y * n + c.x); };
+    std::vector<Cell> queue;
+    // She may stand on a cell edge; the start counts even when it is no floor.
+    queue.push_back(start);
+    if (start.x >= 0 && start.y >= 0 && start.x < n && start.y < n) previous[index(start)] = -1;
+    else return false;
+    for (size_t head = 0; head < queue.size(); ++head) {
+        const Cell c = queue[head];
+        if (c.x == goal.x && c.y == goal.y) break;
+        const Cell around[4] = {{c.x + 1, c.y}, {c.x - 1, c.y}, {c.x, c.y + 1}, {c.x, c.y - 1}};
+        for (const Cell& next : around) {
+            if (!Walkable(stage, next.x, next.y) || previous[index(next)] != -2) continue;
+            previous[index(next)] = static_cast<int>(index(c));
+            queue.push_back(next);
+        }
+    }
+    if (previous[index(goal)] == -2) return false;
+    for (int at = static_cast<int>(index(goal)); at >= 0; at = previous[static_cast<size_t>(at)])
+        path_.push_back(CentreOf(stage, {at % n, at / n}));
+    std::reverse(path_.begin(), path_.end());
+    bestDistance_ = 1e30f;
+    stuckTime_ = 0;
+    return true;
+}
+
+void HeadlessFloorRun::FingerAt(engine::Vector3 direction, int mode) {
+    if (!finger_) {
+        finger_ = std::make_shared<engine::ScriptedInput>();
+        engine::Engine::Current().System<engine::InputSystem>().AddSource(finger_);
+    }
+    // The middle of the lower part of the stick's side of the screen.
+    const float w = static_cast<float>(engine::Input::ScreenWidth());
+    const float h = static_cast<float>(engine::Input::ScreenHeight());
+    const bool left = mode == 1 || mode == 2;
+    const engine::Vector2 centre{(left ? 0.2f : 0.8f) * w, 0.35f * h};
+    if (!fingerDown_) {
+        finger_->AtFrame(finger_->NextFrame()).TouchDown(kFinger, centre);
+        fingerDown_ = true;
+        fingerAt_ = centre;
+        return;
+    }
+    // Screen right is world +x and screen up world +z; 60 pixels is a full stick.
+    fingerAt_ = centre + engine::Vector2{direction.x, direction.z} * 60.0f;
+    finger_->AtFrame(finger_->NextFrame()).TouchMove(kFinger, fingerAt_);
+}
+
+void HeadlessFloorRun::FingerUp() {
+    if (!fingerDown_ || !finger_) return;
+    finger_->AtFrame(finger_->NextFrame()).TouchUp(kFinger, fingerAt_);
+    fingerDown_ = false;
+}
+
+bool HeadlessFloorRun::OpenDoorNear(GameMaster* hub, engine::Vector3 at) {
+    const StageMakeManeger* stage = hub->stageMakeManegerScript.Get();
+    if (!stage) return false;
+    for (const auto& ref : stage->areaObject) {
+        engine::GameObject* room = ref.Get();
+        const auto* area = room ? room->GetComponent<AreaBlockBaseMain>() : nullptr;
+        if (!area) continue;
+        for (size_t i = 0; i < area->doorList.size(); ++i) {
+            engine::GameObject* doorObj = area->doorList[i].Get();
+            auto* door = doorObj ? doorObj->GetComponent<AreaDoorMainAdvance>() : nullptr;
+            if (!door || door->IsOpen()) continue;
+            engine::Vector3 d = doorObj->transform()->Position() - at;
+            d.y = 0;
+            if (engine::math::Magnitude(d) > kDoorReach) continue;
+            engine::Log::Info("HeadlessFloorRun: opens door ", i, " of \"", room->name(), "\" (",
+                              hub->DoorConditionStringGet(room->name(), static_cast<int>(i)), ")");
+            hub->DoorConditionSet(room->name(), static_cast<int>(i));
+            door->AreaDoorOpen();
+            return true;
+        }
+    }
+    return false;
+}
+
+HeadlessFloorRun::~HeadlessFloorRun() {
+    if (finger_ && engine::Engine::HasCurrent())
+        if (auto* input = engine::Engine::Current().FindSystem<engine::InputSystem>())
+            input->RemoveSource(finger_.get());
+}
+
+bool HeadlessFloorRun::WalkTo(GameMaster* hub, engine::GameObject* room) {
+    const StageMakeManeger* stage = hub->stageMakeManegerScript.Get();
+    engine::GameObject* heroine = hub->playerObjectNow.Get();
+    const TapControll* tap = hub->tapControllScript.Get();
+    if (!stage || !heroine) return false;
+    const engine::Vector3 at = heroine->transform()->Position();
+    if (walkRoom_.Get() != room || path_.empty()) {
+        walkRoom_ = room;
+        if (!PlanPath(*stage, at, room->transform()->Position())) {
+            engine::Log::Warning("HeadlessFloorRun: no road leads to room \"", room->name(), "\"");
+            return false;
+        }
+    }
+    // The next way-point not yet reached.
+    while (pathIndex_ + 1 < path_.size()) {
+        engine::Vector3 d = path_[pathIndex_] - at;
+        d.y = 0;
+        if (engine::math::Magnitude(d) > 0.6f) break;
+        ++pathIndex_;
+        bestDistance_ = 1e30f;
+        stuckTime_ = 0;
+    }
+    engine::Vector3 d = path_[pathIndex_] - at;
+    d.y = 0;
+    const float distance = engine::math::Magnitude(d);
+    if (distance < bestDistance_ - 0.05f) {
+        bestDistance_ = distance;
+        stuckTime_ = 0;
+    } else {
+        stuckTime_ += engine::Time::DeltaTime();
+        // A locked door in her way: the harness opens it as the door's menu would
+        // once she holds its key.
+        if (stuckTime_ > 1.0f && OpenDoorNear(hub, at)) {
+            stuckTime_ = 0;
+            bestDistance_ = 1e30f;
+        }
+        if (stuckTime_ > kStuckSeconds) {
+            const engine::Vector3 w = path_[pathIndex_];
+            engine::Log::Warning("HeadlessFloorRun: the heroine is stuck at (", at.x, ", ", at.z, ") on her way to \"",
+                                 room->name(), "\" (next way-point (", w.x, ", ", w.z, "), ", pathIndex_, " of ",
+                                 path_.size(), ")");
+            return false;
+        }
+    }
+    FingerAt(engine::math::Normalize(d), tap ? tap->controllerMode : 0);
     return true;
 }
 

@@ -2,16 +2,26 @@
 // The driver of the headless demonstration and of --autoplay until the heroine's
 // own auto play exists. Once the main scene has reached its top menu it starts the
 // first open tower after the tutorial at its first area, then every frame: with no
-// battle running it puts the heroine into the next room that has not fought yet;
-// while enemies live it deals one of them a killing blow every half second of game
+// battle running it walks the heroine into the next room that has not fought yet,
+// holding a finger on her stick along the floor's roads as a player would; while
+// enemies live it deals one of them a killing blow every half second of game
 // time, so the waves play out; it presses the boss banner's start button; when
 // every room of an area has fought it opens the tower's next area; and it ends the
-// run when the floor's clear or end word has been met.
+// run when the floor's clear or end word has been met, or when she can walk no
+// further.
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Math.h"
 #include "engine/core/Object.h"
+
+namespace engine {
+class ScriptedInput;
+}
+class StageMakeManeger;
 
 class GameMaster;
 class UIManeger;
@@ -20,6 +30,14 @@ class HeadlessFloorRun : public engine::Component {
 public:
     // Game seconds between two kills.
     static constexpr float kKillInterval = 0.5f;
+    // Game seconds without getting nearer to the next way-point before she counts as stuck.
+    static constexpr float kStuckSeconds = 4.0f;
+    // The finger the walk uses (the mouse is touch 0).
+    static constexpr int kFinger = 7;
+    // World units from her to a door she stands at.
+    static constexpr float kDoorReach = 3.0f;
+
+    ~HeadlessFloorRun() override;
 
     void Update() override;
 
@@ -33,8 +51,16 @@ private:
     void StartTower(GameMaster* hub, UIManeger* ui);
     void PlayStep(GameMaster* hub, UIManeger* ui);
     bool KillOne();
-    // The next room of the floor that has not fought; false when none is left.
-    bool EnterNextRoom(GameMaster* hub);
+    // The next room of the floor that has not fought; null when none is left.
+    engine::GameObject* NextRoom(GameMaster* hub) const;
+    // One frame of the walk toward `room`; false when she cannot get there.
+    bool WalkTo(GameMaster* hub, engine::GameObject* room);
+    // Way-points from her chip cell to the room's, through floor and road cells.
+    bool PlanPath(const StageMakeManeger& stage, engine::Vector3 from, engine::Vector3 to);
+    void FingerAt(engine::Vector3 direction, int mode);
+    void FingerUp();
+    // Opens a closed door within reach of `at`; false when there is none.
+    bool OpenDoorNear(GameMaster* hub, engine::Vector3 at);
     // Removes the finished floor's objects and opens the next area, if any.
     bool NextArea(GameMaster* hub);
     bool FloorEnded(const GameMaster* hub) const;
@@ -44,6 +70,14 @@ private:
     std::vector<std::string> areas_;
     size_t areaIndex_ = 0;
     double lastKill_ = -1e9;
+    std::shared_ptr<engine::ScriptedInput> finger_;
+    bool fingerDown_ = false;
+    engine::Vector2 fingerAt_{0, 0};
+    engine::Ref<engine::GameObject> walkRoom_;
+    std::vector<engine::Vector3> path_;
+    size_t pathIndex_ = 0;
+    float bestDistance_ = 0;
+    float stuckTime_ = 0;
     engine::Ref<GameMaster> hub_;
     engine::Ref<UIManeger> ui_;
     // The boss banner's button was pressed; the battle starts once the menu has shrunk.

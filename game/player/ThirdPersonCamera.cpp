@@ -53,6 +53,14 @@ void ThirdPersonCamera::MainCameraGameViewInit(engine::GameObject* playerObj) {
     if (!tapEffectCamera)
         if (engine::GameObject* tap = engine::Find("TapEffectObjCamera"))
             tapEffectCamera = tap->GetComponent<engine::Camera>();
+    if (!gameMasterScript)
+        if (engine::GameObject* o = engine::Find("GameMaster")) {
+            gameMasterObj = o;
+            gameMasterScript = o->GetComponent<GameMaster>();
+        }
+    if (!effectManegerScript)
+        if (engine::GameObject* fx = engine::Find("EffectManeger"))
+            effectManegerScript = fx->GetComponent<EffectManeger>();
     engine::Transform* hero = playerObj->transform();
     standardPos = hero->Find("CamPos");
     if (!standardPos) engine::Log::Warning("ThirdPersonCamera: the heroine has no \"CamPos\"");
@@ -93,6 +101,12 @@ engine::Vector3 ThirdPersonCamera::GoalOffset(bool portrait, bool battle, float 
 }
 
 void ThirdPersonCamera::FixedUpdate() {
+    // The camera may wake before the hub exists; it finds it once it does.
+    if (!gameMasterScript)
+        if (engine::GameObject* o = engine::Find("GameMaster")) {
+            gameMasterObj = o;
+            gameMasterScript = o->GetComponent<GameMaster>();
+        }
     const GameMaster* hub = gameMasterScript.Get();
     if (!hub || !hub->isGamePlay) return;
     FollowStep(engine::Time::FixedDeltaTime());
