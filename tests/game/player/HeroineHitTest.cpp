@@ -5,6 +5,7 @@
 
 #include <map>
 
+#include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
 #include "game/data/LevelManeger.h"
 #include "game/enemy/EnemyMainAi.h"
@@ -26,6 +27,10 @@ protected:
         // It stands still for the test: no fall, no push.
         if (auto* body = o->GetComponent<engine::Rigidbody>()) body->isKinematic = true;
         Step(2);
+        // As if it had landed: its hurt box is on and it stands where it is.
+        enemy->actionType = 0;
+        if (engine::Collider* box = enemy->enemyMainCollider.Get()) box->SetEnabled(true);
+        enemy->coolDownTime = 1e9f;
         enemy->enemyHpNow = enemy->enemyMaxHp = 1'000'000'000;
         return enemy;
     }
