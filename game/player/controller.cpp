@@ -34,6 +34,7 @@
 #include "game/ui/EquipItemControll.h"
 #include "game/ui/GameMessageBackBoardManeger.h"
 #include "game/ui/UIManeger.h"
+#include "game/fx/PowerUpItemEffect.h"
 
 using engine::Log;
 
@@ -304,19 +305,24 @@ void controller::PowerUpAuras() {
     EquipOptionManeger* options = EquipOptionManegerScript.Get();
     if (!options) return;
     options->PlayerAtkDefEffectCheck();
-    // The aura's line width and start belong to its own effect component.
-    auto aura = [this](const char* path) -> engine::GameObject* {
+    // The aura's trails are as wide as the equipment's effect is strong.
+    auto aura = [this](const char* path, int strength) -> engine::GameObject* {
         engine::GameObject* o = engine::Instantiate(path, transform()->Position(), transform()->Rotation());
         if (!o) return nullptr;
         o->transform()->SetParent(transform(), true);
-        o->SendMessage("AttackPowerUpItemEffectInit");
+        if (PowerUpItemEffect* lines = o->GetComponent<PowerUpItemEffect>()) {
+            lines->lineWidth = static_cast<float>(strength);
+            lines->AttackPowerUpItemEffectInit();
+        }
         o->transform()->SetLocalScale(scaleZero);
         engine::Tween::Scale(o->transform(), 1.0f, 1.5f);
         o->SetActive(true);
         return o;
     };
-    if (options->playerAtkEffect != 0) playerAtkEffectObj = aura("prefab/Effect/PowerUpItemEffectAttack");
-    if (options->playerDefEffect != 0) playerDefEffectObj = aura("prefab/Effect/PowerUpItemEffectArmor");
+    if (options->playerAtkEffect != 0)
+        playerAtkEffectObj = aura("prefab/Effect/PowerUpItemEffectAttack", options->playerAtkEffect);
+    if (options->playerDefEffect != 0)
+        playerDefEffectObj = aura("prefab/Effect/PowerUpItemEffectArmor", options->playerDefEffect);
 }
 
 void controller::GearSetUp() {
