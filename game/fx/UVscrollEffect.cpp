@@ -77,7 +77,7 @@ engine::Routine UVscrollEffect::UVEffectStartCheck() {
         if (EffectMeshBinder* binder = psUpdater.Get()) binder->Bind(gameObject());
     }
     SheetInit();
-    TakeMaterials(false);
+    TakeMaterials();
     Tint(fixEffectColor);
     oldWeapon = save->weaponEquipNumber;
     if (engine::Material* m = MaterialAt(1)) m->SetTextureOffset("_MainTex", {0, 0});
@@ -94,12 +94,12 @@ void UVscrollEffect::SheetInit() {
     tileYdelta = 1.0f / static_cast<float>(TilesY);
 }
 
-void UVscrollEffect::TakeMaterials(bool shared) {
+void UVscrollEffect::TakeMaterials() {
     materialData.clear();
     engine::GameObject* fx = effectInstance.Get();
     for (engine::MeshRenderer* r : gameObject()->GetComponentsInChildren<engine::MeshRenderer>(true)) {
         if (fx && r->transform()->IsChildOf(fx->transform())) continue;
-        if (!shared) r->material();  // the renderer's own copy from now on
+        r->material();  // the renderer's own copy from now on
         materialData.emplace_back(r);
     }
     if (materialData.size() < 2)
@@ -111,9 +111,7 @@ void UVscrollEffect::TakeMaterials(bool shared) {
 engine::Material* UVscrollEffect::MaterialAt(size_t index) {
     if (index >= materialData.size()) return nullptr;
     engine::MeshRenderer* r = materialData[index].Get();
-    if (!r) return nullptr;
-    if (r->HasInstancedMaterial()) return &r->material();
-    return r->sharedMaterial().get();
+    return r ? &r->material() : nullptr;
 }
 
 void UVscrollEffect::Tint(const std::string& colorText) {

@@ -62,8 +62,8 @@ public:
     void EffectFixInit(int num);
 
 protected:
-    // The materials of the model (not of the effect under it): instances, or the shared assets.
-    void TakeMaterials(bool shared);
+    // The materials of the model (not of the effect under it), each the renderer's own copy.
+    void TakeMaterials();
     engine::Material* MaterialAt(size_t index);
     void SheetInit();
     void StepSheet();

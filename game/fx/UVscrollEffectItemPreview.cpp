@@ -35,7 +35,7 @@ engine::Routine UVscrollEffectItemPreview::PreviewStartCheck() {
         fx->transform()->SetParent(transform(), true);
     }
     SheetInit();
-    TakeMaterials(true);
+    TakeMaterials();
     Tint(save->ItemPreviewWeaponUVcolorGet(itemID, itemGrade));
     updateStart = true;
 }

@@ -33,7 +33,7 @@ void WeaponFogParameter::Start() {
     StartRoutine(WeaponFogParameterStart());
 }
 
-void WeaponFogParameter::Apply(float size, const std::string& colorText, bool shared) {
+void WeaponFogParameter::Apply(float size, const std::string& colorText) {
     engine::ParticleSystem* ps = materialData.Get();
     if (!ps) return;
     ps->startSize = size;
@@ -44,8 +44,8 @@ void WeaponFogParameter::Apply(float size, const std::string& colorText, bool sh
         return;
     }
     color = *c;
-    engine::Material* m = shared ? ps->sharedMaterial().get() : &ps->material();
-    if (!m) return;
+    // The particles' own material: shared ones are shared by look across the game.
+    engine::Material* m = &ps->material();
     m->SetColor("_TintColor", color);
     // The particles are drawn with the main colour.
     m->color = color;
@@ -58,7 +58,7 @@ engine::Routine WeaponFogParameter::WeaponFogParameterStart() {
     }
     SaveManeger* save = saveManegerScript.Get();
     if (!effectFixFlag) effectFixNum = save->weaponEquipNumber;
-    Apply(save->TargetWeaponFogMaxSizeGet(effectFixNum), save->TargetWeaponFogColorGet(effectFixNum), false);
+    Apply(save->TargetWeaponFogMaxSizeGet(effectFixNum), save->TargetWeaponFogColorGet(effectFixNum));
     oldGrade = save->NowWeaponItemGradeGet();
     oldID = save->NowWeaponIDGet();
     oldLevel = save->NowWeaponLevelGet();
@@ -76,5 +76,5 @@ void WeaponFogParameter::Update() {
     oldGrade = grade;
     oldID = id;
     oldLevel = level;
-    Apply(save->NowWeaponFogMaxSizeGet(), save->NowWeaponFogColorGet(), false);
+    Apply(save->NowWeaponFogMaxSizeGet(), save->NowWeaponFogColorGet());
 }

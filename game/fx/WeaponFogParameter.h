@@ -34,7 +34,7 @@ public:
     void EffectFixInit(int num);
 
 protected:
-    void Apply(float size, const std::string& colorText, bool shared);
+    void Apply(float size, const std::string& colorText);
     bool SaveLoaded() const;
 
 private:

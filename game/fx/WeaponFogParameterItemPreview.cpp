@@ -32,6 +32,6 @@ engine::Routine WeaponFogParameterItemPreview::PreviewStart() {
     SaveManeger* save = saveManegerScript.Get();
     // The table's own size: a preview shows a grade, not a levelled weapon.
     Apply(save->ItemPreviewWeaponFogMaxSizeGet(itemID, itemGrade),
-          save->ItemPreviewWeaponFogColorGet(itemID, itemGrade), true);
+          save->ItemPreviewWeaponFogColorGet(itemID, itemGrade));
     updateStart = true;
 }

@@ -1,6 +1,6 @@
 #pragma once
 // The fog of a preview model: the table's size and colour for a weapon ID and
-// grade, set once after the save has loaded, on the shared material.
+// grade, set once after the save has loaded.
 #include "game/fx/WeaponFogParameter.h"
 
 class WeaponFogParameterItemPreview : public WeaponFogParameter {

@@ -38,6 +38,7 @@ protected:
         effectCamera->orthographicSize = EffectManeger::kEffectCameraSize;
         effectCamera->farClipPlane = 2000;
         if (WithHub()) hub = w.CreateGameObject("GameMaster")->AddComponent<GameMaster>();
+        AddToScene(w);
         audio = w.CreateGameObject("AudioManeger")->AddComponent<AudioManeger>();
         fx = w.CreateGameObject("EffectManeger")->AddComponent<EffectManeger>();
         Frames(1);
@@ -48,6 +49,8 @@ protected:
         gametest::EngineTest::TearDown();
     }
     virtual bool WithHub() const { return true; }
+    // More scene objects, made before the two managers wake.
+    virtual void AddToScene(engine::World&) {}
     void Frames(int n) {
         for (int i = 0; i < n; ++i) engine.Step(1.0f / 60);
     }
