@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <string_view>
 
+#include "engine/core/StrCat.h"
+
 namespace {
 namespace fs = std::filesystem;
 
@@ -61,7 +63,7 @@ CommandLineResult ParseCommandLine(int argc, char** argv, ProgramOptions& o, std
         } else if (a == "--frames") {
             if (!value(v)) return CommandLineResult::Error;
             if (!ParseNumber(v, o.frames) || o.frames < 0) {
-                error = "--frames takes a whole number, not '" + std::string(v) + "'";
+                error = engine::StrCat("--frames takes a whole number, not '", v, "'");
                 return CommandLineResult::Error;
             }
         } else if (a == "--seconds") {
@@ -69,14 +71,14 @@ CommandLineResult ParseCommandLine(int argc, char** argv, ProgramOptions& o, std
             // NaN and the infinities parse as numbers; neither bounds a run, and
             // past the cap the frame count would not fit its integer.
             if (!ParseNumber(v, o.seconds) || !std::isfinite(o.seconds) || o.seconds < 0 || o.seconds > kMaxSeconds) {
-                error = "--seconds takes a number from 0 to " + std::to_string(static_cast<int64_t>(kMaxSeconds)) +
-                        ", not '" + std::string(v) + "'";
+                error = engine::StrCat("--seconds takes a number from 0 to ",
+                                       std::to_string(static_cast<int64_t>(kMaxSeconds)), ", not '", v, "'");
                 return CommandLineResult::Error;
             }
         } else if (a == "--seed") {
             if (!value(v)) return CommandLineResult::Error;
             if (!ParseNumber(v, o.seed)) {
-                error = "--seed takes a whole number, not '" + std::string(v) + "'";
+                error = engine::StrCat("--seed takes a whole number, not '", v, "'");
                 return CommandLineResult::Error;
             }
         } else if (a == "--save-dir") {
@@ -88,7 +90,7 @@ CommandLineResult ParseCommandLine(int argc, char** argv, ProgramOptions& o, std
         } else if (a == "--lang") {
             if (!value(v)) return CommandLineResult::Error;
             if (v != "EN" && v != "JP" && v != "KOR" && v != "CHN" && v != "CHNH") {
-                error = "--lang takes EN, JP, KOR, CHN or CHNH, not '" + std::string(v) + "'";
+                error = engine::StrCat("--lang takes EN, JP, KOR, CHN or CHNH, not '", v, "'");
                 return CommandLineResult::Error;
             }
             o.lang = v;
@@ -106,7 +108,7 @@ CommandLineResult ParseCommandLine(int argc, char** argv, ProgramOptions& o, std
             int w = 0, h = 0;
             if (x == std::string_view::npos || !ParseNumber(v.substr(0, x), w) || !ParseNumber(v.substr(x + 1), h) ||
                 w < 16 || h < 16 || w > 16384 || h > 16384) {
-                error = "--screen takes WIDTHxHEIGHT, not '" + std::string(v) + "'";
+                error = engine::StrCat("--screen takes WIDTHxHEIGHT, not '", v, "'");
                 return CommandLineResult::Error;
             }
             o.screenWidth = w;
@@ -128,12 +130,12 @@ CommandLineResult ParseCommandLine(int argc, char** argv, ProgramOptions& o, std
             if (c2 == std::string_view::npos || !ParseNumber(v.substr(0, c1), click.x) ||
                 !ParseNumber(v.substr(c1 + 1, c2 - c1 - 1), click.y) || !ParseNumber(v.substr(c2 + 1), click.frame) ||
                 click.x < 0 || click.y < 0 || click.frame < 0) {
-                error = "--test-click takes X,Y,FRAME, not '" + std::string(v) + "'";
+                error = engine::StrCat("--test-click takes X,Y,FRAME, not '", v, "'");
                 return CommandLineResult::Error;
             }
             o.testClicks.push_back(click);
         } else {
-            error = "unknown option '" + std::string(a) + "'";
+            error = engine::StrCat("unknown option '", a, "'");
             return CommandLineResult::Error;
         }
     }

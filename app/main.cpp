@@ -22,6 +22,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/NumericCast.h"
 #include "engine/core/Random.h"
+#include "engine/core/StrCat.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
 #include "engine/resources/Resources.h"
@@ -192,7 +193,7 @@ int main(int argc, char** argv) {
             code = 1;
         }
     }
-    engine::EventLog::Emit("exit after " + std::to_string(frames) + " frames");
+    engine::EventLog::Emit(engine::StrCat("exit after ", std::to_string(frames), " frames"));
     backend->Shutdown(engine);
     return code;
 }

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <limits>
 
+#include "engine/core/StrCat.h"
 #include "engine/resources/TextUtil.h"
 
 namespace engine {
@@ -73,12 +74,12 @@ bool FromJson(const json& j, std::string& v, std::string& err) {
 template <int N>
 static bool ReadFloats(const json& j, float* out, std::string& err) {
     if (!j.is_array() || j.size() != N) {
-        err = "expected an array of " + std::to_string(N) + " numbers";
+        err = StrCat("expected an array of ", std::to_string(N), " numbers");
         return false;
     }
     for (int i = 0; i < N; ++i) {
         if (!j[static_cast<size_t>(i)].is_number()) {
-            err = "expected an array of " + std::to_string(N) + " numbers";
+            err = StrCat("expected an array of ", std::to_string(N), " numbers");
             return false;
         }
         out[i] = j[static_cast<size_t>(i)].get<float>();

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/core/Math.h"
+#include "engine/core/StrCat.h"
 
 namespace engine {
 
@@ -36,7 +37,7 @@ bool FromJson(const nlohmann::json& j, std::vector<T>& v, std::string& err) {
     for (size_t i = 0; i < j.size(); ++i) {
         T item{};
         if (!FromJson(j[i], item, err)) {
-            err = "[" + std::to_string(i) + "]: " + err;
+            err = StrCat("[", std::to_string(i), "]: ", err);
             return false;
         }
         v.push_back(std::move(item));

@@ -1,4 +1,5 @@
 #include "engine/input/InputSettings.h"
+#include "engine/core/StrCat.h"
 
 #include <nlohmann/json.hpp>
 
@@ -187,7 +188,7 @@ InputSettings InputSettings::Parse(const std::string& text, const std::string& s
                 AxisBinding a;
                 std::string err;
                 if (ParseAxis(j["axes"][i], a, err)) Upsert(s.axes, std::move(a));
-                else fail("/axes/" + std::to_string(i) + ": " + err);
+                else fail(StrCat("/axes/", std::to_string(i), ": ", err));
             }
         }
     }
@@ -199,7 +200,7 @@ InputSettings InputSettings::Parse(const std::string& text, const std::string& s
                 ButtonBinding b;
                 std::string err;
                 if (ParseButton(j["buttons"][i], b, err)) Upsert(s.buttons, std::move(b));
-                else fail("/buttons/" + std::to_string(i) + ": " + err);
+                else fail(StrCat("/buttons/", std::to_string(i), ": ", err));
             }
         }
     }

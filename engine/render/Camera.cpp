@@ -1,4 +1,5 @@
 #include "engine/render/Camera.h"
+#include "engine/core/StrCat.h"
 
 #include <algorithm>
 #include <cmath>
@@ -166,7 +167,7 @@ bool ReadCullingMask(Camera& c, const nlohmann::json& j, std::string& err) {
             int layer = -1;
             if (!FromJson(e, layer, err)) return false;
             if (layer < 0 || layer > 31) {
-                err = "layer " + std::to_string(layer) + " is outside 0..31";
+                err = StrCat("layer ", std::to_string(layer), " is outside 0..31");
                 return false;
             }
             mask |= 1u << layer;

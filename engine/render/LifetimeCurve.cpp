@@ -1,4 +1,5 @@
 #include "engine/render/LifetimeCurve.h"
+#include "engine/core/StrCat.h"
 
 #include <algorithm>
 
@@ -40,7 +41,7 @@ bool FromJson(const nlohmann::json& j, LifetimeCurve& v, std::string& err) {
     for (size_t i = 0; i < j.size(); ++i) {
         Vector2 k;
         if (!FromJson(j[i], k, err)) {
-            err = "[" + std::to_string(i) + "]: " + err;
+            err = StrCat("[", std::to_string(i), "]: ", err);
             return false;
         }
         keys.push_back({k.x, k.y});

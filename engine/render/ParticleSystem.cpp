@@ -1,4 +1,5 @@
 #include "engine/render/ParticleSystem.h"
+#include "engine/core/StrCat.h"
 
 #include <algorithm>
 #include <cmath>
@@ -362,7 +363,7 @@ bool ReadBursts(ParticleSystem& p, const nlohmann::json& j, std::string& err) {
             ok = false;
         }
         if (!ok) {
-            err = "[" + std::to_string(i) + "]: " + err;
+            err = StrCat("[", std::to_string(i), "]: ", err);
             return false;
         }
         out.push_back(b);

@@ -1,4 +1,5 @@
 #include "engine/ui/EventTrigger.h"
+#include "engine/core/StrCat.h"
 
 #include "engine/core/TypeRegistry.h"
 #include "engine/core/EnumJson.h"
@@ -61,19 +62,19 @@ ENGINE_REGISTER(EventTrigger) {
         for (size_t i = 0; i < j.size(); ++i) {
             const auto& e = j[i];
             if (!e.is_object() || !e.contains("event")) {
-                err = "[" + std::to_string(i) + "]: an entry needs an \"event\"";
+                err = StrCat("[", std::to_string(i), "]: an entry needs an \"event\"");
                 return false;
             }
             PointerEventType type{};
             if (!FromJson(e["event"], type, err)) {
-                err = "[" + std::to_string(i) + "]/event: " + err;
+                err = StrCat("[", std::to_string(i), "]/event: ", err);
                 return false;
             }
             nlohmann::json call = e;
             call.erase("event");
             PersistentCall c;
             if (!FromJson(call, c, err)) {
-                err = "[" + std::to_string(i) + "]: " + err;
+                err = StrCat("[", std::to_string(i), "]: ", err);
                 return false;
             }
             t.Entry(type).PersistentCalls().push_back(std::move(c));

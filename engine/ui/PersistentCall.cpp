@@ -1,4 +1,5 @@
 #include "engine/ui/PersistentCall.h"
+#include "engine/core/StrCat.h"
 
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
@@ -63,7 +64,7 @@ bool FromJson(const nlohmann::json& j, std::vector<PersistentCall>& v, std::stri
         for (size_t i = 0; i < j.size(); ++i) {
             PersistentCall c;
             if (!FromJson(j[i], c, err)) {
-                err = "[" + std::to_string(i) + "]: " + err;
+                err = StrCat("[", std::to_string(i), "]: ", err);
                 return false;
             }
             out.push_back(std::move(c));

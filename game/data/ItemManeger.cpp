@@ -4,6 +4,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/core/StrCat.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/resources/Resources.h"
 #include "engine/resources/TextReader.h"
@@ -120,14 +121,14 @@ void ItemManeger::ItemDataSheetRead(const std::string& path, const std::string& 
         cell.sheetItemCount = cell.itemCount;
         cell.itemMaxCount = num(8);
         if (!col(9).empty()) {
-            const std::string p = "Prefab/UiItem/" + std::string(col(9));
+            const std::string p = engine::StrCat("Prefab/UiItem/", col(9));
             if (engine::Resources::Get().Exists(p, engine::Resources::Kind::Template)) cell.Ui3DItemObject = p;
         }
         cell.itemUseMethod = std::string(col(10));
         cell.itemName = std::string(col(11));
         cell.itemDescription = std::string(col(12));
         if (!col(13).empty()) {
-            const std::string p = "Sprite/" + std::string(col(13));
+            const std::string p = engine::StrCat("Sprite/", col(13));
             if (engine::Resources::Get().Exists(p, engine::Resources::Kind::Texture)) cell.icon2d = p;
         }
         cell.SellPrice = num(14);
@@ -353,7 +354,7 @@ void ItemManeger::InventryItemNameCheck() {
 int ItemManeger::GetWorldIncarnationCount(int worldNumber) {
     auto it = allWorldIncarnationCount.find(std::to_string(worldNumber));
     if (it == allWorldIncarnationCount.end()) {
-        Log::Once(engine::LogLevel::Warning, "ItemManeger.Incarnation." + std::to_string(worldNumber),
+        Log::Once(engine::LogLevel::Warning, engine::StrCat("ItemManeger.Incarnation.", std::to_string(worldNumber)),
                   Log::Concat("no regeneration count for world ", worldNumber, "; using 1"));
         return 1;
     }

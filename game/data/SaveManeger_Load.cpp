@@ -2,6 +2,7 @@
 // game relies on.
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/core/StrCat.h"
 #include "game/data/EquipOptionManeger.h"
 #include "game/data/ItemManeger.h"
 #include "game/data/LevelManeger.h"
@@ -15,7 +16,7 @@ using engine::Log;
 
 std::string SaveManeger::JoinInts(const std::vector<int>& values) {
     std::string out;
-    for (std::size_t i = 0; i < values.size(); ++i) out += (i ? "," : "") + std::to_string(values[i]);
+    for (std::size_t i = 0; i < values.size(); ++i) out += engine::StrCat(i ? "," : "", std::to_string(values[i]));
     return out;
 }
 

@@ -4,6 +4,7 @@
 #include <cstddef>
 
 #include "engine/core/Log.h"
+#include "engine/core/StrCat.h"
 #include "engine/core/Transform.h"
 #include "game/data/LevelManeger.h"
 #include "game/enemy/EnemyActionTable.h"
@@ -275,7 +276,7 @@ std::array<std::array<std::string, 3>, 3> GameMaster::specialMovenameAllMake() {
     const auto& only = specialMoveNameOnlyMake();
     std::array<std::array<std::string, 3>, 3> all;
     for (int move = 0; move < 3; ++move)
-        for (int lv = 0; lv < 3; ++lv) all[move][lv] = "Lv" + std::to_string(lv + 1) + " " + only[move];
+        for (int lv = 0; lv < 3; ++lv) all[move][lv] = engine::StrCat("Lv", std::to_string(lv + 1), " ", only[move]);
     return all;
 }
 

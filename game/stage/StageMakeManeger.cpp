@@ -5,6 +5,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/core/StrCat.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/Light.h"
@@ -227,7 +228,7 @@ void StageMakeManeger::ApplyInitLine(const std::vector<std::string_view>& f, std
         if (!names) return;
         std::vector<std::string_view> boards = engine::TextUtil::Split(*names, '/');
         randomBossIndex = engine::Random::Range(0, static_cast<int>(boards.size()));
-        if (hub) hub->nowBossUIobj = engine::Template::Load("UI/" + std::string(boards[randomBossIndex]));
+        if (hub) hub->nowBossUIobj = engine::Template::Load(engine::StrCat("UI/", boards[randomBossIndex]));
     } else if (key == "RandomDungeonAreaBossName") {
         // The names stand in the order of the boards drawn by the line before.
         if (auto name = text(static_cast<size_t>(randomBossIndex) + 1))
@@ -375,7 +376,7 @@ void StageMakeManeger::PlaceRoom(const StageMapData& map, int x, int y, const st
     const float s = ChipBaseSize;
     const int w = roomSizeX;
     const int h = roomSizeY;
-    const std::string roomName = "b" + std::string(f[1]);
+    const std::string roomName = engine::StrCat("b", f[1]);
     const engine::Vector3 centre{x * s + w * s / 2, 0, -y * s - mapOffsetZ - h * s / 2};
     engine::GameObject* room = engine::Instantiate(*battleAreaObj, centre, engine::math::Identity());
     chip = room;
@@ -441,7 +442,7 @@ void StageMakeManeger::PlaceDoor(const StageMapData& map, int x, int y, const st
         map.Warn(x, y, "the door template carries no DoorParentChip");
         return;
     }
-    parentChip->areaObject = AreaObjectGet("b" + std::string(f[1]));
+    parentChip->areaObject = AreaObjectGet(engine::StrCat("b", f[1]));
     if (!parentChip->areaObject)
         map.Warn(x, y, Log::Concat("door of room b", f[1], " comes before its room (or the room is missing)"));
 }

@@ -1,6 +1,7 @@
 // The open tower and arena lists as the home and selection screens read them,
 // the arena lists, and the restart from the beginning.
 #include "engine/core/Log.h"
+#include "engine/core/StrCat.h"
 #include "engine/resources/TextUtil.h"
 #include "game/data/LevelManeger.h"
 #include "game/data/SaveManeger.h"
@@ -77,8 +78,8 @@ void UIManeger::BattleArenaMapSet() {
                                  " fields where 9 are needed: ", engine::TextUtil::Escape(row));
             continue;
         }
-        ArenaStageObject.push_back(engine::Template::Load("ArenaPreviewStagePrefab/" + std::string(f[1])));
-        ArenaBossObject.push_back(engine::Template::Load("UI/" + std::string(f[3])));
+        ArenaStageObject.push_back(engine::Template::Load(engine::StrCat("ArenaPreviewStagePrefab/", f[1])));
+        ArenaBossObject.push_back(engine::Template::Load(engine::StrCat("UI/", f[3])));
         ArenaBossName.emplace_back(f[4]);
         ArenaLimitTime.push_back(engine::TextUtil::ParseFloatOr(f[7], 0.0f));
         ArenaTargetPoint.push_back(engine::TextUtil::ParseFloatOr(f[8], 0.0f));

@@ -18,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/StrCat.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/resources/TextUtil.h"
 #include "game/data/ItemManeger.h"
@@ -182,7 +183,7 @@ inline void CheckInit(Report& report, Floor& floor, const Tables& t) {
             if (need(1) && !IsColour(f[1]))
                 report.Error(path, i, Log::Concat("\"", TextUtil::Escape(f[1]), "\" is not a colour"));
         } else if (key == "AreaBossUIobjName") {
-            if (need(1) && !Exists("UI/" + std::string(f[1]), Kind::Template))
+            if (need(1) && !Exists(engine::StrCat("UI/", f[1]), Kind::Template))
                 report.Warning(path, i, Log::Concat("no template \"UI/", f[1], "\""));
         } else if (key == "AreaBossName") {
             need(1);
@@ -308,7 +309,7 @@ inline void CheckObjectMap(Report& report, Floor& floor, const Tables& t) {
                 case 'b': {
                     if (!need(2)) break;
                     if (!IsInt(f[1])) report.Error(path, y, Log::Concat(where, "the room number is not an integer"));
-                    const std::string name = "b" + std::string(f[1]);
+                    const std::string name = engine::StrCat("b", f[1]);
                     if (!isFloor(x, y)) report.Error(path, y, Log::Concat(where, "a room must stand on a floor cell"));
                     Floor::Room room;
                     room.line = static_cast<std::size_t>(y);
@@ -324,7 +325,7 @@ inline void CheckObjectMap(Report& report, Floor& floor, const Tables& t) {
                 case 'd':
                     if (!need(3)) break;
                     chip(2);
-                    if (!floor.rooms.count("b" + std::string(f[1])))
+                    if (!floor.rooms.count(engine::StrCat("b", f[1])))
                         report.Error(path, y, Log::Concat(where, "room \"b", f[1], "\" is not made before this door"));
                     break;
                 case 'c':

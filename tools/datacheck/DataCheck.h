@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "engine/core/StrCat.h"
 #include "engine/resources/Resources.h"
 #include "engine/resources/TextReader.h"
 
@@ -60,8 +61,8 @@ private:
         if (auto file = engine::Resources::Get().FindFile(resource, engine::Resources::Kind::Text))
             where = file->string();
         problems.push_back(
-            {severity, engine::Log::Concat(where, line ? ":" + std::to_string(line) : std::string(), ": ",
-                                           severity == Severity::Warning ? "warning: " : "", message)});
+            {severity, engine::Log::Concat(where, line ? engine::StrCat(":", std::to_string(line)) : std::string(),
+                                           ": ", severity == Severity::Warning ? "warning: " : "", message)});
     }
     std::vector<Problem> problems;
 };

@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/JsonFields.h"
+#include "engine/core/StrCat.h"
 
 namespace engine {
 
@@ -158,7 +159,7 @@ std::optional<ScriptedInput> ScriptedInput::FromJson(const std::string& text, st
     ScriptedInput s;
     for (size_t i = 0; i < j["events"].size(); ++i) {
         const json& e = j["events"][i];
-        const std::string at = "/events/" + std::to_string(i);
+        const std::string at = StrCat("/events/", std::to_string(i));
         auto fail = [&](const std::string& what) {
             error = at + ": " + what;
             return std::nullopt;

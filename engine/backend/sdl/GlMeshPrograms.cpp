@@ -4,6 +4,7 @@
 
 #include "engine/backend/sdl/GlResourceCache.h"
 #include "engine/core/Log.h"
+#include "engine/core/StrCat.h"
 #include "engine/render/Material.h"
 #include "engine/render/Texture.h"
 
@@ -145,10 +146,10 @@ GlProgram* GlMeshPrograms::Program(int variant) {
     if (variant & kNoLookup) defines += "#define NO_LOOKUP 1\n";
     slot = std::make_unique<GlProgram>();
     std::string why;
-    if (!slot->Build("mesh variant " + std::to_string(variant), (defines + kMeshVertex).c_str(),
+    if (!slot->Build(StrCat("mesh variant ", std::to_string(variant)), (defines + kMeshVertex).c_str(),
                      (defines + kMeshFragment).c_str(), why)) {
         lastError_ = why;
-        Log::Once(LogLevel::Error, "glmesh:" + std::to_string(variant), why);
+        Log::Once(LogLevel::Error, StrCat("glmesh:", std::to_string(variant)), why);
         return nullptr;
     }
     return slot.get();

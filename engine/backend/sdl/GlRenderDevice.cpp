@@ -9,6 +9,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/StrCat.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
@@ -50,7 +51,7 @@ GlRenderDevice::~GlRenderDevice() {
 
 bool GlRenderDevice::Init(std::shared_ptr<TtfFonts> fonts) {
     if (epoxy_gl_version() < 33) {
-        error_ = "OpenGL 3.3 is not available (found " + std::to_string(epoxy_gl_version()) + ")";
+        error_ = StrCat("OpenGL 3.3 is not available (found ", std::to_string(epoxy_gl_version()), ")");
         return false;
     }
     cache_ = std::make_unique<GlResourceCache>();

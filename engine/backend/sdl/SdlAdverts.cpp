@@ -5,6 +5,7 @@
 
 #include "engine/backend/sdl/GlRenderDevice.h"
 #include "engine/core/Log.h"
+#include "engine/core/StrCat.h"
 
 namespace engine {
 
@@ -75,7 +76,7 @@ void SdlAdverts::Draw(GlRenderDevice& device, int width, int height) const {
     device.FillRect({w * 0.1f, h * 0.3f, w * 0.8f, h * 0.45f}, Color{0.16f, 0.2f, 0.32f, 1});
     device.DrawLabel("Advertisement", {0, h * 0.62f, w, unit * 2}, unit * 1.4f, Color::White());
     const int secondsLeft = static_cast<int>(std::ceil(SecondsLeft()));
-    device.DrawLabel("Reward in " + std::to_string(secondsLeft), {0, h * 0.42f, w, unit * 2}, unit,
+    device.DrawLabel(StrCat("Reward in ", std::to_string(secondsLeft)), {0, h * 0.42f, w, unit * 2}, unit,
                      Color{0.85f, 0.9f, 1.0f, 1});
     device.DrawLabel(placement_, {0, h * 0.33f, w, unit * 1.2f}, unit * 0.6f, Color{0.6f, 0.65f, 0.75f, 1});
     const Rect skip = SkipButton(width, height);

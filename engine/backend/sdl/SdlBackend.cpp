@@ -20,6 +20,7 @@
 #include "engine/backend/sdl/TtfFonts.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/core/StrCat.h"
 #include "engine/input/InputSystem.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Sprite.h"
@@ -91,7 +92,7 @@ std::unique_ptr<SdlBackend> SdlBackend::Create(const Options& options, std::stri
         return fail(why);
     }
     if (epoxy_gl_version() < 33) {
-        const std::string why = "OpenGL 3.3 is not available (found " + std::to_string(epoxy_gl_version()) + ")";
+        const std::string why = StrCat("OpenGL 3.3 is not available (found ", std::to_string(epoxy_gl_version()), ")");
         SDL_GL_DeleteContext(context);
         SDL_DestroyWindow(window);
         SDL_Quit();

@@ -3,6 +3,7 @@
 
 #include "tests/game/TestSupport.h"
 #include "tools/datacheck/CheckItemSheets.h"
+#include "engine/core/StrCat.h"
 
 namespace {
 
@@ -16,7 +17,8 @@ TEST_F(ItemManegerDataCheck, ReportsTheFaultsTheCodeCannotLiveWith) {
                                      "a,b,c,d,3,2,0,0,99,p,none,薬,説明,i,1,1\n");
     Put(SaveManeger::kEquipSheetPath, "h\n5,ヴォルンホロウ GⅠ,1,0,11,0,1\n0,幻の剣,1,10,11,0,1");
     std::string options = "h";
-    for (int k = 0; k < 32; ++k) options += "\n" + std::to_string(k == 3 ? 9 : k) + ",maybe,n,0,0,0,d,l,0";
+    for (int k = 0; k < 32; ++k)
+        options += engine::StrCat("\n", std::to_string(k == 3 ? 9 : k), ",maybe,n,0,0,0,d,l,0");
     Put(EquipOptionManeger::kOptionSheetPath, options);
     datacheck::Report r;
     datacheck::itemsheets::CheckItemSheets(r);

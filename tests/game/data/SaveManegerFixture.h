@@ -11,6 +11,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/core/StrCat.h"
 #include "engine/resources/Resources.h"
 #include "engine/save/SaveStore.h"
 #include "engine/services/Locale.h"
@@ -52,7 +53,7 @@ inline const char* kEquipment = "ID,name,level,limit,power,grade,gauge\n"
 inline std::string OptionSheet() {
     std::string s = "ID,Overlay,Name,Lv1,Lv2,Lv3,Description,LvDescription,category";
     for (int k = 0; k < EquipOptionManeger::kOptionCodeCount; ++k)
-        s += "\n" + std::to_string(k) + ",false,オプション" + std::to_string(k) + ",0.1,0.2,0.3,説明,Lv,1";
+        s += engine::StrCat("\n", std::to_string(k), ",false,オプション", std::to_string(k), ",0.1,0.2,0.3,説明,Lv,1");
     return s;
 }
 

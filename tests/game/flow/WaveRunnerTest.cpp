@@ -5,6 +5,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/core/StrCat.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/resources/Resources.h"
 #include "engine/resources/Template.h"
@@ -203,7 +204,7 @@ TEST_F(WaveRunnerTest, OverlongSectionIsRefusedWithFileAndLine) {
 
 TEST_F(WaveRunnerTest, TemplateLineLimitsAndEmptySlots) {
     std::string names;
-    for (int i = 0; i < 42; ++i) names += (i ? "," : "") + std::string(i == 1 ? "NoSuchKind" : "SkeletonNormalAi");
+    for (int i = 0; i < 42; ++i) names += engine::StrCat(i ? "," : "", i == 1 ? "NoSuchKind" : "SkeletonNormalAi");
     Load(names + "\nEOF\n");
     EXPECT_TRUE(Logged("text/TestTowerArea1Wave:1: 42 enemy templates"));
     EXPECT_EQ(hub->EnemyPopUpName[0], "SkeletonNormalAi");
