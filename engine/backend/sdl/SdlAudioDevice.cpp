@@ -1,6 +1,7 @@
 #include "engine/backend/sdl/SdlAudioDevice.h"
 
 #include <SDL.h>
+#include <dlfcn.h>
 
 #include <algorithm>
 #include <cmath>
@@ -10,11 +11,33 @@
 
 namespace engine {
 
+namespace {
+
+void DiscardAlsaMessage(const char*, int, const char*, int, const char*, ...) {}
+
+// On a machine with no sound card, the ALSA library prints a page of its own
+// configuration errors before SDL reports the failure, which the backend tells
+// in one line. SDL loads ALSA by name at run time, so its message printer is
+// replaced the same way; the library stays loaded for the process, as SDL keeps it.
+void SilenceAlsaMessages() {
+    static bool done = false;
+    if (done) return;
+    done = true;
+    using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
+    using SetHandler = int (*)(Handler);
+    void* alsa = dlopen("libasound.so.2", RTLD_LAZY | RTLD_LOCAL);
+    if (!alsa) return;
+    if (auto set = reinterpret_cast<SetHandler>(dlsym(alsa, "snd_lib_error_set_handler"))) set(&DiscardAlsaMessage);
+}
+
+}  // namespace
+
 std::unique_ptr<SdlAudioDevice> SdlAudioDevice::Open(std::string* error) {
     auto fail = [&](const std::string& why) {
         if (error) *error = why;
         return nullptr;
     };
+    SilenceAlsaMessages();
     const bool ownsSubsystem = !SDL_WasInit(SDL_INIT_AUDIO);
     if (ownsSubsystem && SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
         return fail(std::string("SDL audio: ") + SDL_GetError());

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <thread>
 
@@ -248,8 +249,12 @@ bool SdlBackend::Init(Engine& engine) {
     UpdateSize();
 
     std::string why;
-    if (auto audio = SdlAudioDevice::Open(&why)) engine.System<AudioSystem>().SetDevice(std::move(audio));
-    else Log::Warning("audio: no output device (", why, "); the game runs silent");
+    if (auto audio = SdlAudioDevice::Open(&why)) {
+        engine.System<AudioSystem>().SetDevice(std::move(audio));
+    } else {
+        // One line whatever the log switch says: a player should know why the game is silent.
+        std::fprintf(stderr, "audio: no output device (%s); the game runs silent\n", why.c_str());
+    }
 
     services.SetAdverts(std::make_unique<SdlAdverts>([] { return Seconds(SDL_GetPerformanceCounter()); }));
     services.SetShare(std::make_unique<FolderShare>(std::filesystem::path{}, [](const std::string& text) {
