@@ -45,6 +45,17 @@ bool HasDisplay() {
     return (x && *x) || (w && *w);
 }
 
+// The demonstration's save folder lasts as long as the run: the guard outlives
+// the engine, so the save store is closed before its folder goes.
+struct TempFolder {
+    std::string path;
+    ~TempFolder() {
+        if (path.empty()) return;
+        std::error_code ec;
+        std::filesystem::remove_all(path, ec);
+    }
+};
+
 std::string MakeTempSaveDir() {
     std::error_code ec;
     std::filesystem::path base = std::filesystem::temp_directory_path(ec);
@@ -112,6 +123,7 @@ int main(int argc, char** argv) {
     engine::Random::Seed(opt.seed);
     if (!opt.assetsDir.empty()) engine::Resources::Get().SetRoot(opt.assetsDir);
 
+    TempFolder demoSave;
     std::unique_ptr<engine::Backend> backend;
     if (!opt.headless) {
         if (!HasDisplay()) {
@@ -132,7 +144,7 @@ int main(int argc, char** argv) {
             engine::StartSettings{opt.screenWidth, opt.screenHeight, opt.lang});
     if (opt.headless && opt.demo) {
         opt.autoplay = true;
-        if (opt.saveDir.empty()) opt.saveDir = MakeTempSaveDir();
+        if (opt.saveDir.empty()) opt.saveDir = demoSave.path = MakeTempSaveDir();
     }
     engine::DataFolder::SetPath(opt.saveDir);
 
