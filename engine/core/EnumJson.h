@@ -2,36 +2,29 @@
 // Template fields of enum type read either by name ("CameraObjects", letter case
 // ignored) or by their integer value, so JSON templates stay readable.
 #include <cstddef>
+#include <cstdint>
+#include <functional>
 #include <initializer_list>
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 #include <string>
 #include <utility>
-
-#include "engine/resources/TextUtil.h"
 
 namespace engine {
 
 namespace detail {
+// The index of the entry `j` names (by name or by value) among `count` entries
+// that `entry` lists; -1, with `err` listing the names, when it names none.
+int MatchEnumJson(const nlohmann::json& j, std::string& err, std::size_t count,
+                  const std::function<std::pair<const char*, int64_t>(std::size_t)>& entry);
+
 template <typename E, typename It>
 bool ReadEnumJsonRange(const nlohmann::json& j, E& out, std::string& err, It begin, It end) {
-    if (j.is_string()) {
-        const std::string s = j.get<std::string>();
-        for (It it = begin; it != end; ++it)
-            if (TextUtil::EqualsIgnoreCase(s, it->first)) {
-                out = it->second;
-                return true;
-            }
-    } else if (j.is_number_integer()) {
-        const auto v = j.get<int64_t>();
-        for (It it = begin; it != end; ++it)
-            if (static_cast<int64_t>(it->second) == v) {
-                out = it->second;
-                return true;
-            }
-    }
-    err = "expected one of";
-    for (It it = begin; it != end; ++it) err += std::string(" ") + it->first;
-    return false;
+    const int found = MatchEnumJson(j, err, static_cast<std::size_t>(end - begin), [begin](std::size_t i) {
+        return std::pair<const char*, int64_t>(begin[i].first, static_cast<int64_t>(begin[i].second));
+    });
+    if (found < 0) return false;
+    out = begin[found].second;
+    return true;
 }
 }  // namespace detail
 

@@ -1,6 +1,7 @@
 #include "engine/core/JsonFields.h"
 
 #include <cmath>
+#include <nlohmann/json.hpp>
 #include <limits>
 
 #include "engine/core/StrCat.h"
@@ -9,6 +10,38 @@
 namespace engine {
 
 using nlohmann::json;
+
+bool ForEachJsonArrayItem(const json& j, std::string& err, const std::function<void()>& start,
+                          const std::function<bool(const json&, std::string&)>& item) {
+    if (!j.is_array()) {
+        err = "expected an array";
+        return false;
+    }
+    start();
+    for (size_t i = 0; i < j.size(); ++i) {
+        if (!item(j[i], err)) {
+            err = StrCat("[", std::to_string(i), "]: ", err);
+            return false;
+        }
+    }
+    return true;
+}
+
+bool ForEachJsonObjectMember(const json& j, std::string& err, const std::function<void()>& start,
+                             const std::function<bool(const std::string&, const json&, std::string&)>& member) {
+    if (!j.is_object()) {
+        err = "expected an object";
+        return false;
+    }
+    start();
+    for (auto it = j.begin(); it != j.end(); ++it) {
+        if (!member(it.key(), it.value(), err)) {
+            err = StrCat(it.key(), ": ", err);
+            return false;
+        }
+    }
+    return true;
+}
 
 bool FromJson(const json& j, bool& v, std::string& err) {
     if (!j.is_boolean()) {

@@ -1,14 +1,19 @@
 #pragma once
 // Readers from template JSON into field values. A reader returns false and fills
 // `error` (without the JSON path, which the caller adds) when the value is unfit.
+//
+// Only the JSON library's declarations are seen here: the readers of lists and
+// dictionaries walk the value through two functions of JsonFields.cpp, so the
+// many files that register fields never parse the library itself.
 #include <cstdint>
+#include <functional>
 #include <map>
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "engine/core/Math.h"
-#include "engine/core/StrCat.h"
 
 namespace engine {
 
@@ -27,40 +32,38 @@ bool FromJson(const nlohmann::json& j, Quaternion& v, std::string& err);
 bool FromJson(const nlohmann::json& j, Color& v, std::string& err);
 bool FromJson(const nlohmann::json& j, Rect& v, std::string& err);
 
+// "expected an array" when `j` is none; otherwise calls `start` once, then `item`
+// for each element in order, and stops with false at the first one it refuses
+// (`err` then reads "[i]: " and the item's message).
+bool ForEachJsonArrayItem(const nlohmann::json& j, std::string& err, const std::function<void()>& start,
+                          const std::function<bool(const nlohmann::json&, std::string&)>& item);
+// The same over an object's members, in key order; a refusal reads "key: message".
+bool ForEachJsonObjectMember(
+    const nlohmann::json& j, std::string& err, const std::function<void()>& start,
+    const std::function<bool(const std::string&, const nlohmann::json&, std::string&)>& member);
+
 template <typename T>
 bool FromJson(const nlohmann::json& j, std::vector<T>& v, std::string& err) {
-    if (!j.is_array()) {
-        err = "expected an array";
-        return false;
-    }
-    v.clear();
-    for (size_t i = 0; i < j.size(); ++i) {
-        T item{};
-        if (!FromJson(j[i], item, err)) {
-            err = StrCat("[", std::to_string(i), "]: ", err);
-            return false;
-        }
-        v.push_back(std::move(item));
-    }
-    return true;
+    return ForEachJsonArrayItem(
+        j, err, [&v] { v.clear(); },
+        [&v](const nlohmann::json& e, std::string& why) {
+            T item{};
+            if (!FromJson(e, item, why)) return false;
+            v.push_back(std::move(item));
+            return true;
+        });
 }
 
 template <typename T>
 bool FromJson(const nlohmann::json& j, std::map<std::string, T>& v, std::string& err) {
-    if (!j.is_object()) {
-        err = "expected an object";
-        return false;
-    }
-    v.clear();
-    for (auto it = j.begin(); it != j.end(); ++it) {
-        T item{};
-        if (!FromJson(it.value(), item, err)) {
-            err = it.key() + ": " + err;
-            return false;
-        }
-        v.emplace(it.key(), std::move(item));
-    }
-    return true;
+    return ForEachJsonObjectMember(
+        j, err, [&v] { v.clear(); },
+        [&v](const std::string& key, const nlohmann::json& e, std::string& why) {
+            T item{};
+            if (!FromJson(e, item, why)) return false;
+            v.emplace(key, std::move(item));
+            return true;
+        });
 }
 
 // Enums read from their integer value.

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "engine/core/TypeRegistry.h"
+#include "engine/core/TypeBuilder.h"
 #include "engine/core/EnumJson.h"
 
 namespace engine {

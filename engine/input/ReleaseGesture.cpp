@@ -1,6 +1,6 @@
 #include "engine/input/ReleaseGesture.h"
 
-#include "engine/core/TypeRegistry.h"
+#include "engine/core/TypeBuilder.h"
 
 namespace engine {
 

@@ -2,6 +2,7 @@
 #include "engine/core/StrCat.h"
 
 #include <algorithm>
+#include <nlohmann/json.hpp>
 
 #include "engine/core/JsonFields.h"
 #include "engine/core/Math.h"

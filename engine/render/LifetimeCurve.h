@@ -2,7 +2,7 @@
 // A value over a particle's life (0 at birth, 1 at death), given by keyframes
 // joined by straight lines and held flat before the first and after the last.
 // Templates write a number (flat) or [[time, value], ...].
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 #include <string>
 #include <vector>
 

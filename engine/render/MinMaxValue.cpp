@@ -1,5 +1,7 @@
 #include "engine/render/MinMaxValue.h"
 
+#include <nlohmann/json.hpp>
+
 #include "engine/core/JsonFields.h"
 
 namespace engine {

@@ -1,7 +1,7 @@
 #pragma once
 // A particle number: one constant or a random pick between two. Templates write
 // a number (constant), [min, max] or {"min": a, "max": b}.
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 #include <string>
 
 #include "engine/render/MinMax.h"

@@ -1,7 +1,7 @@
 #include "engine/render/SpriteRenderer.h"
 
 #include "engine/core/Transform.h"
-#include "engine/core/TypeRegistry.h"
+#include "engine/core/TypeBuilder.h"
 
 namespace engine {
 

@@ -1,9 +1,11 @@
 #include "engine/resources/Template.h"
 
+#include <nlohmann/json.hpp>
 #include <unordered_map>
 #include <unordered_set>
 
 #include "engine/core/Engine.h"
+#include "engine/core/JsonFields.h"
 #include "engine/core/Log.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/resources/Resources.h"
@@ -186,7 +188,7 @@ struct TemplateBuilder {
             auto sub = Template::Load(j["template"].get<std::string>());
             if (!sub) return nullptr;
             TemplateBuilder inner{*sub, errors};
-            GameObject* o = inner.Build(world, sub->json_, parent, "", sub->name_);
+            GameObject* o = inner.Build(world, *sub->json_, parent, "", sub->name_);
             if (o) ApplyCommon(o, j, where);
             return o;
         }
@@ -217,6 +219,9 @@ struct TemplateBuilder {
     }
 };
 
+Template::Template() : json_(std::make_unique<json>()) {}
+Template::~Template() = default;
+
 std::shared_ptr<const Template> Template::Parse(const std::string& path, const std::string& text, std::string& error) {
     json j = json::parse(text, nullptr, false);
     if (j.is_discarded()) {
@@ -230,7 +235,7 @@ std::shared_ptr<const Template> Template::Parse(const std::string& path, const s
     Loading().erase(path);
     if (!ok) return nullptr;
     t->name_ = j.contains("name") && j["name"].is_string() ? j["name"].get<std::string>() : Stem(path);
-    t->json_ = std::move(j);
+    *t->json_ = std::move(j);
     return t;
 }
 
@@ -270,7 +275,7 @@ void FinishTree(World& world, GameObject* root) {
 
 GameObject* Template::Instantiate(World& world, Transform* parent, std::vector<std::string>* errors) const {
     TemplateBuilder b{*this, errors};
-    GameObject* o = b.Build(world, json_, parent, "", name_);
+    GameObject* o = b.Build(world, *json_, parent, "", name_);
     if (!o) return nullptr;
     o->SetName(name_ + "(Clone)");
     FinishTree(world, o);
@@ -280,7 +285,7 @@ GameObject* Template::Instantiate(World& world, Transform* parent, std::vector<s
 GameObject* Template::Instantiate(World& world, Vector3 position, Quaternion rotation, Transform* parent,
                                   std::vector<std::string>* errors) const {
     TemplateBuilder b{*this, errors};
-    GameObject* o = b.Build(world, json_, parent, "", name_);
+    GameObject* o = b.Build(world, *json_, parent, "", name_);
     if (!o) return nullptr;
     o->SetName(name_ + "(Clone)");
     o->transform()->SetPositionAndRotation(position, rotation);

@@ -6,7 +6,7 @@
 // Unknown keys, component types and fields make the template fail to load, with
 // the file and the JSON path in the message.
 #include <memory>
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 #include <string>
 #include <vector>
 
@@ -20,6 +20,11 @@ class World;
 
 class Template {
 public:
+    Template();
+    ~Template();
+    Template(const Template&) = delete;
+    Template& operator=(const Template&) = delete;
+
     // Loads (and caches) a template by resource path. Null when missing or malformed;
     // the reason is logged once.
     static std::shared_ptr<const Template> Load(const std::string& path);
@@ -30,7 +35,7 @@ public:
     const std::string& Path() const { return path_; }
     // The name copies are named after (plus "(Clone)").
     const std::string& Name() const { return name_; }
-    const nlohmann::json& Json() const { return json_; }
+    const nlohmann::json& Json() const { return *json_; }
 
     // Every field value is applied; a value that does not fit is logged with file
     // and JSON path and that field keeps its default. Errors land in `errors` if given.
@@ -42,7 +47,7 @@ public:
 private:
     std::string path_;
     std::string name_;
-    nlohmann::json json_;
+    std::unique_ptr<nlohmann::json> json_;  // never null; held apart so this header stays light
     // Referenced templates, resolved at load so a missing one fails the parent.
     std::vector<std::shared_ptr<const Template>> refs_;
     friend struct TemplateBuilder;

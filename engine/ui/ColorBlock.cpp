@@ -1,5 +1,7 @@
 #include "engine/ui/ColorBlock.h"
 
+#include <nlohmann/json.hpp>
+
 #include "engine/core/JsonFields.h"
 
 namespace engine {

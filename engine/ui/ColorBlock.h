@@ -1,6 +1,6 @@
 #pragma once
 // The tints a control gives its target graphic in each state.
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 #include <string>
 
 #include "engine/core/Math.h"

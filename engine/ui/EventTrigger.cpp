@@ -1,7 +1,9 @@
 #include "engine/ui/EventTrigger.h"
+#include <nlohmann/json.hpp>
+
 #include "engine/core/StrCat.h"
 
-#include "engine/core/TypeRegistry.h"
+#include "engine/core/TypeBuilder.h"
 #include "engine/core/EnumJson.h"
 
 namespace engine {

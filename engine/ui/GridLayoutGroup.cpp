@@ -4,7 +4,7 @@
 #include <climits>
 #include <cmath>
 
-#include "engine/core/TypeRegistry.h"
+#include "engine/core/TypeBuilder.h"
 #include "engine/core/EnumJson.h"
 #include "engine/ui/RectTransform.h"
 

@@ -1,6 +1,6 @@
 #include "engine/ui/LayoutElement.h"
 
-#include "engine/core/TypeRegistry.h"
+#include "engine/core/TypeBuilder.h"
 
 namespace engine {
 

@@ -3,7 +3,7 @@
 // its rect, leaving `padding` free, with children aligned by `childAlignment`.
 // Laid out by the UI system after LateUpdate each frame, or on demand through
 // LayoutRebuilder. A group sets its children's anchors to its top-left corner.
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 #include <string>
 #include <vector>
 

@@ -1,4 +1,6 @@
 #include "engine/ui/PersistentCall.h"
+#include <nlohmann/json.hpp>
+
 #include "engine/core/StrCat.h"
 
 #include "engine/core/Component.h"

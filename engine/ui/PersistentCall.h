@@ -5,7 +5,7 @@
 // toggle's state as int 0/1). Only methods that registered themselves can be
 // reached. JSON: {"target": "../Menu", "method": "OnChangeMaster", "dynamic": true}
 // or {"method": "Open", "arg": "Settings"}.
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 #include <string>
 #include <vector>
 

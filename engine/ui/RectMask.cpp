@@ -1,6 +1,6 @@
 #include "engine/ui/RectMask.h"
 
-#include "engine/core/TypeRegistry.h"
+#include "engine/core/TypeBuilder.h"
 #include "engine/ui/RectTransform.h"
 
 namespace engine {

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <limits>
 
-#include "engine/core/TypeRegistry.h"
+#include "engine/core/TypeBuilder.h"
 #include "engine/core/EnumJson.h"
 #include "engine/time/Time.h"
 #include "engine/ui/LayoutRebuilder.h"

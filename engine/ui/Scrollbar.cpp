@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "engine/core/TypeRegistry.h"
+#include "engine/core/TypeBuilder.h"
 #include "engine/core/EnumJson.h"
 #include "engine/ui/ObjectPath.h"
 #include "engine/ui/RectTransform.h"

@@ -1,7 +1,7 @@
 #include "engine/ui/Selectable.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/core/TypeRegistry.h"
+#include "engine/core/TypeBuilder.h"
 #include "engine/core/EnumJson.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"

@@ -8,7 +8,7 @@
 // Rich text: <color=#RRGGBB>, <color=#RRGGBBAA>, <color=red> ... </color>,
 // <b>...</b>, <i>...</i>, <size=N>...</size>. A tag that does not parse is
 // shown as it stands.
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 #include <string>
 #include <string_view>
 #include <vector>

@@ -1,6 +1,6 @@
 #include "engine/ui/Toggle.h"
 
-#include "engine/core/TypeRegistry.h"
+#include "engine/core/TypeBuilder.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/ObjectPath.h"
 #include "engine/ui/ToggleGroup.h"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/core/TypeRegistry.h"
+#include "engine/core/TypeBuilder.h"
 #include "engine/ui/Toggle.h"
 
 namespace engine {

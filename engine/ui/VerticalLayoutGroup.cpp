@@ -1,6 +1,6 @@
 #include "engine/ui/VerticalLayoutGroup.h"
 
-#include "engine/core/TypeRegistry.h"
+#include "engine/core/TypeBuilder.h"
 
 namespace engine {
 

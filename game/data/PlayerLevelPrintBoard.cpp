@@ -2,7 +2,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
-#include "engine/core/TypeRegistry.h"
+#include "engine/core/TypeBuilder.h"
 #include "engine/core/World.h"
 #include "game/data/HudWidgetLink.h"
 #include "game/data/LevelManeger.h"

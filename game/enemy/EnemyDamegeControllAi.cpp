@@ -2,7 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "engine/core/TypeRegistry.h"
+#include "engine/core/TypeBuilder.h"
 #include "game/enemy/EnemyMainAi.h"
 
 ENGINE_REGISTER(EnemyDamegeControllAi) {}

@@ -9,7 +9,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/NumericCast.h"
 #include "engine/core/Transform.h"
-#include "engine/core/TypeRegistry.h"
+#include "engine/core/TypeBuilder.h"
 #include "game/flow/GameMaster.h"
 
 ENGINE_REGISTER(NavigationGridManeger) {

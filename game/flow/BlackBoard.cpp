@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/core/TypeRegistry.h"
+#include "engine/core/TypeBuilder.h"
 
 ENGINE_REGISTER(BlackBoard) {
     r.Method("RewardTreasurePushCheck", &BlackBoard::RewardTreasurePushCheck);

@@ -2,7 +2,7 @@
 // the auto-battle switches that every room battle turns on and off.
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
-#include "engine/core/TypeRegistry.h"
+#include "engine/core/TypeBuilder.h"
 #include "game/data/SaveManeger.h"
 #include "game/flow/GameMaster.h"
 #include "game/player/AutoPlayControll.h"

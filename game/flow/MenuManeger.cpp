@@ -2,7 +2,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
-#include "engine/core/TypeRegistry.h"
+#include "engine/core/TypeBuilder.h"
 #include "engine/input/Input.h"
 #include "engine/time/Time.h"
 #include "game/flow/BackKeyInput.h"

@@ -3,7 +3,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
-#include "engine/core/TypeRegistry.h"
+#include "engine/core/TypeBuilder.h"
 
 ENGINE_REGISTER(AnimatedLoot) {
     r.Field("scale", &AnimatedLoot::scale);

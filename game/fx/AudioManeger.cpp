@@ -8,7 +8,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/StrCat.h"
 #include "engine/core/Transform.h"
-#include "engine/core/TypeRegistry.h"
+#include "engine/core/TypeBuilder.h"
 #include "engine/time/Time.h"
 #include "game/data/SaveManeger.h"
 

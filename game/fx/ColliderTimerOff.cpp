@@ -1,7 +1,7 @@
 #include "game/fx/ColliderTimerOff.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/core/TypeRegistry.h"
+#include "engine/core/TypeBuilder.h"
 #include "engine/physics/Collider.h"
 #include "engine/time/Time.h"
 

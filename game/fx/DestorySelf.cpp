@@ -1,7 +1,7 @@
 #include "game/fx/DestorySelf.h"
 
 #include "engine/core/Engine.h"
-#include "engine/core/TypeRegistry.h"
+#include "engine/core/TypeBuilder.h"
 
 ENGINE_REGISTER(DestorySelf) { r.Field("destoryTime", &DestorySelf::destoryTime); }
 

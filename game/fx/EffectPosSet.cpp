@@ -1,7 +1,7 @@
 #include "game/fx/EffectPosSet.h"
 
 #include "engine/core/Transform.h"
-#include "engine/core/TypeRegistry.h"
+#include "engine/core/TypeBuilder.h"
 
 ENGINE_REGISTER(EffectPosSet) {}
 

@@ -1,7 +1,7 @@
 #include "game/fx/Effect_Destroy.h"
 
 #include "engine/core/Engine.h"
-#include "engine/core/TypeRegistry.h"
+#include "engine/core/TypeBuilder.h"
 
 ENGINE_REGISTER(Effect_Destroy) { r.Field("deathTime", &Effect_Destroy::deathTime); }
 

@@ -1,7 +1,7 @@
 #include "game/fx/MusicManeger.h"
 
 #include "engine/audio/AudioSource.h"
-#include "engine/core/TypeRegistry.h"
+#include "engine/core/TypeBuilder.h"
 
 ENGINE_REGISTER(MusicManeger) { r.Method("PlayerSlashSE", &MusicManeger::PlayerSlashSE); }
 

@@ -1,7 +1,7 @@
 #include "game/fx/ObjMoveFront.h"
 
 #include "engine/core/Transform.h"
-#include "engine/core/TypeRegistry.h"
+#include "engine/core/TypeBuilder.h"
 #include "engine/time/Time.h"
 
 ENGINE_REGISTER(ObjMoveFront) { r.Field("MoveSpeed", &ObjMoveFront::MoveSpeed); }

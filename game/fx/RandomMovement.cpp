@@ -2,7 +2,7 @@
 
 #include "engine/core/Random.h"
 #include "engine/core/Transform.h"
-#include "engine/core/TypeRegistry.h"
+#include "engine/core/TypeBuilder.h"
 #include "engine/time/Time.h"
 
 ENGINE_REGISTER(RandomMovement) {

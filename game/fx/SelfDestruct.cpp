@@ -1,7 +1,7 @@
 #include "game/fx/SelfDestruct.h"
 
 #include "engine/core/Engine.h"
-#include "engine/core/TypeRegistry.h"
+#include "engine/core/TypeBuilder.h"
 
 ENGINE_REGISTER(SelfDestruct) { r.Field("selfdestruct_in", &SelfDestruct::selfdestruct_in); }
 

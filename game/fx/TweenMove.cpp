@@ -1,6 +1,6 @@
 #include "game/fx/TweenMove.h"
 
-#include "engine/core/TypeRegistry.h"
+#include "engine/core/TypeBuilder.h"
 #include "engine/tween/Tween.h"
 
 ENGINE_REGISTER(TweenMove) {

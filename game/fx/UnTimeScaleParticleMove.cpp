@@ -1,7 +1,7 @@
 #include "game/fx/UnTimeScaleParticleMove.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/core/TypeRegistry.h"
+#include "engine/core/TypeBuilder.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/time/Time.h"
 

@@ -2,7 +2,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
-#include "engine/core/TypeRegistry.h"
+#include "engine/core/TypeBuilder.h"
 #include "game/flow/GameMaster.h"
 
 ENGINE_REGISTER(WeaponSubLvMaxPset) {}

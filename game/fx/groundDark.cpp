@@ -1,7 +1,7 @@
 #include "game/fx/groundDark.h"
 
 #include "engine/core/Engine.h"
-#include "engine/core/TypeRegistry.h"
+#include "engine/core/TypeBuilder.h"
 
 ENGINE_REGISTER(groundDark) {}
 

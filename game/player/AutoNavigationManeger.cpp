@@ -1,6 +1,6 @@
 #include "game/player/AutoNavigationManeger.h"
 
-#include "engine/core/TypeRegistry.h"
+#include "engine/core/TypeBuilder.h"
 
 ENGINE_REGISTER(AutoNavigationManeger) {
     r.Field("ChipBaseSize", &AutoNavigationManeger::ChipBaseSize);

@@ -1,6 +1,6 @@
 #include "game/player/AutoPlayControll.h"
 
-#include "engine/core/TypeRegistry.h"
+#include "engine/core/TypeBuilder.h"
 
 ENGINE_REGISTER(AutoPlayControll) {
     r.Method("AutoNavigationOFF", &AutoPlayControll::AutoNavigationOFF);

@@ -1,6 +1,6 @@
 #include "game/player/AutoRecoverHp.h"
 
-#include "engine/core/TypeRegistry.h"
+#include "engine/core/TypeBuilder.h"
 
 ENGINE_REGISTER(AutoRecoverHp) { r.Method("AutoRecoverInit", &AutoRecoverHp::AutoRecoverInit); }
 

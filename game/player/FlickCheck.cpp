@@ -1,7 +1,7 @@
 #include "game/player/FlickCheck.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/core/TypeRegistry.h"
+#include "engine/core/TypeBuilder.h"
 #include "engine/input/FlickGesture.h"
 #include "game/player/AutoPlayControll.h"
 #include "game/player/FlickSettings.h"

@@ -1,6 +1,6 @@
 #include "game/player/TutorialPointerMain.h"
 
-#include "engine/core/TypeRegistry.h"
+#include "engine/core/TypeBuilder.h"
 
 ENGINE_REGISTER(TutorialPointerMain) {}
 

@@ -1,6 +1,6 @@
 #include "game/stage/BattleStartTriggerArea.h"
 
-#include "engine/core/TypeRegistry.h"
+#include "engine/core/TypeBuilder.h"
 
 ENGINE_REGISTER(BattleStartTriggerArea) {}
 

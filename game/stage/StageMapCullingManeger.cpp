@@ -1,7 +1,7 @@
 #include "game/stage/StageMapCullingManeger.h"
 
 #include "engine/core/Log.h"
-#include "engine/core/TypeRegistry.h"
+#include "engine/core/TypeBuilder.h"
 #include "game/enemy/NavigationGridManeger.h"
 
 ENGINE_REGISTER(StageMapCullingManeger) {

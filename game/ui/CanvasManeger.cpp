@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Engine.h"
-#include "engine/core/TypeRegistry.h"
+#include "engine/core/TypeBuilder.h"
 #include "engine/services/Screen.h"
 #include "engine/ui/CanvasScaler.h"
 #include "game/data/SaveManeger.h"

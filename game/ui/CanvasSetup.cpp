@@ -1,7 +1,7 @@
 #include "game/ui/CanvasSetup.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/core/TypeRegistry.h"
+#include "engine/core/TypeBuilder.h"
 #include "engine/services/Screen.h"
 #include "engine/ui/CanvasScaler.h"
 

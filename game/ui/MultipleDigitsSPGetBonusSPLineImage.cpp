@@ -1,6 +1,6 @@
 #include "game/ui/MultipleDigitsSPGetBonusSPLineImage.h"
 
-#include "engine/core/TypeRegistry.h"
+#include "engine/core/TypeBuilder.h"
 #include "engine/tween/Tween.h"
 
 ENGINE_REGISTER(MultipleDigitsSPGetBonusSPLineImage) {}

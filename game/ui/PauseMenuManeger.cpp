@@ -1,5 +1,5 @@
 #include "game/ui/PauseMenuManeger.h"
 
-#include "engine/core/TypeRegistry.h"
+#include "engine/core/TypeBuilder.h"
 
 ENGINE_REGISTER(PauseMenuManeger) {}

@@ -1,7 +1,7 @@
 #include "game/ui/SystemMessageManeger.h"
 
 #include "engine/core/Log.h"
-#include "engine/core/TypeRegistry.h"
+#include "engine/core/TypeBuilder.h"
 #include "engine/resources/TextUtil.h"
 
 ENGINE_REGISTER(SystemMessageManeger) {

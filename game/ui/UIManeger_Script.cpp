@@ -6,7 +6,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
-#include "engine/core/TypeRegistry.h"
+#include "engine/core/TypeBuilder.h"
 #include "engine/resources/TextReader.h"
 #include "engine/resources/TextUtil.h"
 #include "engine/time/Time.h"

@@ -1,6 +1,6 @@
 #include "game/menus/home/TextDebugPara2.h"
 
-#include "engine/core/TypeRegistry.h"
+#include "engine/core/TypeBuilder.h"
 
 ENGINE_REGISTER(TextDebugPara2) { r.Method("DebugTextSet", &TextDebugPara2::DebugTextSet); }
 

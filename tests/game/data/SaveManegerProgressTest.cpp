@@ -3,7 +3,7 @@
 // through a full write and a reload.
 #include <gtest/gtest.h>
 
-#include "engine/core/TypeRegistry.h"
+#include "engine/core/TypeBuilder.h"
 #include "game/data/EquipGearItemTable.h"
 #include "game/ui/SystemMessageManeger.h"
 #include "tests/game/data/SaveManegerFixture.h"
