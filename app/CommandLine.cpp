@@ -98,7 +98,7 @@ CommandLineResult ParseCommandLine(int argc, char** argv, ProgramOptions& o, std
             if (!value(v)) return CommandLineResult::Error;
             // Said now rather than after the whole run has been played for nothing.
             if (const std::string problem = ScreenshotPathProblem(v); !problem.empty()) {
-                error = "--screenshot " + std::string(v) + ": " + problem;
+                error = engine::StrCat("--screenshot ", v, ": ", problem);
                 return CommandLineResult::Error;
             }
             o.screenshot = v;

@@ -74,7 +74,7 @@ void AudioManeger::Start() {
     nowPlaySeDictionary.clear();
     fadeFlag = false;
     for (int i = 0; i < kPoolSize; ++i) {
-        engine::AudioSource* s = MakeSource("AudioSourceSEPool" + std::to_string(i), "SE", true);
+        engine::AudioSource* s = MakeSource(engine::StrCat("AudioSourceSEPool", std::to_string(i)), "SE", true);
         audioSourceSEPool[i] = {s->gameObject(), s};
     }
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Engine.h"
+#include "engine/core/StrCat.h"
 #include "engine/core/Transform.h"
 #include "engine/core/TypeBuilder.h"
 #include "engine/render/Camera.h"
@@ -33,8 +34,8 @@ void HitDamageText::Bind() {
     bound_ = true;
     multipleDigitsDamageScript = gameObject()->GetComponent<MultipleDigitsDamage>();
     for (int p = 0; p < kPlaces; ++p) {
-        topNumberObj[p] = ChildNamed(transform(), "TopNumber" + std::to_string(p));
-        buttomNumberObj[p] = ChildNamed(transform(), "ButtomNumber" + std::to_string(p));
+        topNumberObj[p] = ChildNamed(transform(), engine::StrCat("TopNumber", std::to_string(p)));
+        buttomNumberObj[p] = ChildNamed(transform(), engine::StrCat("ButtomNumber", std::to_string(p)));
     }
     if (engine::GameObject* icon = ChildNamed(transform(), "AttackAttribute"))
         attackAttribute = icon->GetComponent<engine::SpriteRenderer>();

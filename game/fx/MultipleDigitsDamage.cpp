@@ -2,6 +2,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/core/StrCat.h"
 #include "engine/core/Transform.h"
 #include "engine/core/TypeBuilder.h"
 #include "engine/render/Sprite.h"
@@ -69,8 +70,8 @@ void MultipleDigitsDamage::Bind() {
     ddegit2 = RendererOf(root, "UnitWordTop");
     ddegit1 = RendererOf(root, "UnitWordButtom");
     for (int p = 0; p < kPlaces; ++p) {
-        topNumber[p] = RendererOf(root, "TopNumber" + std::to_string(p));
-        buttomNumber[p] = RendererOf(root, "ButtomNumber" + std::to_string(p));
+        topNumber[p] = RendererOf(root, engine::StrCat("TopNumber", std::to_string(p)));
+        buttomNumber[p] = RendererOf(root, engine::StrCat("ButtomNumber", std::to_string(p)));
     }
     numberSprite64 = EffectManeger::SharedSpriteSheet(digits64Sheet);
     numberSprite128 = EffectManeger::SharedSpriteSheet(digits128Sheet);

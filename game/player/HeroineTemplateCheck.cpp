@@ -1,6 +1,7 @@
 #include "game/player/HeroineTemplateCheck.h"
 
 #include <functional>
+#include <nlohmann/json.hpp>
 #include <set>
 
 #include "engine/core/Log.h"

@@ -4,6 +4,7 @@
 #include <unordered_map>
 
 #include "engine/core/Log.h"
+#include "engine/core/StrCat.h"
 #include "engine/resources/TextReader.h"
 #include "engine/resources/TextUtil.h"
 
@@ -203,7 +204,7 @@ void MenuScript::CheckLine(std::size_t index, std::string_view line, int& balloo
         args = IsButtonType(f[0]) ? "TppOt" : "Tpp";
     }
     if (f.size() < first + args.size()) {
-        Fail(index, Log::Concat(word >= 0 ? "\"" + std::string(f[0]) + "\" needs " : "a part line needs ",
+        Fail(index, Log::Concat(word >= 0 ? engine::StrCat("\"", f[0], "\" needs ") : "a part line needs ",
                                 first + args.size(), " fields, the line has ", f.size()));
         return;
     }

@@ -1,5 +1,7 @@
 #include "game/ui/SystemDialogMessageBox.h"
 
+#include <nlohmann/json.hpp>
+
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/TypeBuilder.h"

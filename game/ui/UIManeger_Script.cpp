@@ -2,6 +2,7 @@
 // the continuation after waits, the 46 command words, the typewriter message
 // and its skip, and the press of a menu button.
 #include <algorithm>
+#include <nlohmann/json.hpp>
 
 #include "engine/anim/Animator.h"
 #include "engine/core/Engine.h"

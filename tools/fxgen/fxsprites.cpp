@@ -20,6 +20,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/StrCat.h"
 #include "game/ui/MultipleDigits.h"
 
 namespace {
@@ -281,7 +282,7 @@ bool HpGauges(const fs::path& root) {
             }
             return {{0.2, 0.12, 0.14, 0.85}, 1};
         });
-        pieces.push_back({"enemyHP_" + std::to_string(i), 0, top, kW, kH});
+        pieces.push_back({engine::StrCat("enemyHP_", std::to_string(i)), 0, top, kW, kH});
     }
     return WriteSheet(root / "Sprite" / "enemyHP", c, pieces);
 }
@@ -314,7 +315,8 @@ bool UnitWords(const fs::path& root, Font& font) {
             c.Paste(label, x, y);
         }
         // Words sit left on their pivot, right after the digits they follow.
-        pieces.push_back({"unit_" + std::to_string(lang) + "_" + std::to_string(word), x, y, kCellW, kCellH, 0.0, 0.5});
+        pieces.push_back(
+            {engine::StrCat("unit_", std::to_string(lang), "_", std::to_string(word)), x, y, kCellW, kCellH, 0.0, 0.5});
     }
     return WriteSheet(root / "Sprite" / "DamageUnitWords", c, pieces);
 }
