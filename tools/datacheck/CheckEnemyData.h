@@ -5,6 +5,7 @@
 // controller (the states and parameters the controller and the tables use,
 // clip events that name enemy methods).
 #include <map>
+#include <nlohmann/json.hpp>
 #include <set>
 #include <string>
 #include <vector>
