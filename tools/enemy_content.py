@@ -475,13 +475,18 @@ def template(name, family, variant):
                                              "scale": round3([s * scale for s in size])}}
         if rotation:
             child["transform"]["rotation"] = list(rotation)
-        child["components"] = [{"type": "MeshRenderer", "mesh": mesh, "color": colours[colour]}]
+        renderer = {"type": "MeshRenderer", "mesh": mesh, "color": colours[colour]}
+        if not colours[colour].endswith("FF"):  # see-through parts blend and cast no shadow
+            renderer["shader"] = "transparent"
+            renderer["castShadows"] = False
+        child["components"] = [renderer]
         children.append(child)
     if boss or variant == "tutorialboss":
         children.append({"name": "Glow", "transform": {"position": round3([0, height * scale / 2, 0]),
                                                        "scale": round3([box[0] * scale * 1.3, height * scale / 2,
                                                                         box[2] * scale * 1.3])},
-                         "components": [{"type": "MeshRenderer", "mesh": "capsule", "color": GLOW[variant]}]})
+                         "components": [{"type": "MeshRenderer", "mesh": "capsule", "color": GLOW[variant],
+                                         "shader": "additive", "castShadows": False}]})
     # Shown while stunned.
     stars = {"name": "blackOutStars", "active": False,
              "transform": {"position": round3([0, height * scale + 0.3, 0])}, "children": []}
