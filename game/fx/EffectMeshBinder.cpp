@@ -8,13 +8,15 @@
 
 ENGINE_REGISTER(EffectMeshBinder) {}
 
-void EffectMeshBinder::Bind(engine::GameObject* model) {
+void EffectMeshBinder::Bind(engine::GameObject* model, const engine::MeshRenderer* source) {
     boundModel = model;
     if (!model) return;
-    std::vector<engine::MeshRenderer*> meshes = model->GetComponentsInChildren<engine::MeshRenderer>(true);
-    // Not the effect's own meshes, should it carry any.
-    std::erase_if(meshes, [this](engine::MeshRenderer* m) { return m->transform()->IsChildOf(transform()); });
-    const engine::MeshRenderer* source = meshes.size() > 1 ? meshes[1] : meshes.empty() ? nullptr : meshes[0];
+    if (!source) {
+        std::vector<engine::MeshRenderer*> meshes = model->GetComponentsInChildren<engine::MeshRenderer>(true);
+        // Not the effect's own meshes, should it carry any.
+        std::erase_if(meshes, [this](engine::MeshRenderer* m) { return m->transform()->IsChildOf(transform()); });
+        source = meshes.size() > 1 ? meshes[1] : meshes.empty() ? nullptr : meshes[0];
+    }
     if (!source || !source->mesh) return;
     // The mesh's box in the model's space, where the effect sits.
     const engine::Matrix4 toModel =

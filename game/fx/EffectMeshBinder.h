@@ -5,11 +5,16 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 
+namespace engine {
+class MeshRenderer;
+}
+
 class EffectMeshBinder : public engine::Component {
 public:
     engine::Ref<engine::GameObject> boundModel;
 
-    // Every particle system of this effect emits from a box around the model's
-    // mesh (its second mesh renderer when it has one: the blade).
-    void Bind(engine::GameObject* model);
+    // Every particle system of this effect emits from a box around `source`, a
+    // mesh of the model (the blade); without one, the model's second mesh
+    // renderer, or its first when it has only one.
+    void Bind(engine::GameObject* model, const engine::MeshRenderer* source = nullptr);
 };

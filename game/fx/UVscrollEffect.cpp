@@ -16,6 +16,7 @@
 
 ENGINE_REGISTER(UVscrollEffect) {
     r.Field("EffectObjName", &UVscrollEffect::EffectObjName);
+    r.Field("BladeObjName", &UVscrollEffect::BladeObjName);
     r.Field("TilesX", &UVscrollEffect::TilesX);
     r.Field("TilesY", &UVscrollEffect::TilesY);
     r.Field("AnimationSpeed", &UVscrollEffect::AnimationSpeed);
@@ -73,11 +74,14 @@ engine::Routine UVscrollEffect::UVEffectStartCheck() {
             fog->effectFixNum = effectFixNum;
         }
         fx->transform()->SetParent(transform(), false);
-        psUpdater = fx->GetComponentInChildren<EffectMeshBinder>(true);
-        if (EffectMeshBinder* binder = psUpdater.Get()) binder->Bind(gameObject());
     }
     SheetInit();
     TakeMaterials();
+    if (engine::GameObject* fx = effectInstance.Get()) {
+        psUpdater = fx->GetComponentInChildren<EffectMeshBinder>(true);
+        if (EffectMeshBinder* binder = psUpdater.Get())
+            binder->Bind(gameObject(), BladeObjName.empty() ? nullptr : RendererAt(0));
+    }
     Tint(fixEffectColor);
     oldWeapon = save->weaponEquipNumber;
     if (engine::Material* m = MaterialAt(1)) m->SetTextureOffset("_MainTex", {0, 0});
@@ -94,8 +98,41 @@ void UVscrollEffect::SheetInit() {
     tileYdelta = 1.0f / static_cast<float>(TilesY);
 }
 
+namespace {
+constexpr const char* kFlowTexture = "Texture/Effect/WeaponFlow";
+constexpr const char* kFlowName = "BladeFlow";
+}  // namespace
+
 void UVscrollEffect::TakeMaterials() {
     materialData.clear();
+    if (!BladeObjName.empty()) {
+        engine::Transform* part = transform()->Find(BladeObjName);
+        engine::MeshRenderer* blade = part ? part->gameObject()->GetComponent<engine::MeshRenderer>() : nullptr;
+        if (!blade) {
+            engine::Log::Once(engine::LogLevel::Warning, "UVscrollEffect.blade." + gameObject()->name(),
+                              engine::Log::Concat("UVscrollEffect: \"", gameObject()->name(), "\" has no mesh \"",
+                                                  BladeObjName, "\"; its blade is not tinted"));
+            return;
+        }
+        engine::Transform* flow = part->Find(kFlowName);
+        if (!flow) {
+            engine::GameObject* o = world().CreateGameObject(kFlowName, part);
+            o->SetLayer(part->gameObject()->layer());
+            o->transform()->SetLocalScale({1.06f, 1.03f, 1.03f});
+            auto* r = o->AddComponent<engine::MeshRenderer>();
+            r->mesh = blade->mesh;
+            r->SetShader("additive");
+            r->SetTexture(kFlowTexture);
+            r->castShadows = false;
+            r->material().mainTextureScale = {tileXdelta, tileYdelta};  // one cell of the sheet
+            flow = o->transform();
+        }
+        materialData.emplace_back(blade);
+        materialData.emplace_back(flow->gameObject()->GetComponent<engine::MeshRenderer>());
+        for (auto& r : materialData)
+            if (r) r->material();
+        return;
+    }
     engine::GameObject* fx = effectInstance.Get();
     for (engine::MeshRenderer* r : gameObject()->GetComponentsInChildren<engine::MeshRenderer>(true)) {
         if (fx && r->transform()->IsChildOf(fx->transform())) continue;
@@ -108,9 +145,12 @@ void UVscrollEffect::TakeMaterials() {
                                               "\" has no second material; its blade is not tinted"));
 }
 
+engine::MeshRenderer* UVscrollEffect::RendererAt(size_t index) {
+    return index < materialData.size() ? materialData[index].Get() : nullptr;
+}
+
 engine::Material* UVscrollEffect::MaterialAt(size_t index) {
-    if (index >= materialData.size()) return nullptr;
-    engine::MeshRenderer* r = materialData[index].Get();
+    engine::MeshRenderer* r = RendererAt(index);
     return r ? &r->material() : nullptr;
 }
 

@@ -5,8 +5,11 @@
 // equipment changes, or one owned entry it is pinned to (the workshop shows two
 // weapons side by side that way). Nothing is set until the save has loaded.
 //
-// The model's materials are those of its mesh renderers in hierarchy order
-// (the model's own first); material 1 is the blade that carries the sheet.
+// A renderer here draws one material, so the second material of a weapon is an
+// overlay: with BladeObjName set, material 0 is that part of the model and
+// material 1 a glowing copy of it drawn over it, made by this component, which
+// carries the sheet and the tint (grade 0's clear tint shows no glow). Without
+// it the model's mesh renderers in hierarchy order are its materials.
 #include <memory>
 #include <string>
 #include <vector>
@@ -32,6 +35,7 @@ public:
     engine::Ref<engine::GameObject> gameMasterObj;
     engine::Ref<SaveManeger> saveManegerScript;
     std::string EffectObjName;
+    std::string BladeObjName;  // the part that glows (set on the model)
     std::shared_ptr<const engine::Template> EffectObj;
     int TilesX = 1;
     int TilesY = 1;
@@ -65,6 +69,7 @@ protected:
     // The materials of the model (not of the effect under it), each the renderer's own copy.
     void TakeMaterials();
     engine::Material* MaterialAt(size_t index);
+    engine::MeshRenderer* RendererAt(size_t index);
     void SheetInit();
     void StepSheet();
     void Tint(const std::string& colorText);

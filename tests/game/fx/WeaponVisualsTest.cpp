@@ -184,6 +184,32 @@ TEST_F(WeaponVisualsTest, PreviewsTakeTheTableForEveryIdAndGrade) {
     }
 }
 
+TEST_F(WeaponVisualsTest, TheShippedWeaponsGlowOverTheirBladesInTheirWeaponsColour) {
+    save->saveFileInitOK = true;
+    save->weaponEquipNumber = 1;  // weapon 2, grade 4
+    for (const char* path :
+         {"Prefab/Weapon/PlayWeaponScythe", "Prefab/Weapon/PlayWeaponStaff", "Prefab/Weapon/PlayWeaponSword"}) {
+        engine::GameObject* model = engine::Instantiate(path);
+        ASSERT_TRUE(model) << path;
+        Frames(2);
+        auto* e = model->GetComponent<UVscrollEffect>();
+        ASSERT_TRUE(e) << path;
+        ASSERT_TRUE(e->updateStart) << path;
+        engine::Transform* flow = model->transform()->Find(e->BladeObjName + "/BladeFlow");
+        ASSERT_TRUE(flow) << path;
+        const engine::Material& glow = flow->gameObject()->GetComponent<engine::MeshRenderer>()->material();
+        EXPECT_EQ(glow.color, Parsed(save->VHEffectUVColor[2][4])) << path;
+        EXPECT_EQ(glow.shader, engine::ShaderKind::Additive) << path;
+        // The blade itself keeps its own look.
+        const engine::Material& blade =
+            model->transform()->Find(e->BladeObjName)->gameObject()->GetComponent<engine::MeshRenderer>()->material();
+        EXPECT_NE(blade.color, glow.color) << path;
+        EXPECT_TRUE(Fog(e)) << path;
+        engine::Destroy(model);
+    }
+    EXPECT_EQ(log.Count("UVscrollEffect"), 0u);
+}
+
 TEST_F(WeaponVisualsTest, AModelWithoutABladeOrAColourStaysAsItIs) {
     save->saveFileInitOK = true;
     engine::GameObject* plain = engine.world().CreateGameObject("Stick");
