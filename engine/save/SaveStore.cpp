@@ -83,11 +83,63 @@ bool CheckDatabase(sqlite3* db, std::string& error) {
     return true;
 }
 
-// What only a damaged file answers: these send it aside, every other failure
-// (locked, read-only, no room, no folder) leaves it alone.
+// The one table a save holds, as written before rows had their check and since.
+// Anything else in the file (another table, a view, a trigger that would run on
+// our writes) means it is no save of ours, or a damaged one.
+bool CheckSchema(sqlite3* db, std::string& error) {
+    Stmt rows = Prepare(db, "SELECT type, name, sql FROM sqlite_master");
+    if (!rows) {
+        error = ErrorOf(db);
+        return false;
+    }
+    int step = sqlite3_step(rows.get());
+    for (; step == SQLITE_ROW; step = sqlite3_step(rows.get())) {
+        const auto text = [&](int col) {
+            const auto* t = reinterpret_cast<const char*>(sqlite3_column_text(rows.get(), col));
+            return t ? std::string(t) : std::string();
+        };
+        const std::string type = text(0), name = text(1), sql = text(2);
+        const bool ours =
+            (type == "table" && name == "kv" &&
+             (sql == "CREATE TABLE kv(key TEXT PRIMARY KEY NOT NULL, type TEXT NOT NULL, value)" ||
+              sql == "CREATE TABLE kv(key TEXT PRIMARY KEY NOT NULL, type TEXT NOT NULL, value, crc INTEGER)")) ||
+            (type == "index" && name == "sqlite_autoindex_kv_1" && sql.empty());
+        if (!ours) {
+            error = Log::Concat("the file holds a ", type, " \"", name, "\" that no save has");
+            return false;
+        }
+    }
+    if (step == SQLITE_DONE) return true;
+    error = ErrorOf(db);
+    return false;
+}
+
+// What only a damaged file answers: a write that meets these sets the file
+// aside and writes the state anew.
 bool IsDamage(int code) {
     const int primary = code & 0xff;
     return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB;
+}
+
+// At open, the other way round: failures that come from around the file (locked
+// by another copy of the game, read-only, no room, no folder, an I/O error of
+// the disk) leave it alone; every other one ("unsupported file format", a
+// malformed schema, our own checks) is the file's own and sets it aside.
+bool IsFileProblem(int code) {
+    switch (code & 0xff) {
+        case SQLITE_BUSY:
+        case SQLITE_LOCKED:
+        case SQLITE_READONLY:
+        case SQLITE_CANTOPEN:
+        case SQLITE_PERM:
+        case SQLITE_AUTH:
+        case SQLITE_NOMEM:
+        case SQLITE_FULL:
+        case SQLITE_IOERR:
+        case SQLITE_NOLFS:
+        case SQLITE_INTERRUPT: return false;
+        default: return true;
+    }
 }
 
 // CRC-32 (the polynomial of zip and PNG).
@@ -359,32 +411,48 @@ int FailureCode(sqlite3* db) {
     return code == SQLITE_OK || code == SQLITE_ROW || code == SQLITE_DONE ? SQLITE_CORRUPT : code;
 }
 
-// Opens `file` and reads it whole after the full check. A file that does not
-// exist is created unless `readOnly`. Answers SQLITE_OK with the connection in
-// `db`, else the error code with `db` null.
-int OpenChecked(const std::string& file, bool readOnly, sqlite3*& db, std::map<std::string, SaveStore::Value>& rows,
-                std::string& error) {
+bool HasTable(sqlite3* db) {
+    Stmt q = Prepare(db, "SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = 'kv'");
+    return q && sqlite3_step(q.get()) == SQLITE_ROW;
+}
+
+// Opens `file` and reads it whole after the full check; a file that does not
+// exist is created unless `readOnly`. Nothing is written to it before every
+// check has passed, so a file that fails one is set aside with its bytes as
+// they were: the connection never folds its log into it on close either.
+// `emptyIsDamage`: a file without keys counts as damaged. Answers SQLITE_OK
+// with the connection in `db`, else the error code with `db` null.
+int OpenChecked(const std::string& file, bool readOnly, bool emptyIsDamage, sqlite3*& db,
+                std::map<std::string, SaveStore::Value>& rows, std::string& error) {
     rows.clear();
     const int flags = readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
     int code = sqlite3_open_v2(file.c_str(), &db, flags, nullptr);
     if (code == SQLITE_OK) {
         sqlite3_busy_timeout(db, 2000);
-        // WAL: a commit is one append to the log, so a kill at any point leaves the last
-        // commit whole. synchronous=FULL syncs the log at every commit, so a Flush also
-        // survives a power cut; in WAL mode that is one fsync per flush.
-        bool ok = CheckDatabase(db, error);
+        sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+        // A save file is data, never code: nothing in its schema may run.
+        sqlite3_db_config(db, SQLITE_DBCONFIG_DEFENSIVE, 1, nullptr);
+        sqlite3_db_config(db, SQLITE_DBCONFIG_TRUSTED_SCHEMA, 0, nullptr);
+        bool ok = CheckDatabase(db, error) && CheckSchema(db, error);
+        if (ok && HasTable(db)) ok = ReadRows(db, rows, error);
+        if (ok && emptyIsDamage && rows.empty()) {
+            error = "the file holds no keys";
+            ok = false;
+        }
         if (ok && !readOnly) {
+            // WAL: a commit is one append to the log, so a kill at any point leaves the last
+            // commit whole. synchronous=FULL syncs the log at every commit, so a Flush also
+            // survives a power cut; in WAL mode that is one fsync per flush.
             ok = Exec(db,
                       "PRAGMA journal_mode=WAL; PRAGMA synchronous=FULL;"
                       "CREATE TABLE IF NOT EXISTS kv(key TEXT PRIMARY KEY NOT NULL, type TEXT NOT NULL, value,"
                       " crc INTEGER)",
                       error);
             if (ok && !HasCheckColumn(db)) ok = Exec(db, "ALTER TABLE kv ADD COLUMN crc INTEGER", error);
+            // A store that opens must take writes: the write lock proves the file,
+            // its folder and the log beside it are writable before any key is trusted to it.
+            ok = ok && Exec(db, "BEGIN IMMEDIATE; COMMIT", error);
         }
-        ok = ok && ReadRows(db, rows, error);
-        // A store that opens must take writes: the write lock proves the file,
-        // its folder and the log beside it are writable before any key is trusted to it.
-        if (ok && !readOnly) ok = Exec(db, "BEGIN IMMEDIATE; COMMIT", error);
         if (ok) return SQLITE_OK;
         code = FailureCode(db);
     } else {
@@ -553,15 +621,9 @@ SaveStore::OpenResult SaveStore::Open(const std::string& directory, const std::s
         }
     }
     std::string damage;
-    int code = TryOpen(damage);
     // A file that reads whole but holds nothing while a backup exists is a file
     // that lost its contents: starting from it would soon make the backup empty too.
-    if (code == SQLITE_OK && existed && values.empty() && Occupied(path + ".bak")) {
-        sqlite3_close_v2(db);
-        db = nullptr;
-        damage = "the file holds no keys";
-        code = SQLITE_CORRUPT;
-    }
+    const int code = TryOpen(damage, false, existed && Occupied(path + ".bak"));
     if (code == SQLITE_OK) {
         if (!existed) return Finish(OpenResult::Fresh, "created the save file " + path);
         RefreshBackup();
@@ -570,7 +632,7 @@ SaveStore::OpenResult SaveStore::Open(const std::string& directory, const std::s
     // A file we could not create or write, or one another running copy of the
     // game holds locked, is not damaged: leave it alone, and keep what it holds
     // for this run when it can at least be read.
-    if (!existed || !IsDamage(code)) {
+    if (!existed || !IsFileProblem(code)) {
         std::string readError;
         if (existed && TryOpen(readError, true) == SQLITE_OK) {
             readOnly = true;
@@ -611,8 +673,8 @@ SaveStore::OpenResult SaveStore::Open(const std::string& directory, const std::s
                               backupError, "), starting from an empty save"));
 }
 
-int SaveStore::TryOpen(std::string& error, bool readOnlyOpen) {
-    return OpenChecked(path, readOnlyOpen, db, values, error);
+int SaveStore::TryOpen(std::string& error, bool readOnlyOpen, bool emptyIsDamage) {
+    return OpenChecked(path, readOnlyOpen, emptyIsDamage, db, values, error);
 }
 
 SaveStore::Restore SaveStore::RestoreBackup(std::string& error) {
@@ -624,7 +686,7 @@ SaveStore::Restore SaveStore::RestoreBackup(std::string& error) {
     sqlite3* source = nullptr;
     std::map<std::string, Value> rows;
     Restore result = Restore::Done;
-    if (OpenChecked(backup, true, source, rows, error) != SQLITE_OK) {
+    if (OpenChecked(backup, true, false, source, rows, error) != SQLITE_OK) {
         result = Restore::NoBackup;
     } else if (rows.empty()) {
         error = "it holds no keys";
@@ -746,6 +808,8 @@ bool SaveStore::RewriteAfterDamage(const std::string& damage) {
 void SaveStore::Close() {
     if (db) {
         if (!dirty.empty()) Log::Warning("closing the save file ", path, " with ", dirty.size(), " unflushed changes");
+        // A store that passed its checks leaves one file behind, its log folded in.
+        if (!readOnly) sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
         sqlite3_close_v2(db);
         db = nullptr;
     }

@@ -117,7 +117,7 @@ private:
     void Put(const std::string& key, Value value);
     const Value* Find(const std::string& key, std::size_t wantedIndex) const;
     OpenResult Finish(OpenResult result, std::string message);
-    int TryOpen(std::string& error, bool readOnly = false);
+    int TryOpen(std::string& error, bool readOnly = false, bool emptyIsDamage = false);
     enum class Restore { Done, NoBackup, CopyFailed };
     Restore RestoreBackup(std::string& error);
     void RefreshBackup();

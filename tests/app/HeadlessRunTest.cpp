@@ -95,7 +95,9 @@ TEST_F(HeadlessRunTest, DamagedSaveWithItsBackupLoadsTheGoodStateTwice) {
     }
     std::size_t aside = 0;
     for (const auto& e : fs::directory_iterator(save))
-        if (e.path().filename().string().rfind("save.db.corrupt-", 0) == 0) {
+        if (const std::string n = e.path().filename().string(); n.rfind("save.db.corrupt-", 0) == 0 &&
+                                                                n.find("-wal") == std::string::npos &&
+                                                                n.find("-shm") == std::string::npos) {
             ++aside;
             EXPECT_EQ(ReadFile(e.path()), ReadFile(fs::path(VORN_TEST_FIXTURES) / "save" / "damaged-but-opens.db"));
         }

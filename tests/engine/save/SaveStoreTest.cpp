@@ -1,6 +1,7 @@
 #include "engine/save/SaveStore.h"
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 #include <signal.h>
 #include <stdlib.h>
 #include <sys/resource.h>
@@ -550,4 +551,27 @@ TEST_F(SaveStoreTest, SaveStoreReadOnlyFileIsReadAndNeverWritten) {
     fs::permissions(dir, fs::perms::owner_all);
     fs::permissions(File(), fs::perms::owner_read | fs::perms::owner_write);
     EXPECT_EQ(AsideFiles().size(), 0u);
+}
+
+// A file with more than our one table is no save of ours: a trigger in it would
+// run on every write.
+TEST_F(SaveStoreTest, SaveStoreFileWithAnotherSchemaIsSetAside) {
+    WriteGoodSaveWithBackup();
+    for (const char* sql : {"CREATE TRIGGER t AFTER INSERT ON kv BEGIN DELETE FROM kv; END", "CREATE TABLE other(x)",
+                            "CREATE VIEW v AS SELECT * FROM kv"}) {
+        fs::copy_file(dir / "save.db.bak", File(), fs::copy_options::overwrite_existing);
+        fs::remove(dir / "save.db-wal");
+        fs::remove(dir / "save.db-shm");
+        {
+            sqlite3* db = nullptr;
+            ASSERT_EQ(sqlite3_open(File().c_str(), &db), SQLITE_OK);
+            ASSERT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sql;
+            sqlite3_close(db);
+        }
+        SaveStore store(dir.string());
+        EXPECT_EQ(store.LastOpenResult(), Result::RecoveredFromBackup) << sql << ": " << store.OpenMessage();
+        EXPECT_NE(store.OpenMessage().find("that no save has"), std::string::npos) << store.OpenMessage();
+        store.Save("After", 1);
+        EXPECT_TRUE(store.Flush());
+    }
 }
