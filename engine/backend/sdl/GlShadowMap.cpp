@@ -284,9 +284,11 @@ void GlShadowMap::RefreshKeptMap(const RenderList::Pass& pass, const LightBox& b
     std::stable_sort(items_.begin(), items_.end(), [](const RenderList::Item& a, const RenderList::Item& b) {
         return std::less<const Mesh*>()(a.mesh, b.mesh);
     });
-    keptCasters_.clear();
-    for (const RenderList::Item& item : items_) keptCasters_.push_back(settle_[item.renderer].bounds);
-    ListKeptCasters();
+    kept_.casters.clear();
+    kept_.everywhere = false;
+    for (const RenderList::Item& item : items_) kept_.casters.push_back(settle_[item.renderer].bounds);
+    Bin(kept_);
+    ++keptSerial_;
     // A shadow needs less of a round shape than its picture does: one level coarser.
     const size_t n = batches_.Build(pass, items_, {}, 1);
     batches_.Upload();
@@ -337,8 +339,8 @@ void GlShadowMap::DrawSampledMap(const RenderList::Pass& pass, const LightBox& b
     const int tiles = Tiles();
     std::vector<uint8_t>& dirty = dirtyNext_;
     dirty.assign(static_cast<size_t>(tiles * tiles), 0);
-    moving_.assign(static_cast<size_t>(Cells() * Cells()), 0);
-    movingEverywhere_ = false;
+    moving_.casters.clear();
+    moving_.everywhere = false;
     for (size_t i = 0; i < pass.opaque.size(); ++i) {
         const RenderList::Item& item = pass.opaque[i];
         if (item.kind != RenderList::Item::Kind::Mesh || !item.mesh) continue;
@@ -346,14 +348,15 @@ void GlShadowMap::DrawSampledMap(const RenderList::Pass& pass, const LightBox& b
         const auto* mr = dynamic_cast<const MeshRenderer*>(item.renderer);
         if (keptFbo_ && mr && opaqueSettles_[i] && Still(*mr, *opaqueSettles_[i], cam, box)) continue;
         items_.push_back(item);
-        if (opaqueSettles_[i]) MarkMoving(opaqueSettles_[i]->bounds);
-        else if (item.renderer) MarkMoving(item.renderer->WorldBounds());
-        else movingEverywhere_ = true;
+        if (opaqueSettles_[i]) moving_.casters.push_back(opaqueSettles_[i]->bounds);
+        else if (item.renderer) moving_.casters.push_back(item.renderer->WorldBounds());
+        else moving_.everywhere = true;
         if (!keptFbo_) continue;
         if (opaqueSettles_[i]) MarkDirty(dirty, opaqueSettles_[i]->bounds, box.viewProjection);
         else if (item.renderer) MarkDirty(dirty, item.renderer->WorldBounds(), box.viewProjection);
         else std::fill(dirty.begin(), dirty.end(), uint8_t{1});
     }
+    Bin(moving_);
     const size_t n = batches_.Build(pass, items_, {}, 1);
     batches_.Upload();
     BeginShadowDraw(sampledFbo_, box.viewProjection, !keptFbo_);
@@ -420,44 +423,31 @@ bool GlShadowMap::CellsOf(const Bounds& b, float slack, int& x0, int& y0, int& x
     return true;
 }
 
-void GlShadowMap::MarkMoving(const Bounds& b) {
-    int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
-    if (!CellsOf(b, 0.5f, x0, y0, x1, y1)) {
-        movingEverywhere_ = true;
-        return;
-    }
-    const int cells = Cells();
-    for (int y = y0; y < y1; ++y)
-        for (int x = x0; x < x1; ++x) moving_[static_cast<size_t>(y * cells + x)] = 1;
-}
-
-void GlShadowMap::ListKeptCasters() {
-    // Per cell, the kept casters whose footprint covers it (counted, then filled in).
-    ++keptSerial_;
-    keptEverywhere_ = false;
+void GlShadowMap::Bin(Binned& binned) {
+    // Counted per cell, then filled in.
     const int cells = Cells();
     const size_t n = static_cast<size_t>(cells * cells);
-    keptCellStart_.assign(n + 1, 0);
-    std::vector<std::array<int, 4>> rects(keptCasters_.size());
-    for (size_t i = 0; i < keptCasters_.size(); ++i) {
-        auto& r = rects[i];
-        if (!CellsOf(keptCasters_[i], 0.5f, r[0], r[1], r[2], r[3])) {
-            keptEverywhere_ = true;
+    binned.start.assign(n + 1, 0);
+    rects_.resize(binned.casters.size());
+    for (size_t i = 0; i < binned.casters.size(); ++i) {
+        auto& r = rects_[i];
+        if (!CellsOf(binned.casters[i], 0.5f, r[0], r[1], r[2], r[3])) {
+            binned.everywhere = true;
             r = {0, 0, 0, 0};
         }
         for (int y = r[1]; y < r[3]; ++y)
-            for (int x = r[0]; x < r[2]; ++x) ++keptCellStart_[static_cast<size_t>(y * cells + x) + 1];
+            for (int x = r[0]; x < r[2]; ++x) ++binned.start[static_cast<size_t>(y * cells + x) + 1];
     }
-    for (size_t c = 0; c < n; ++c) keptCellStart_[c + 1] += keptCellStart_[c];
-    keptCellCasters_.assign(keptCellStart_[n], 0);
-    std::vector<uint32_t> fill(keptCellStart_.begin(), keptCellStart_.end() - 1);
-    for (size_t i = 0; i < keptCasters_.size(); ++i) {
-        const auto& r = rects[i];
+    for (size_t c = 0; c < n; ++c) binned.start[c + 1] += binned.start[c];
+    binned.list.resize(binned.start[n]);
+    fill_.assign(binned.start.begin(), binned.start.end() - 1);
+    for (size_t i = 0; i < binned.casters.size(); ++i) {
+        const auto& r = rects_[i];
         for (int y = r[1]; y < r[3]; ++y)
             for (int x = r[0]; x < r[2]; ++x)
-                keptCellCasters_[fill[static_cast<size_t>(y * cells + x)]++] = static_cast<uint32_t>(i);
+                binned.list[fill_[static_cast<size_t>(y * cells + x)]++] = static_cast<uint32_t>(i);
     }
-    askedIn_.assign(keptCasters_.size(), 0);
+    binned.askedIn.assign(binned.casters.size(), 0);
 }
 
 bool GlShadowMap::CouldShade(const Bounds& receiver, const Bounds& caster) const {
@@ -485,25 +475,25 @@ bool GlShadowMap::CouldShade(const Bounds& receiver, const Bounds& caster) const
     return true;
 }
 
-bool GlShadowMap::StillMayShade(const Bounds& receiver, const Reach& reach) const {
-    if (keptEverywhere_) return true;
+bool GlShadowMap::AnyCouldShade(const Binned& binned, const Bounds& receiver, const Reach& reach) const {
+    if (binned.everywhere) return true;
     const uint64_t question = ++question_;
     const int cells = Cells();
     for (int y = reach.y0; y < reach.y1; ++y)
         for (int x = reach.x0; x < reach.x1; ++x) {
             const size_t c = static_cast<size_t>(y * cells + x);
-            for (uint32_t k = keptCellStart_[c]; k < keptCellStart_[c + 1]; ++k) {
-                const uint32_t i = keptCellCasters_[k];
-                if (askedIn_[i] == question) continue;
-                askedIn_[i] = question;
-                if (CouldShade(receiver, keptCasters_[i])) return true;
+            for (uint32_t k = binned.start[c]; k < binned.start[c + 1]; ++k) {
+                const uint32_t i = binned.list[k];
+                if (binned.askedIn[i] == question) continue;
+                binned.askedIn[i] = question;
+                if (CouldShade(receiver, binned.casters[i])) return true;
             }
         }
     return false;
 }
 
 bool GlShadowMap::MayShade(const Bounds& receiver, Reach& reach) const {
-    if (movingEverywhere_ || !usable()) return true;
+    if (!usable() || moving_.start.empty()) return true;
     if (reach.boxSerial != boxSerial_) {
         // The lookup's four taps reach a texel beyond the point; half a texel more for rounding.
         reach.finite = CellsOf(receiver, 1.5f, reach.x0, reach.y0, reach.x1, reach.y1);
@@ -512,16 +502,15 @@ bool GlShadowMap::MayShade(const Bounds& receiver, Reach& reach) const {
     }
     if (!reach.finite) return true;
     // The still casters' answer holds as long as the kept map: asked once, then read.
-    if (keptFbo_ && reach.keptSerial != keptSerial_) {
-        reach.stillShade = StillMayShade(receiver, reach);
-        reach.keptSerial = keptSerial_;
+    if (keptFbo_) {
+        if (reach.keptSerial != keptSerial_) {
+            reach.stillShade = AnyCouldShade(kept_, receiver, reach);
+            reach.keptSerial = keptSerial_;
+        }
+        if (reach.stillShade) return true;
     }
-    if (keptFbo_ && reach.stillShade) return true;
-    const int cells = Cells();
-    for (int y = reach.y0; y < reach.y1; ++y)
-        for (int x = reach.x0; x < reach.x1; ++x)
-            if (moving_[static_cast<size_t>(y * cells + x)]) return true;
-    return false;  // without a kept map everything in it was drawn this frame, and marked
+    // Without a kept map, everything in the map was drawn this frame, and is among these.
+    return AnyCouldShade(moving_, receiver, reach);
 }
 
 void GlShadowMap::ForgetOldRecords() {

@@ -122,15 +122,22 @@ private:
     void CopyKept(const Matrix4& lightViewProjection, const std::vector<uint8_t>& dirty);
     void ForgetOldRecords();
 
+    // Casters (their world bounds) listed by the cells their light-space footprint covers.
+    struct Binned {
+        std::vector<Bounds> casters;
+        std::vector<uint32_t> start, list;      // per cell c, its casters: list[start[c]] to list[start[c + 1]]
+        bool everywhere = false;                // one of them has no finite footprint
+        mutable std::vector<uint64_t> askedIn;  // per caster: the question it was last tested for
+    };
     // The cells the light-space footprint of `b` (grown by `slack` texels) covers; false when it is not finite.
     bool CellsOf(const Bounds& b, float slack, int& x0, int& y0, int& x1, int& y1) const;
-    void MarkMoving(const Bounds& b);
-    void ListKeptCasters();
-    // Whether a still caster inside `caster` could darken a point inside `receiver`: some
-    // caster point lies towards the sun from a receiver point, by more than the lookup's
-    // bias, within a texel of the same place in the map.
+    void Bin(Binned& binned);
+    // Whether a caster inside `caster` could darken a point inside `receiver`: some caster
+    // point lies towards the sun from a receiver point, by more than the lookup's bias,
+    // within a texel of the same place in the map.
     bool CouldShade(const Bounds& receiver, const Bounds& caster) const;
-    bool StillMayShade(const Bounds& receiver, const Reach& reach) const;
+    // Whether any of the binned casters under the receiver's cells could darken it.
+    bool AnyCouldShade(const Binned& binned, const Bounds& receiver, const Reach& reach) const;
     int Cells() const { return (size_ + kReachCell - 1) / kReachCell; }
 
     void BeginShadowDraw(GLuint fbo, const Matrix4& lightViewProjection, bool clear);
@@ -167,17 +174,14 @@ private:
     // The box and sun of the map prepared last, and what MayShade reads of it.
     LightBox box_;
     uint64_t boxSerial_ = 0;
-    float biasReach_ = 0;          // along the sun: how much nearer it a caster must be to shade
-    float texel_ = 0;              // a texel's side in the world
-    std::vector<uint8_t> moving_;  // cells the casters drawn this frame cover
-    bool movingEverywhere_ = false;
-    // The kept map's casters, and per cell the ones whose footprint covers it.
-    uint64_t keptSerial_ = 0;
-    std::vector<Bounds> keptCasters_;
-    std::vector<uint32_t> keptCellStart_, keptCellCasters_;
-    bool keptEverywhere_ = false;
-    mutable std::vector<uint64_t> askedIn_;  // per kept caster: the question it was last tested for
+    float biasReach_ = 0;      // along the sun: how much nearer it a caster must be to shade
+    float texel_ = 0;          // a texel's side in the world
+    Binned kept_;              // the kept map's casters
+    uint64_t keptSerial_ = 0;  // kept_ made again
+    Binned moving_;            // the casters drawn over it this frame
     mutable uint64_t question_ = 0;
+    std::vector<std::array<int, 4>> rects_;  // Bin's scratch: each caster's cells
+    std::vector<uint32_t> fill_;
 };
 
 }  // namespace engine
