@@ -11,6 +11,7 @@
 #include "engine/resources/Resources.h"
 #include "tools/datacheck/CheckEffects.h"
 #include "tools/datacheck/CheckEnemyData.h"
+#include "tools/datacheck/CheckHeroine.h"
 #include "tools/datacheck/CheckItemSheets.h"
 #include "tools/datacheck/CheckMenuScripts.h"
 #include "tools/datacheck/CheckStageData.h"

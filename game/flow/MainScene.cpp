@@ -29,6 +29,7 @@
 #include "game/fx/EffectManeger.h"
 #include "game/player/AutoNavigationManeger.h"
 #include "game/player/FlickCheck.h"
+#include "game/player/HeroineTemplateCheck.h"
 #include "game/player/ThirdPersonCamera.h"
 #include "game/stage/StageMakeManeger.h"
 #include "game/ui/CanvasManeger.h"
@@ -77,12 +78,12 @@ void AddTouchInput(engine::World& w, engine::GameObject* tap) {
 // The play models of the equipment registry, one heroine per armour ID and one
 // weapon per weapon ID.
 void SetPlayTemplates(EquipItemControll& equipment) {
-    equipment.gamePlayerObject = {engine::Template::Load("Prefab/Player/HeroinePlayer0"),
-                                  engine::Template::Load("Prefab/Player/HeroinePlayer1"),
-                                  engine::Template::Load("Prefab/Player/HeroinePlayer2")};
-    equipment.gamePlayerWeaponObject = {engine::Template::Load("Prefab/Weapon/PlayWeaponScythe"),
-                                        engine::Template::Load("Prefab/Weapon/PlayWeaponSword"),
-                                        engine::Template::Load("Prefab/Weapon/PlayWeaponStaff")};
+    equipment.gamePlayerObject.clear();
+    for (const std::string& path : HeroineTemplateCheck::PlayHeroinePaths())
+        equipment.gamePlayerObject.push_back(engine::Template::Load(path));
+    equipment.gamePlayerWeaponObject.clear();
+    for (const std::string& path : HeroineTemplateCheck::PlayWeaponPaths())
+        equipment.gamePlayerWeaponObject.push_back(engine::Template::Load(path));
 }
 
 void BuildMainScene(engine::World& w) {

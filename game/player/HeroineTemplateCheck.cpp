@@ -101,6 +101,18 @@ const std::vector<std::string>& HeroineTemplateCheck::ChainStates() {
     return names;
 }
 
+const std::vector<std::string>& HeroineTemplateCheck::PlayHeroinePaths() {
+    static const std::vector<std::string> paths{"Prefab/Player/HeroinePlayer0", "Prefab/Player/HeroinePlayer1",
+                                                "Prefab/Player/HeroinePlayer2"};
+    return paths;
+}
+
+const std::vector<std::string>& HeroineTemplateCheck::PlayWeaponPaths() {
+    static const std::vector<std::string> paths{"Prefab/Weapon/PlayWeaponScythe", "Prefab/Weapon/PlayWeaponSword",
+                                                "Prefab/Weapon/PlayWeaponStaff"};
+    return paths;
+}
+
 std::string HeroineTemplateCheck::ControllerPath(const engine::Template& heroine) {
     const json* a = ComponentOf(heroine.Json(), "Animator");
     if (!a) return {};
@@ -160,9 +172,12 @@ std::vector<std::string> HeroineTemplateCheck::Heroine(const engine::Template& h
                     if (m != ct->methods.end() && m->second.arg == engine::KindOf(e.arg)) answered = true;
                 }
                 if (!answered)
-                    problems.push_back(Log::Concat(animPath, ": state \"", state.name, "\": event \"", e.function,
-                                                   "\" with a ", engine::ArgKindName(engine::KindOf(e.arg)),
-                                                   " argument is answered by no component of ", In(heroine)));
+                    problems.push_back(
+                        Log::Concat(animPath, ": state \"", state.name, "\": event \"", e.function, "\" with ",
+                                    engine::KindOf(e.arg) == engine::ArgKind::None
+                                        ? std::string("no argument")
+                                        : Log::Concat(engine::ArgKindName(engine::KindOf(e.arg)), " argument"),
+                                    " is answered by no component of ", In(heroine)));
             }
     } else {
         problems.push_back(

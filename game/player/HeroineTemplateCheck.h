@@ -31,6 +31,11 @@ public:
     // Everything a play with these templates needs; empty when it may start.
     static std::vector<std::string> Play(const engine::Template* heroine, const engine::Template* weapon);
 
+    // The play templates of the equipment registry: one heroine per armour ID and
+    // one weapon model per weapon ID (the main scene sets them).
+    static const std::vector<std::string>& PlayHeroinePaths();
+    static const std::vector<std::string>& PlayWeaponPaths();
+
     // The animator controller path a heroine template names, or empty.
     static std::string ControllerPath(const engine::Template& heroine);
 };
