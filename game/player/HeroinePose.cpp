@@ -7,6 +7,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/TypeBuilder.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/time/Time.h"
 
 ENGINE_REGISTER(HeroinePose) {}
@@ -16,6 +17,7 @@ namespace {
 using Motion = HeroinePose::Motion;
 
 constexpr float kPi = 3.14159265f;
+constexpr float kWalkSpeed = 5.5f;  // metres a second at a full stick
 
 float Smooth(float t) { return t * t * (3 - 2 * t); }
 
@@ -88,6 +90,7 @@ engine::Vector3 HeroinePose::ArmAngles(Motion m, float t) {
 
 void HeroinePose::Start() {
     anim_ = gameObject()->GetComponent<engine::Animator>();
+    body_ = gameObject()->GetComponent<engine::Rigidbody>();
     engine::Transform* root = transform();
     hips_ = root->Find(kHipsName);
     rightArm_ = root->Find(kRightArmName);
@@ -105,7 +108,12 @@ void HeroinePose::LateUpdate() {
     const float t = info.loop ? info.normalizedTime - std::floor(info.normalizedTime)
                               : std::min(1.0f, std::max(0.0f, info.normalizedTime));
 
-    const float speed = m == Motion::Walk ? std::min(1.0f, a->GetFloat("Speed")) : 0.0f;
+    // The stride follows how fast her body really moves.
+    float speed = 0;
+    if (const engine::Rigidbody* body = body_.Get(); body && m == Motion::Walk) {
+        const engine::Vector3 v = body->velocity();
+        speed = std::min(1.0f, std::sqrt(v.x * v.x + v.z * v.z) / kWalkSpeed);
+    }
     walkPhase_ += engine::Time::DeltaTime() * (4.0f + 8.0f * speed) * kPi * 0.5f;
     const float stride = std::sin(walkPhase_) * 35.0f * speed;
 

@@ -13,7 +13,8 @@
 
 namespace engine {
 class Animator;
-}
+class Rigidbody;
+}  // namespace engine
 
 class HeroinePose : public engine::Component {
 public:
@@ -36,6 +37,7 @@ public:
 
 private:
     engine::Ref<engine::Animator> anim_;
+    engine::Ref<engine::Rigidbody> body_;
     engine::Ref<engine::Transform> hips_, rightArm_, leftArm_, leftLeg_, rightLeg_;
     engine::Vector3 hipsRest_{0, 0, 0};
     float walkPhase_ = 0;

@@ -26,7 +26,6 @@ constexpr float kFrontViewSeconds = 0.8f;
 constexpr float kFocusHeight = 5.5f;
 constexpr float kWallRayHeight = 2.0f;
 constexpr int kWallMask = 1;  // layer 0: the floor and wall chips
-const std::string kDamageScale = "HitDamageScaleCameraDistanceCalc";
 }  // namespace
 
 void ThirdPersonCamera::Awake() {
@@ -138,10 +137,7 @@ void ThirdPersonCamera::FollowStep(float dt) {
         heroine + GoalOffset(screenDirection, hub->battleFlag, hub->enemyPlayerMaximumDistance, &directionOffset);
 
     // 5.
-    // Called by name, and only where the effect manager answers to it: a name call
-    // that finds nothing costs a log line every step.
-    if (EffectManeger* fx = effectManegerScript.Get())
-        if (engine::HasMethod(*fx, kDamageScale)) engine::CallMethod(*fx, kDamageScale, transform()->Position().y);
+    if (EffectManeger* fx = effectManegerScript.Get()) fx->HitDamageScaleCameraDistanceCalc(transform()->Position().y);
 
     // 6. A focus looks down from straight above her.
     if (viewFocusFlag) cameraPos = heroine + engine::Vector3{0, kFocusHeight, 0};

@@ -338,5 +338,8 @@ private:
     void MeterColor(engine::Color c);
 
     bool setUpDone_ = false;
+    // The "Speed" last given to the animator: it is written only when it changes.
+    float speedParameter_ = -1;
+    void SpeedParameterSet(float speed);
     engine::RoutineId gaugeFlash_;
 };

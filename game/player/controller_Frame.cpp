@@ -119,6 +119,12 @@ void controller::Update() {
     TargetingTurn();
 }
 
+void controller::SpeedParameterSet(float speed) {
+    if (speed == speedParameter_) return;
+    speedParameter_ = speed;
+    if (engine::Animator* a = anim.Get()) a->SetFloat(kSpeed, speed);
+}
+
 void controller::DashEnd() {
     coolDownTime = 0.25f;
     Trigger(kSp2AttackReset);
@@ -163,7 +169,6 @@ void controller::TurnTowards(engine::Vector3 direction, float factor) {
 
 void controller::Movement() {
     GameMaster* hub = Hub();
-    engine::Animator* a = anim.Get();
     RigidbodyMoveControll* move = rigidbodyMoveControllScript.Get();
     BlackBoard* board = gameMasterBaclCoardScript.Get();
     const float dt = timeDeltaTime;
@@ -171,13 +176,13 @@ void controller::Movement() {
 
     const float sq = Sq(inputDirection);
     if (sq <= kMoveThreshold) {
-        if (a) a->SetFloat(kSpeed, 0);
+        SpeedParameterSet(0);
         if (board) board->autoNavigationDispFlag = true;
         if (move) move->inputVector = {0, 0, 0};
         return;
     }
     if (board) board->autoNavigationDispFlag = false;
-    if (a) a->SetFloat(kSpeed, std::sqrt(sq));
+    SpeedParameterSet(std::sqrt(sq));
 
     NavigationGridManeger* nav = navigationGridManeger.Get();
     if (hub && hub->battleFlag && nav) {
