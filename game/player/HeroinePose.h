@@ -1,5 +1,5 @@
 #pragma once
-// The heroine's stand-in body has no clips to play, so this poses it from her
+// The heroine's body of primitives has no clips to play, so this poses it from her
 // animator's state every frame: legs and arms swing while she walks, the weapon
 // arm sweeps through each attack state's arc over the state's time, spins turn
 // her whole body, and hits and death bend it. The physics body and the

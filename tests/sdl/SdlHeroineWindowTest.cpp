@@ -1,0 +1,194 @@
+// The heroine in a real window under Xvfb, in this process: the main scene, the
+// first tower's first floor, a scripted finger that walks her into the open
+// room and taps a combo, the follow camera behind her, and a screenshot of the
+// last frame in which she stands mid-swing. Without a display the in-window
+// test skips and SdlHeroineUnderXvfb runs it again under xvfb-run. With
+// VORN_KEEP_SCREENSHOT set the picture is kept at that path.
+#include <SDL.h>
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "engine/anim/Animator.h"
+#include "engine/backend/headless/ScriptedInput.h"
+#include "engine/backend/sdl/SdlBackend.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/core/Transform.h"
+#include "engine/input/Input.h"
+#include "engine/input/InputSystem.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/render/Camera.h"
+#include "engine/services/DataFolder.h"
+#include "engine/time/Time.h"
+#include "game/flow/GameMaster.h"
+#include "game/player/controller.h"
+#include "game/stage/AreaBlockBaseMain.h"
+#include "game/stage/StageMakeManeger.h"
+#include "game/ui/UIManeger.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+bool HaveDisplay() {
+    const char* d = std::getenv("DISPLAY");
+    return d && *d;
+}
+
+class SdlHeroineWindowTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (!HaveDisplay()) GTEST_SKIP() << "needs a display (SdlHeroineUnderXvfb runs it under xvfb-run)";
+        SDL_setenv("SDL_AUDIODRIVER", "dummy", 1);
+        dir = fs::temp_directory_path() / ("vorn-heroine-window-" + std::to_string(::getpid()));
+        fs::create_directories(dir);
+        engine::DataFolder::SetPath(dir.string());
+        engine::Log::SetEnabled(false);
+        engine::SdlBackend::Options o;
+        o.vsync = false;
+        std::string why;
+        backend = engine::SdlBackend::Create(o, &why);
+        ASSERT_TRUE(backend) << why;
+        ASSERT_TRUE(backend->Init(engine));
+        engine::Time::SetTargetFrameRate(0);
+        script = std::make_shared<engine::ScriptedInput>();
+        engine.System<engine::InputSystem>().AddSource(script);
+    }
+    void TearDown() override {
+        if (backend) backend->Shutdown(engine);
+        engine::DataFolder::SetPath("");
+        std::error_code ec;
+        if (!dir.empty()) fs::remove_all(dir, ec);
+        UIManeger::playCounterStatic = 0;
+    }
+    bool Frames(int n) {
+        bool open = true;
+        for (int i = 0; i < n && open; ++i) {
+            open = backend->PumpEvents(engine);
+            engine.Step(1.0f / 60.0f);
+            backend->Present(engine);
+        }
+        return open;
+    }
+    engine::ScriptedInput& At(int frames = 0) { return script->AtFrame(script->NextFrame() + frames); }
+
+    fs::path dir;
+    engine::Engine engine;
+    std::unique_ptr<engine::SdlBackend> backend;
+    std::shared_ptr<engine::ScriptedInput> script;
+};
+
+TEST_F(SdlHeroineWindowTest, SheWalksUnderAFingerSwingsAComboAndTheCameraFollows) {
+    ASSERT_TRUE(engine.scenes().LoadSceneImmediate(engine.world(), "Scene/MainScene"));
+    auto* hub = engine::Find("GameMaster")->GetComponent<GameMaster>();
+    auto* ui = engine::Find("UIManeger")->GetComponent<UIManeger>();
+    for (int i = 0; i < 600 && !(hub->HeroineMenuBackSytheObj && !ui->stageAreaNameBuffer.empty()); ++i) Frames(1);
+    ASSERT_TRUE(hub->HeroineMenuBackSytheObj);
+    hub->waveModeFlag = 1;
+    hub->SurvivalModeStart("RuinedSpire", "Area1", 3);
+    Frames(2);
+    controller* hero = hub->playerObjectNowScript.Get();
+    ASSERT_TRUE(hero);
+    engine::GameObject* her = hero->gameObject();
+    auto* anim = her->GetComponent<engine::Animator>();
+
+    // Room 1 stands open for the walk: its battle is kept from starting.
+    for (const auto& ref : engine::Find("StageMakeManeger")->GetComponent<StageMakeManeger>()->areaObject) {
+        engine::GameObject* room = ref.Get();
+        if (!room || room->GetComponent<AreaBlockBaseMain>()->roomNumber != 1) continue;
+        for (auto* box : room->GetComponents<engine::BoxCollider>()) box->SetEnabled(false);
+    }
+    Frames(30);
+
+    // A finger on the right-hand stick zone drags up: she walks north off the road into the room.
+    const int w = engine::Input::ScreenWidth();
+    const int h = engine::Input::ScreenHeight();
+    const engine::Vector2 stick{0.8f * static_cast<float>(w), 0.35f * static_cast<float>(h)};
+    const engine::Vector3 start = her->transform()->Position();
+    At().TouchDown(3, stick);
+    for (int i = 1; i <= 5; ++i) At(i).TouchMove(3, stick + engine::Vector2{0, 12.0f * static_cast<float>(i)});
+    Frames(150);
+    const engine::Vector3 walked = her->transform()->Position();
+    EXPECT_GT(walked.z - start.z, 4.0f) << "she walked north";
+    EXPECT_GT(her->transform()->Forward().z, 0.9f) << "facing where she walks";
+    // Then east for a moment, so that she turns.
+    for (int i = 1; i <= 5; ++i)
+        At(i).TouchMove(3,
+                        stick + engine::Vector2{12.0f * static_cast<float>(i), 60.0f - 12.0f * static_cast<float>(i)});
+    Frames(30);
+    EXPECT_GT(her->transform()->Forward().x, 0.7f) << "she turned east";
+    At().TouchUp(3, stick + engine::Vector2{60, 0});
+    Frames(30);
+
+    // Taps: the first starts a combo, one after each window goes on.
+    int steps = 0;
+    At().Tap(stick, 1, 4);
+    Frames(3);
+    for (int s = 0; s < 2; ++s) {
+        for (int i = 0; i < 90 && !hero->comboHitCheckF; ++i) Frames(1);
+        ASSERT_TRUE(hero->comboHitCheckF);
+        At().Tap(stick, 1, 4);
+        Frames(3);
+        ++steps;
+    }
+    EXPECT_EQ(hero->comboCounter, 3) << "three steps of the chain";
+    // Mid-swing of the third step for the picture.
+    Frames(12);
+    EXPECT_TRUE(anim->GetCurrentAnimatorStateInfo(0).IsName("Atk5"));
+    engine::GameObject* cam = engine::FindWithTag("MainCamera");
+    EXPECT_NEAR(cam->transform()->Position().x, her->transform()->Position().x, 0.3f) << "the camera keeps her x";
+    EXPECT_LT(cam->transform()->Position().z, her->transform()->Position().z) << "and stays behind her";
+
+    const char* keep = std::getenv("VORN_KEEP_SCREENSHOT");
+    const std::string path = keep && *keep ? std::string(keep) : (dir / "heroine.png").string();
+    ASSERT_TRUE(backend->Screenshot(engine, path));
+    SDL_Surface* s = IMG_Load(path.c_str());
+    ASSERT_NE(s, nullptr) << IMG_GetError();
+    SDL_Surface* rgb = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_RGB24, 0);
+    SDL_FreeSurface(s);
+    ASSERT_NE(rgb, nullptr);
+    // Where she stands on the screen something lighter than the dark floor shows:
+    // her face, the weapon, the slash.
+    const engine::Vector3 feet = her->transform()->Position();
+    auto* camera = cam->GetComponent<engine::Camera>();
+    const engine::Vector3 head = camera->WorldToScreenPoint(feet + engine::Vector3{0, 1.5f, 0});
+    const int cx = static_cast<int>(head.x);
+    const int cy = rgb->h - 1 - static_cast<int>(head.y);
+    int bright = 0;
+    for (int y = std::max(0, cy - 60); y < std::min(rgb->h, cy + 100); ++y)
+        for (int x = std::max(0, cx - 80); x < std::min(rgb->w, cx + 80); ++x) {
+            const auto* p = static_cast<const uint8_t*>(rgb->pixels) + y * rgb->pitch + x * 3;
+            bright += p[0] > 170 && p[1] > 150 && p[2] > 130;
+        }
+    SDL_FreeSurface(rgb);
+    EXPECT_GT(bright, 40) << "her figure and weapon around (" << cx << ", " << cy << ") in " << path;
+}
+
+TEST(SdlHeroineUnderXvfb, RunsTheWindowTest) {
+    if (HaveDisplay()) GTEST_SKIP() << "a display is present: the in-window test ran directly";
+    if (std::system("command -v xvfb-run >/dev/null 2>&1") != 0)
+        GTEST_SKIP() << "xvfb-run is not installed (package xvfb); the in-window test needs it";
+    const std::string self = fs::read_symlink("/proc/self/exe").string();
+    const std::string cmd =
+        "xvfb-run -a -s \"-screen 0 1280x720x24\" " + self + " --gtest_filter='SdlHeroineWindowTest.*' 2>&1";
+    std::string out;
+    FILE* p = popen(cmd.c_str(), "r");
+    ASSERT_NE(p, nullptr);
+    std::array<char, 512> buf{};
+    while (fgets(buf.data(), static_cast<int>(buf.size()), p)) out += buf.data();
+    const int status = pclose(p);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << out;
+    EXPECT_NE(out.find("[  PASSED  ] 1 test"), std::string::npos) << out;
+}
+
+}  // namespace
