@@ -195,6 +195,8 @@ void UIManeger::MainTitleInfoInit() {
     gameObject()->SendMessage("BoostChanceTimeCheck");
     if (tutorialSuccessButtonObj) engine::Destroy(tutorialSuccessButtonObj.Get());
     if (audioManegerScript) audioManegerScript->StartRoutine(audioManegerScript->MasterVolumeFadeIn(0.25f));
+    // The menus show without the play's screen effects.
+    if (saveManegerScript) saveManegerScript->PostProcessingSet(0);
     loopTimer = engine::Time::GameTime();
     if (engine::GameObject* cover = gameOverFadeBackImage.Get())
         if (auto* image = cover->GetComponent<engine::Image>()) image->SetColor({0, 0, 0, 1});

@@ -302,4 +302,6 @@ private:
     std::vector<bool> overlayBadLines_;
     bool scriptDamaged_ = false;
     bool registryBuilt_ = false;
+    uint64_t scriptGeneration_ = 0;  // counts the scripts read
+    int runDepth_ = 0;
 };

@@ -66,6 +66,7 @@ void UIManeger::MenuPartsRead(std::string menuName) {
     // No pausing while a menu is being shown; closing the menu allows it again.
     if (gameMasterScript) gameMasterScript->pauseOKFlag = false;
     menuScriptName_ = menuName;
+    ++scriptGeneration_;
     menuInfoData.clear();
     badLines_.clear();
     scriptDamaged_ = false;
@@ -106,6 +107,21 @@ void UIManeger::MenuPartsCommandRun() {
 void UIManeger::MenuPartsCommandGet() { RunLines(false); }
 
 void UIManeger::RunLines(bool first) {
+    // A line may open another script at once (an operation that reads and runs one): that run
+    // carries on with the new script, and this one, whose lines are gone, ends here. Scripts
+    // that open each other that way without end are cut off.
+    constexpr int kNestedRunLimit = 8;
+    if (runDepth_ >= kNestedRunLimit) {
+        engine::Log::Error(ScriptWhere(menuCommandIndex), ": menu scripts open each other without end; the run stops");
+        menuCommandMode = 0;
+        return;
+    }
+    const uint64_t generation = scriptGeneration_;
+    struct Depth {
+        int& d;
+        explicit Depth(int& depth) : d(depth) { ++d; }
+        ~Depth() { --d; }
+    } depth(runDepth_);
     for (;;) {
         // A script without "EOF" (or whose "EOF" carries a carriage return) ends at its last line.
         if (menuCommandIndex < 0 || menuCommandIndex >= static_cast<int>(menuInfoData.size())) {
@@ -124,7 +140,9 @@ void UIManeger::RunLines(bool first) {
             menuCommandMode = 0;
             break;
         }
-        if (MenuPartsSetting(!first)) {
+        const bool stop = MenuPartsSetting(!first);
+        if (scriptGeneration_ != generation) return;
+        if (stop) {
             menuCommandMode = 1;
             break;
         }
@@ -180,7 +198,9 @@ bool UIManeger::RunWord(int word, bool scaleFlag) {
             return false;
         case W::commandStop:
             menuCommandMode = 0;
-            menuCommandIndex = std::max(0, static_cast<int>(menuInfoData.size()) - 2);
+            // To the line before the last ("EOF" ends the run next); never back to earlier lines,
+            // which a script without its "EOF" would run again for ever.
+            menuCommandIndex = std::max(menuCommandIndex, static_cast<int>(menuInfoData.size()) - 2);
             return false;
         case W::allMenuScaleOutBattle: MenuButtonAllScaleOut("dummy"); return false;
         case W::allMenuScaleOut:

@@ -93,6 +93,32 @@ TEST_F(UIManegerScriptTest, CommandStopEndsTheScript) {
     EXPECT_EQ(ui->menuCommandMode, 0);
 }
 
+TEST_F(UIManegerScriptTest, CommandStopOnTheLastLineOfAScriptWithoutAnEndStops) {
+    PutScript("StopLast", "image,A,0/0,0/0,d,d\ncommandStop");
+    Build();
+    Open("StopLast");
+    EXPECT_EQ(ui->menuCommandMode, 0);
+    EXPECT_EQ(ui->MenuDispPartsCountNow(), 1);
+    Step();
+}
+
+TEST_F(UIManegerScriptTest, AScriptOpenedByALineTakesOverAndScriptsOpeningThemselvesAreCutOff) {
+    // The heal point's gift operation reads and runs "Pet01HealingPointMenu004" at once.
+    PutScript("Gift", "image,A,0/0,0/0,d,d\nmethod,Pet01ItemHealPointItemPresent\nimage,B,0/0,0/0,d,d\nEOF");
+    PutScript("Pet01HealingPointMenu004", "image,Plain,0/0,0/0,d,d\nEOF");
+    Build();
+    Open("Gift");
+    EXPECT_EQ(ui->MenuScriptName(), "Pet01HealingPointMenu004");
+    EXPECT_NE(Part("Plain"), nullptr);
+    EXPECT_EQ(Part("B"), nullptr);  // the first script's lines are gone with it
+    EXPECT_EQ(ui->menuCommandMode, 0);
+
+    PutScript("Pet01HealingPointMenu004", "method,Pet01ItemHealPointItemPresent\nEOF");
+    Open("Pet01HealingPointMenu004");
+    EXPECT_EQ(log.Count("menu scripts open each other without end"), 1u);
+    EXPECT_EQ(ui->menuCommandMode, 0);
+}
+
 TEST_F(UIManegerScriptTest, TypewriterInJapaneseBreaksAtSlashesAndInEnglishShowsTheTranslation) {
     PutScript("Talk", "waitNextTime,0\nsetBalloon,Balloon,0/0,0/0,精霊\nsetMessage,0,3,こんにちは/友よ\n"
                       "image,B,0/0,0/0,d,d\nEOF");
