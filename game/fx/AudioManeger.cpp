@@ -115,7 +115,7 @@ void AudioManeger::BGMStop() {
     nowPlayBgmName.clear();
 }
 
-void AudioManeger::SEPlay(std::string name, int channel) {
+void AudioManeger::SEPlay(std::string_view name, int channel) {
     engine::AudioSource* s = nullptr;
     switch (channel) {
         case 0: s = audioSourceVOICE.Get(); break;
@@ -149,7 +149,7 @@ void AudioManeger::EnemySlashDamageSE() {
 
 // --- The positional pool -------------------------------------------------------------
 
-bool AudioManeger::SEDoubleCheck(const std::string& name) {
+bool AudioManeger::SEDoubleCheck(std::string_view name) {
     const float now = static_cast<float>(engine::Time::GameTime());
     auto it = nowPlaySeDictionary.find(name);
     if (it != nowPlaySeDictionary.end()) {
@@ -157,7 +157,7 @@ bool AudioManeger::SEDoubleCheck(const std::string& name) {
         it->second = now;
         return true;
     }
-    nowPlaySeDictionary.emplace(name, now);
+    nowPlaySeDictionary.emplace(std::string(name), now);
     return true;
 }
 
@@ -172,7 +172,7 @@ void AudioManeger::PlayOnPool(const ClipRef& clip, engine::Vector3 position) {
     audioSENo = audioSENo == kPoolSize - 1 ? 0 : audioSENo + 1;
 }
 
-void AudioManeger::EnemySEPlay(std::string name, engine::Vector3 position) {
+void AudioManeger::EnemySEPlay(std::string_view name, engine::Vector3 position) {
     ClipRef clip = KnownSE(name, "EnemySEPlay");
     if (!clip || !SEDoubleCheck(name)) return;
     PlayOnPool(clip, position);

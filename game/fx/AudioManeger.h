@@ -94,11 +94,11 @@ public:
     void BGMPlayNoLoop(std::string name);
     void BGMStop();
     // Channels: 0 voice, 1 SE (a restart within 0.2 s is dropped), 2 SE2.
-    void SEPlay(std::string name, int channel);
+    void SEPlay(std::string_view name, int channel);
     void MessageVoiceStop();
     // Positional sounds on the pool; a repeat of one name within 0.09 s of game time is dropped.
-    void EnemySEPlay(std::string name, engine::Vector3 position);
-    void EnemySEPlay(std::string name, float x, float y, float z) { EnemySEPlay(std::move(name), {x, y, z}); }
+    void EnemySEPlay(std::string_view name, engine::Vector3 position);
+    void EnemySEPlay(std::string_view name, float x, float y, float z) { EnemySEPlay(name, {x, y, z}); }
     void EnemySEPlayDelay(std::string name, engine::Vector3 position, float delay);
     void AllSESourcePause();
     void AllSESourceUnPause();
@@ -135,7 +135,7 @@ public:
 
 private:
     void LoadClips();
-    bool SEDoubleCheck(const std::string& name);
+    bool SEDoubleCheck(std::string_view name);
     void PlayMusic(const std::string& name, bool loop);
     void PlayOnPool(const ClipRef& clip, engine::Vector3 position);
     void SetMixer(const char* parameter, float db);

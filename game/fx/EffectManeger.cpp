@@ -1,6 +1,7 @@
 #include "game/fx/EffectManeger.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -12,6 +13,7 @@
 #include "engine/time/Time.h"
 #include "game/flow/GameMaster.h"
 #include "game/fx/AudioManeger.h"
+#include "game/fx/EffectCameraView.h"
 #include "game/player/controller.h"
 
 ENGINE_REGISTER(EffectManeger) {
@@ -82,8 +84,7 @@ void EffectManeger::SetEffectLayer(engine::GameObject* obj) {
 
 engine::Vector3 EffectManeger::EffectCameraProjection(const engine::Camera& mainCamera, const engine::Camera& view,
                                                       engine::Vector3 world) {
-    const engine::Vector3 s = mainCamera.WorldToScreenPoint(world);
-    return view.ScreenToWorldPoint(s + 10.0f * view.transform()->Forward());
+    return EffectCameraView(mainCamera, view).Project(world);
 }
 
 const std::vector<std::shared_ptr<engine::Sprite>>& EffectManeger::SpriteSheet(const std::string& path) {
@@ -148,7 +149,8 @@ void EffectManeger::RegisterTemplates() {
             engine::Log::Error("EffectManeger: the effect template \"", path, "\" is missing or malformed");
             continue;
         }
-        engine::GameObject* o = t->Instantiate(world(), transform());
+        // At the top of the scene: moving it and emitting in world space then walk no parents.
+        engine::GameObject* o = t->Instantiate(world());
         SetEffectLayer(o);
         EffectObjectEntry(o);
     }
@@ -235,7 +237,7 @@ void EffectManeger::EffectObjectEntry(engine::GameObject* instance) {
     ++particleObjectBufferIndex;
 }
 
-int EffectManeger::EffectObjectNumberGet(std::string name) {
+int EffectManeger::NumberOf(std::string_view name) const {
     for (int i = 0; i < kPoolSize; ++i)
         if (IsCloneOf(particleObjectBuffer[i].name, name)) return i;
     return -1;
@@ -255,8 +257,8 @@ void EffectManeger::EffectObjectSet(int num, float x, float y, float z) {
         if (engine::ParticleSystem* ps = e.particleComponents[i].Get()) ps->Emit(e.emitterCnt[i]);
 }
 
-void EffectManeger::EffectObjectSetNow(std::string name, float x, float y, float z) {
-    const int num = EffectObjectNumberGet(name);
+void EffectManeger::EffectObjectSetNow(std::string_view name, float x, float y, float z) {
+    const int num = NumberOf(name);
     if (num < 0) {
         LogUnknownEffect(name);
         return;
@@ -266,7 +268,7 @@ void EffectManeger::EffectObjectSetNow(std::string name, float x, float y, float
 
 // --- The ring and the frame ----------------------------------------------------------
 
-void EffectManeger::EffectObjectQueSet(std::string name, engine::Vector3 position) {
+void EffectManeger::EffectObjectQueSet(std::string_view name, engine::Vector3 position) {
     // No fill count: more than 299 requests between two drains overwrite the oldest.
     ParticleQue& slot = particleQueBuffer[effectObjectQueIndex];
     slot.name.assign(name);
@@ -276,15 +278,15 @@ void EffectManeger::EffectObjectQueSet(std::string name, engine::Vector3 positio
 
 void EffectManeger::DrainEffectRing() {
     if (cnt == effectObjectQueIndex) return;
-    const bool project = FindCameras();
+    std::optional<EffectCameraView> view;
+    if (FindCameras()) view.emplace(*_mainCamera, *_camera);
     while (cnt != effectObjectQueIndex) {
         const ParticleQue& q = particleQueBuffer[cnt];
-        const int num = EffectObjectNumberGet(q.name);
+        const int num = NumberOf(q.name);
         if (num < 0) {
             LogUnknownEffect(q.name);
         } else {
-            const engine::Vector3 p =
-                project ? EffectCameraProjection(*_mainCamera, *_camera, q.particlePosition) : q.particlePosition;
+            const engine::Vector3 p = view ? view->Project(q.particlePosition) : q.particlePosition;
             EffectObjectSet(num, p.x, p.y, p.z);
         }
         cnt = cnt == kRingSize - 1 ? 0 : cnt + 1;

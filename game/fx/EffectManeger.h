@@ -169,12 +169,12 @@ public:
 
     // Pool and ring.
     void EffectManegerInit();
-    void EffectObjectQueSet(std::string name, engine::Vector3 position);
-    void EffectObjectQueSet(std::string name, float x, float y, float z) {
-        EffectObjectQueSet(std::move(name), {x, y, z});
-    }
-    void EffectObjectSetNow(std::string name, float x, float y, float z);
-    int EffectObjectNumberGet(std::string name);
+    // Names are views: a request copies into its ring slot and allocates nothing once warm.
+    void EffectObjectQueSet(std::string_view name, engine::Vector3 position);
+    void EffectObjectQueSet(std::string_view name, float x, float y, float z) { EffectObjectQueSet(name, {x, y, z}); }
+    void EffectObjectSetNow(std::string_view name, float x, float y, float z);
+    int EffectObjectNumberGet(std::string name) { return NumberOf(name); }
+    int NumberOf(std::string_view name) const;
     void EffectObjectSet(int num, float x, float y, float z);
     void EffectObjectEntry(engine::GameObject* instance);
 

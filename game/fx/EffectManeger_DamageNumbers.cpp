@@ -28,7 +28,7 @@ void EffectManeger::HitDamegeTextObjInit() {
     for (int i = 0; i < damegePartsCnt; ++i) {
         // Numbers of an earlier play that nobody removed would otherwise stay in the world for good.
         if (engine::GameObject* old = hitDamageSpriteObj[i].Get()) engine::Destroy(old);
-        engine::GameObject* o = hitDamageSpritePrefab->Instantiate(world(), transform());
+        engine::GameObject* o = hitDamageSpritePrefab->Instantiate(world());
         SetEffectLayer(o);
         o->transform()->SetLocalPosition({20000, 20000, 20000});
         o->transform()->SetLocalScale({0, 0, 0});

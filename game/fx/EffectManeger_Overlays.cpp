@@ -2,6 +2,7 @@
 // and hiding or removing the pooled overlays between plays and areas.
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -16,6 +17,7 @@
 #include "engine/tween/Tween.h"
 #include "game/flow/GameMaster.h"
 #include "game/fx/AudioManeger.h"
+#include "game/fx/EffectCameraView.h"
 #include "game/fx/EffectManeger.h"
 #include "game/fx/HitDamageText.h"
 #include "game/player/controller.h"
@@ -35,7 +37,7 @@ void EffectManeger::MakeGaugeObjects() {
         enemyHpDispObj[a] = nullptr;
         gaugeRenderers_[a] = nullptr;
         if (!enemyHpGageObj) continue;
-        engine::GameObject* o = enemyHpGageObj->Instantiate(world(), transform());
+        engine::GameObject* o = enemyHpGageObj->Instantiate(world());
         SetEffectLayer(o);
         o->SetActive(false);
         enemyHpDispObj[a] = o;
@@ -61,6 +63,7 @@ void EffectManeger::DrawEnemyGauges() {
     if (hub && hub->isGamePlay && FindCameras()) {
         const engine::Camera& main = *_mainCamera;
         const engine::Camera& view = *_camera;
+        const EffectCameraView lens(main, view);
         const engine::Vector3 push = 10.0f * view.transform()->Forward();
         const float mainZ = main.transform()->Position().z;
         const int sprites = static_cast<int>(enemyHpGageSprite.size());
@@ -71,13 +74,13 @@ void EffectManeger::DrawEnemyGauges() {
                 continue;
             }
             hpGagew = enemyHpGageSpriteQueBuffer[a];
-            const engine::Vector3 d = main.WorldToScreenPoint(hpGagew.hpPosition);
+            const engine::Vector3 d = lens.MainScreenPoint(hpGagew.hpPosition);
             const float clipZ = hpGagew.hpPosition.z - mainZ;
             const engine::Vector3 vp = main.ScreenToViewportPoint(d);
             const bool shown = clipZ > 0 && vp.x > -0.1f && vp.x < 1.1f && vp.y > -0.1f && vp.y < 1.1f;
             if (gauge && shown) {
                 gauge->SetActive(true);
-                gauge->transform()->SetPosition(view.ScreenToWorldPoint(d + push) + engine::Vector3{0, 0, 150});
+                gauge->transform()->SetPosition(lens.ViewWorldPoint(d + push) + engine::Vector3{0, 0, 150});
                 if (engine::SpriteRenderer* r = gaugeRenderers_[a].Get(); r && sprites > 0) {
                     // A ratio outside 0..1 (an overkill, a heal past full) still picks a sprite.
                     float h = hpGagew.hp;
@@ -187,7 +190,7 @@ void EffectManeger::BloodSoulEffectSet(engine::Vector3 position) {
         if (s.life) continue;
         s.life = true;
         s.position = position;
-        s.effectNo = EffectObjectNumberGet("ExpStar");
+        s.effectNo = NumberOf("ExpStar");
         return;
     }
 }
@@ -198,11 +201,11 @@ void EffectManeger::MoveBloodSouls() {
     if (controller* heroine = playerScript.Get())
         if (engine::GameObject* marker = heroine->AttackMarkerObj.Get()) target = marker->transform();
     if (!target) target = playerTransform.Get();
-    bool project = false;
+    std::optional<EffectCameraView> view;
     for (BloodSoulEffect& s : bloodSoulEffectBuffer) {
         if (!s.life) continue;
-        if (!project) project = FindCameras();
-        const engine::Vector3 p = project ? EffectCameraProjection(*_mainCamera, *_camera, s.position) : s.position;
+        if (!view && FindCameras()) view.emplace(*_mainCamera, *_camera);
+        const engine::Vector3 p = view ? view->Project(s.position) : s.position;
         EffectObjectSet(s.effectNo, p.x, p.y, p.z);
         // With no heroine to fly to, a soul has nowhere to go.
         if (!target) {

@@ -21,6 +21,15 @@ ENGINE_REGISTER(HitDamageText) {
 }
 
 namespace {
+// Unchanged values are not set again: a settled number then costs no transform updates.
+void SetScale(engine::Transform* t, engine::Vector3 s) {
+    if (t->LocalScale() != s) t->SetLocalScale(s);
+}
+void SetHeight(engine::Transform* t, float y) {
+    const engine::Vector3 l = t->LocalPosition();
+    if (l.y != y) t->SetLocalPosition({l.x, y, l.z});
+}
+
 engine::GameObject* ChildNamed(engine::Transform* root, const std::string& name) {
     engine::Transform* t = root->Find(name);
     return t ? t->gameObject() : nullptr;
@@ -89,7 +98,7 @@ void HitDamageText::UpdateMe() {
         return;
     }
     const bool landscape = engine::Screen::Width() > engine::Screen::Height();
-    transform()->SetLocalScale((landscape ? dispScaleH : dispScaleV) * disScale);
+    SetScale(transform(), (landscape ? dispScaleH : dispScaleV) * disScale);
     NumberAnim(dt);
 }
 
@@ -102,8 +111,8 @@ void HitDamageText::NumberAnim(float dt) {
         animScale = {a, a, 1};
         engine::GameObject* top = topNumberObj[p].Get();
         engine::GameObject* bottom = buttomNumberObj[p].Get();
-        if (top) top->transform()->SetLocalScale(animScale);
-        if (bottom) bottom->transform()->SetLocalScale(animScale);
+        if (top) SetScale(top->transform(), animScale);
+        if (bottom) SetScale(bottom->transform(), animScale);
         if (t <= w) continue;
         if (t < w + animEndTime) {
             if (top)
@@ -112,14 +121,8 @@ void HitDamageText::NumberAnim(float dt) {
                 bottom->transform()->SetLocalPosition(bottom->transform()->LocalPosition() +
                                                       engine::Vector3{0, 0.15f, 0});
         } else {
-            if (top) {
-                engine::Vector3 l = top->transform()->LocalPosition();
-                top->transform()->SetLocalPosition({l.x, 0.15f, l.z});
-            }
-            if (bottom) {
-                engine::Vector3 l = bottom->transform()->LocalPosition();
-                bottom->transform()->SetLocalPosition({l.x, -0.15f, l.z});
-            }
+            if (top) SetHeight(top->transform(), 0.15f);
+            if (bottom) SetHeight(bottom->transform(), -0.15f);
         }
     }
 }
