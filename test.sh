@@ -2,8 +2,9 @@
 # Sets up (Debian packages, builds) and runs every check CI runs: the tests, the
 # same tests under AddressSanitizer and UndefinedBehaviorSanitizer, the tests
 # built by Clang at -O3, a GCC Release build of the game alone, the content
-# checker, and headless and windowed runs of the program. Warnings are errors
-# in every build here. VORN_JOBS=N limits the parallel jobs (default: all cores).
+# checker, a short run of every fuzz target, and headless and windowed runs of
+# the program. Warnings are errors in every build here but the fuzz build.
+# VORN_JOBS=N limits the parallel jobs (default: all cores).
 set -euo pipefail
 cd "$(dirname "$0")"
 . tools/sh/deps.sh
@@ -37,6 +38,9 @@ echo "== GCC Release build of the game alone"
 cmake -S . -B build-release "${common[@]}" -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_COMPILER=g++ \
   -DVORN_BUILD_TESTS=OFF >/dev/null
 ninja -C build-release -j "$jobs"
+
+echo "== fuzz targets, 20 s each, side by side"
+tests/fuzz/run.sh -t 20 -j "$jobs"
 
 echo "== content check"
 ./build/datacheck assets
