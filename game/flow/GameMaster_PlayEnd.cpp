@@ -20,13 +20,7 @@ void GameMaster::GameClearMenuInit() {
     waveCommandMode = 0;
     ParameterCanvasIntractiveOFF();
     HudFade(0.0f, 0.3f);
-    if (UIManeger* ui = uiManegerScript.Get()) {
-        if (engine::HasMethod(*ui, "GameOverMenuStart"))
-            engine::CallMethod(*ui, "GameOverMenuStart", std::string("GameClearMenu"));
-        else
-            engine::Log::Once(engine::LogLevel::Warning, "GameMaster:GameOverMenuStart",
-                              "GameMaster: the clear menu cannot open yet (no UIManeger.GameOverMenuStart)");
-    }
+    if (UIManeger* ui = uiManegerScript.Get()) ui->GameOverMenuStart("GameClearMenu");
     engine::EventLog::Emit("floor cleared " + NowPlayTowerAndAreaNameGet());
 }
 

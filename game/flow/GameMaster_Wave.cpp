@@ -459,7 +459,7 @@ void GameMaster::waveCommandGet() {
                     controllerMode = save->OptionSettingValueRead("ControllerFlag");
                 if (controllerMode >= 2) menu += "TwoHands";
             }
-            CallByName(uiManegerScript.Get(), "MenuStart", menu);
+            if (UIManeger* ui = uiManegerScript.Get()) ui->MenuStart(menu);
             waveCommandMode = 0;
             ++survivalWaveIndex;
             if (TapControll* tap = tapControllScript.Get()) tap->DummyPointerON();
