@@ -405,6 +405,15 @@ void controller::SpecialItemLifeForceUp() {
     PlayerGaugeRewrite();
 }
 
+void controller::PlayerDamageSet(int atkAttribute, engine::Collider* /*collider*/, engine::GameObject* /*enemyObj*/,
+                                 int64_t Damage) {
+    GameMaster* hub = Hub();
+    if (!isLife || playerInvincibleTime >= 0 || !hub || !hub->battleFlag) return;
+    if (atkAttribute < 0 || atkAttribute > 3) return;
+    hub->playerHitDamageNow = Damage;
+    PlayerDamegeSet(Damage);
+}
+
 void controller::PlayerDamegeSet(int64_t damage) {
     if (ThirdPersonCamera* cam = thirdPersonCamera.Get()) {
         cam->cameraShakeFlag = true;

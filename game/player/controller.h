@@ -250,6 +250,10 @@ public:
     void PlayerParameterInitAreaStart();
     void PlayerGaugeRewrite();
     void SpecialItemLifeForceUp();
+    // A hit by an enemy: its attack attribute, the contact, the enemy (or its
+    // projectile) and the damage. Counts only while she lives, is not
+    // invincible and a room battle runs.
+    void PlayerDamageSet(int atkAttribute, engine::Collider* collider, engine::GameObject* enemyObj, int64_t Damage);
     void PlayerDamegeSet(int64_t damage);
     void BloodRecoverHPcalc(int64_t rHP);
     void PlayerRebornContinue();
