@@ -9,9 +9,14 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/Math.h"
 
 class TutorialPointerMain : public engine::Component {
 public:
+    // 1 while the pointer's press lasts, else 0; the pointer's screen point in pixels.
+    int tutorialPointerButton = 0;
+    engine::Vector3 tutorialPointerPosition{0, 0, 0};
+
     // `command` is the whole script line split at ','.
     void SetDummyCursor(const std::vector<std::string>& command);
     void SetDummyCursorViewPosition(const std::vector<std::string>& command);
