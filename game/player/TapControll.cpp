@@ -1,6 +1,7 @@
 #include "game/player/TapControll.h"
 
 #include <cmath>
+#include <utility>
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -22,6 +23,7 @@
 #include "game/player/AutoPlayControll.h"
 #include "game/player/FixControllScript.h"
 #include "game/player/FlickCheck.h"
+#include "game/player/TutorialPointerMain.h"
 #include "game/player/controller.h"
 #include "game/ui/UIManeger.h"
 
@@ -257,8 +259,8 @@ bool TapControll::TouchCheck() {
     if (AutoNavigation()) return autoPlay->autoTapButton;
     if (dummyPointerFlag) {
         oldfire3f = fire3f;
-        engine::GameObject* pointer = dummyPointerObj.Get();
-        return pointer && pointer->SendMessage("tutorialPointerButtonGet");
+        const TutorialPointerMain* pointer = Pointer();
+        return pointer && pointer->tutorialPointerButton >= 1;
     }
 
     checkX = engine::Screen::Width() < engine::Screen::Height() ? kCheckXPortrait : kCheckXLandscape;
@@ -314,9 +316,8 @@ engine::Vector3 TapControll::TouchPointCheck() {
         return a->autoControllPosition;
     }
     if (dummyPointerFlag) {
-        // The tutorial pointer's screen point, as its own component reports it.
-        engine::GameObject* pointer = dummyPointerObj.Get();
-        return pointer ? tapKeepPos : engine::Vector3{0, 0, 0};
+        const TutorialPointerMain* pointer = Pointer();
+        return pointer ? pointer->tutorialPointerPosition : engine::Vector3{0, 0, 0};
     }
     bool anyActive = false;
     for (const engine::Touch& t : engine::Input::Touches()) anyActive = anyActive || t.Active();
@@ -499,8 +500,21 @@ void TapControll::tapControllerInit() {
 void TapControll::DummyPointerON() { dummyPointerFlag = true; }
 void TapControll::DummyPointerOFF() { dummyPointerFlag = false; }
 
+TutorialPointerMain* TapControll::Pointer() {
+    // The pointer belongs to the tutorial's menus and may come after the heroine.
+    if (!dummyPointerObj) dummyPointerObj = engine::Find("TutorialPointer");
+    engine::GameObject* o = dummyPointerObj.Get();
+    if (!o) return nullptr;
+    if (!dummyPointerScript) dummyPointerScript = o->GetComponent<TutorialPointerMain>();
+    return dummyPointerScript.Get();
+}
+
 void TapControll::DummyCursorMoveSlide() {
     if (engine::GameObject* pointer = dummyPointerObj.Get()) pointer->SendMessage("DummyCursorMoveSlide");
+}
+
+void TapControll::DummyCursorButtonPushStart(float t, std::string animf) {
+    if (TutorialPointerMain* pointer = Pointer()) pointer->DummyCursorButtonPushStart(t, std::move(animf));
 }
 
 void TapControll::AutoNavigationControllerButtonScriptCall() {

@@ -32,6 +32,7 @@ class FixControllScript;
 class FlickCheck;
 class GameMaster;
 class SaveManeger;
+class TutorialPointerMain;
 class UIManeger;
 class controller;
 
@@ -78,6 +79,7 @@ public:
     bool tapOKflag = false;
     bool dummyPointerFlag = false;
     engine::Ref<engine::GameObject> dummyPointerObj;
+    engine::Ref<TutorialPointerMain> dummyPointerScript;
     engine::Ref<engine::GameObject> fixControllerAllObj;
     engine::Ref<FixControllScript> fixControllerScript;
     engine::Ref<engine::GameObject> AutoNaviButtonObj;
@@ -130,6 +132,7 @@ public:
     void DummyPointerON();
     void DummyPointerOFF();
     void DummyCursorMoveSlide();
+    void DummyCursorButtonPushStart(float t, std::string animf);
     void AutoNavigationControllerButtonScriptCall();
     void ControllerModeInit();
 
@@ -141,6 +144,7 @@ public:
     static bool InZone(int mode, float checkX, engine::Vector3 viewport, bool tap);
 
 private:
+    TutorialPointerMain* Pointer();
     bool Locked() const { return !tapOKflag && !dummyPointerFlag; }
     bool AutoPlay() const;
     bool AutoNavigation() const;

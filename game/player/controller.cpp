@@ -26,6 +26,7 @@
 #include "game/flow/StageResultManeger.h"
 #include "game/fx/AudioManeger.h"
 #include "game/fx/EffectManeger.h"
+#include "game/fx/HitDamageText.h"
 #include "game/player/AutoPlayControll.h"
 #include "game/player/AutoRecoverHp.h"
 #include "game/player/RigidbodyMoveControll.h"
@@ -200,6 +201,8 @@ void controller::Start() {
 
     // 6. The damage reaction number, made once and reused.
     damageReactionNumberObj = engine::Instantiate("prefab/Effect/HitsDamageMultipleSpritePlayerWhite");
+    if (engine::GameObject* number = damageReactionNumberObj.Get())
+        damageReactionNumber = number->GetComponent<HitDamageText>();
 
     // 7. HP bars and the combo gauge.
     auto image = [](const char* objectName) -> engine::Image* {

@@ -42,6 +42,7 @@ class EnemyMainAi;
 class EquipItemControll;
 class EquipOptionManeger;
 class GameMaster;
+class HitDamageText;
 class ItemManeger;
 class LevelManeger;
 class NavigationGridManeger;
@@ -198,6 +199,7 @@ public:
     ObjectRef hitNumText, hitBoard, hitBoardImage, killBoard, killNumText;
     ObjectRef damegeReactionBoard, damegeReactionText, damegeReactionDamageText;
     ObjectRef damageReactionNumberObj;
+    engine::Ref<HitDamageText> damageReactionNumber;
     bool hitsTxtWindowFlag = false;
     bool KillBoardTextFlag = false;
     engine::Ref<engine::Image> topHpGuage;

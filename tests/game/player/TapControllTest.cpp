@@ -9,6 +9,7 @@
 #include "engine/input/KeyCode.h"
 #include "engine/time/Time.h"
 #include "game/flow/BlackBoard.h"
+#include "game/player/TutorialPointerMain.h"
 #include "tests/game/player/HeroinePlay.h"
 
 namespace heroinetest {
@@ -176,6 +177,32 @@ TEST_F(TapControllTest, TheLockTakesTheStickAndTheHeldTouchGoesOnAfterIt) {
     tap->TapOKflagSet();
     tap->TapFlagRecover();
     EXPECT_FALSE(tap->TapflagGet());
+    tap->TapOKflagSet();
+}
+
+TEST_F(TapControllTest, OnlyTheTutorialPointerSteersThroughTheLock) {
+    engine::GameObject* pointerObj = engine->world().CreateGameObject("TutorialPointer");
+    auto* pointer = pointerObj->AddComponent<TutorialPointerMain>();
+    tap->TapNGflagSet();
+    tap->DummyPointerON();
+    pointer->tutorialPointerPosition = {1000, 250, 0};
+    pointer->tutorialPointerButton = 1;
+    Step(2);
+    pointer->tutorialPointerPosition = {1040, 250, 0};
+    Step(2);
+    EXPECT_GT(hero->hInput, 0.5f) << "the pointer's press is a touch, its point the stick's end";
+    const int taps = hero->tapCounter;
+    pointer->tutorialPointerButton = 0;
+    Step(3);
+    EXPECT_EQ(hero->hInput, 0);
+    EXPECT_EQ(hero->tapCounter, taps) << "a pointer's release is never a tap";
+    EXPECT_FALSE(hero->attackf);
+
+    tap->DummyPointerOFF();
+    pointer->tutorialPointerButton = 1;
+    Hold(RightZone(), {40, 0});
+    EXPECT_EQ(hero->hInput, 0) << "locked, without the pointer nothing steers";
+    Lift(RightZone() + engine::Vector2{40, 0});
     tap->TapOKflagSet();
 }
 
