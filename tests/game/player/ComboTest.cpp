@@ -170,6 +170,19 @@ TEST_F(ComboTest, DamageAndAttributeOfEachStep) {
     hero->comboCounter = 0;
 }
 
+TEST_F(ComboTest, EnteringIdleSwitchesTheHitBoxOffOnTheHeroineOfThePlay) {
+    // Her object is a copy ("...(Clone)"); the idle state finds her through the hub.
+    ASSERT_NE(hero->gameObject()->name().find("(Clone)"), std::string::npos);
+    TapAt(RightZone());
+    Step(5);
+    hero->attackfCollision = true;
+    hero->Trigger("AttackReset");
+    Step(2);
+    EXPECT_TRUE(InState("Idle_C"));
+    EXPECT_FALSE(hero->attackfCollision);
+    hero->AttackComboEnd();
+}
+
 TEST_F(ComboTest, TheSpecialMoveSlotFollowsTheWeapon) {
     ASSERT_FALSE(save->weaponEquipList.empty());
     const int expected[] = {15, 14, 12, 12};

@@ -110,6 +110,20 @@ TEST_F(TapControllTest, TouchesSteerAndTapInEachModeAndOrientation) {
     Mode(0);
 }
 
+TEST_F(TapControllTest, AMissingOrBrokenControllerSettingGivesTheDefaultMode) {
+    for (int setting : {-1, 4, 99}) {
+        if (setting == -1) save->optionSettingValueDictionary.erase("ControllerFlag");
+        else save->OptionSettingValueSet("ControllerFlag", setting);
+        tap->ControllerModeInit();
+        EXPECT_EQ(tap->controllerMode, 0) << setting;
+        EXPECT_FALSE(tap->buttonControllerFlag) << setting;
+        Hold(RightZone(), {40, 0});
+        EXPECT_GT(hero->hInput, 0.5f) << setting << ": the right-hand stick steers";
+        Lift(RightZone() + engine::Vector2{40, 0});
+    }
+    Mode(0);
+}
+
 TEST_F(TapControllTest, TheStickGrowsWithTheDragUpToPointSixUnits) {
     struct Case {
         engine::Vector2 drag;  // pixels
