@@ -127,12 +127,9 @@ void main() {
 }  // namespace
 
 bool GlMeshPrograms::Init(std::string& error) {
-    for (int variant : {0, kLit | kTextured | kShadowed, kLit | kTextured | kShadowed | kMerged})
-        if (!Program(variant)) {
-            error = lastError_;
-            return false;
-        }
-    return true;
+    if (Program(kLit | kShadowed | kMerged)) return true;
+    error = lastError_;
+    return false;
 }
 
 GlProgram* GlMeshPrograms::Program(int variant) {

@@ -37,7 +37,9 @@ public:
 
     explicit GlMeshPrograms(GlResourceCache& cache) : cache_(cache) {}
 
-    // Builds the plainest and the fullest variants, so a driver that cannot take them fails at start.
+    // Builds the variant a shadowed room draws its floor with (lit, shadow lookup, merged), so
+    // a driver that cannot take the shadow sampler fails at start. The rest are made on
+    // first use: each costs a software renderer about half a megabyte, kept while it lives.
     bool Init(std::string& error);
     void BeginPass(const PassLight& light, Color ambient);
     const PassLight& passLight() const { return light_; }
