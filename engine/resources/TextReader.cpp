@@ -88,10 +88,12 @@ double TextReader::Double(std::size_t index, std::size_t field, double fallback,
     return FieldOrWarn(index, field, sep, f) ? TextUtil::ParseDoubleOr(f, fallback, *this, index) : fallback;
 }
 
-std::string TextReader::Where(std::size_t index) const { return Log::Concat(path, ':', index + 1); }
+std::string TextReader::Where(std::size_t index) const { return Where(path, index); }
+
+std::string TextReader::Where(std::string_view path, std::size_t index) { return Log::Concat(path, ':', index + 1); }
 
 std::string TextReader::Message(std::size_t index, std::string_view message) const {
-    return Log::Concat(path, ':', index + 1, ": ", message);
+    return Log::Concat(Where(index), ": ", message);
 }
 
 void TextReader::Warn(std::size_t index, std::string_view message) const {

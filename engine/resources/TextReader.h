@@ -54,6 +54,9 @@ public:
 
     // "path:N" with N = index + 1.
     std::string Where(std::size_t index) const;
+    // The same for text that is not (or no longer) in a reader: every "path:line"
+    // of the program is made here.
+    static std::string Where(std::string_view path, std::size_t index);
     // "path:N: message".
     std::string Message(std::size_t index, std::string_view message) const;
     // Logs Message(index, message) as a warning. The same message is logged

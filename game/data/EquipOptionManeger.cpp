@@ -72,7 +72,8 @@ void EquipOptionManeger::EquipItemOptionDataRead(const std::string& path, const 
     const engine::TextReader reader(path, text);
     DataSheet::ForEachRow(reader, [&](std::size_t i, const std::vector<std::string_view>& f) {
         // Row k is option code k, so a short row keeps its place with zero values.
-        if (f.size() < 9) reader.Warn(i, Log::Concat("option row has ", f.size(), " columns, needs 9"));
+        if (f.size() < kOptionSheetColumns)
+            reader.Warn(i, Log::Concat("option row has ", f.size(), " columns, needs ", kOptionSheetColumns));
         const auto col = [&](std::size_t c) { return c < f.size() ? std::string(f[c]) : std::string(); };
         const auto num = [&](std::size_t c) {
             return c < f.size() ? TextUtil::ParseFloatOr(f[c], 0, reader, i) : 0.0f;

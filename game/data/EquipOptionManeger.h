@@ -7,6 +7,7 @@
 // Codes outside the sheet or the 33-entry table read as "no option" (value 0,
 // empty name), so a damaged save line never indexes past a table.
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -33,7 +34,9 @@ class EquipOptionManeger : public engine::Component {
 public:
     static constexpr const char* kOptionSheetPath = "Text/HeroineItemDataSheet - EquipItemOptionDataAll";
     static constexpr int kOptionCodeCount = EquipOptionCode::kCount;  // 33
-    static constexpr int kFirstDrawnCode = 2;                         // codes 0 and 1 are never drawn
+    // ID, Overlay, Name, Lv1, Lv2, Lv3, Description, LvDescription, category.
+    static constexpr std::size_t kOptionSheetColumns = 9;
+    static constexpr int kFirstDrawnCode = 2;  // codes 0 and 1 are never drawn
     static constexpr int kGradeCount = 5;
     static constexpr int kLevelCount = 3;
 

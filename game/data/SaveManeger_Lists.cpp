@@ -4,6 +4,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/resources/Resources.h"
+#include "engine/resources/TextReader.h"
 #include "engine/resources/TextUtil.h"
 #include "game/data/ItemManeger.h"
 #include "game/data/SaveManeger.h"
@@ -95,8 +96,9 @@ std::vector<SaveManeger::ListRow> SaveManeger::ListRows(const engine::TextReader
         } else if (!lines[i].empty()) {
             // Logged once per line: the open lists are rebuilt often.
             const std::string where = reader.Path().empty() ? std::string("(list)") : reader.Path();
-            Log::Once(engine::LogLevel::Warning, Log::Concat(where, ":", i + 1, ":", problem),
-                      Log::Concat(where, ":", i + 1, ": ", problem, "; the row is skipped"));
+            const std::string at = engine::TextReader::Where(where, i);
+            Log::Once(engine::LogLevel::Warning, Log::Concat(at, ":", problem),
+                      Log::Concat(at, ": ", problem, "; the row is skipped"));
         }
     }
     return rows;

@@ -4,6 +4,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/TypeBuilder.h"
 #include "engine/resources/Resources.h"
+#include "engine/resources/TextReader.h"
 #include "engine/resources/TextUtil.h"
 #include "game/flow/GameMaster.h"
 
@@ -46,14 +47,14 @@ void TranslattionManeger::LoadSheet(const std::string& text) {
         if (para.size() < 5) {
             // The empty line after a final line feed is no row; anything else short is a fault.
             if (!line.empty())
-                engine::Log::Warning(kSheetPath, ":", i + 1, ": ", para.size(),
+                engine::Log::Warning(engine::TextReader::Where(kSheetPath, i), ": ", para.size(),
                                      " fields where 5 are needed; row skipped");
             continue;
         }
         countryTransDataWork = CountryTransData{para[0], para[1], para[2], para[3], para[4]};
         const auto [it, added] = allCountryTransDataDictionary.emplace(para[1], countryTransDataWork);
         if (!added)
-            engine::Log::Warning(kSheetPath, ":", i + 1, ": the text \"", para[1],
+            engine::Log::Warning(engine::TextReader::Where(kSheetPath, i), ": the text \"", para[1],
                                  "\" is listed twice; the first row stays");
     }
     transStartF = true;

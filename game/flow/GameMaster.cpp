@@ -220,7 +220,7 @@ void GameMaster::GameMasterInit() {
     deathEnemyCnt = 0;
     isGamePlay = false;
     battleFlag = false;
-    gameMode = 0;
+    gameMode = kGameModeMenus;
     EnemyActionDataLoad();
     m_camera = mainCameraObj ? mainCameraObj->GetComponent<engine::Camera>() : nullptr;
     if (m_camera) m_camera->clearFlags = engine::CameraClearFlags::SolidColor;

@@ -28,6 +28,7 @@
 #include "engine/core/Object.h"
 #include "engine/resources/Template.h"
 #include "engine/time/Routine.h"
+#include "game/flow/WaveScript.h"
 
 namespace engine {
 class Camera;
@@ -128,8 +129,12 @@ public:
     // --- Play state ---------------------------------------------------------
     bool isGamePlay = false;
     bool battleFlag = false;
-    int gameMode = 0;       // 0 menus, 2 a stage has been opened
-    int gameModeNuber = 0;  // 0 tower, 1 arena
+    static constexpr int kGameModeMenus = 0;
+    static constexpr int kGameModeStage = 2;  // a stage has been opened
+    static constexpr int kTowerMode = 0;      // `gameModeNuber`
+    static constexpr int kArenaMode = 1;
+    int gameMode = kGameModeMenus;
+    int gameModeNuber = kTowerMode;
     int waveModeFlag = 0;
     bool resultChk = false;
     bool pauseFlag = false;
@@ -164,8 +169,15 @@ public:
     int64_t nowWeaponLevel = 0;
 
     // --- Wave runner ----------------------------------------------------------
+    // What the runner does each frame (`waveCommandMode`, `continueWaveCommandMode`).
+    static constexpr int kWaveStopped = 0;          // a menu, a banner or the room's end holds it
+    static constexpr int kWaveNextCommand = 2;      // reads the next command line when its time comes
+    static constexpr int kWaveAwaitEmptyField = 3;  // waits for the field to empty, then acts on the end word
+    static constexpr int kWaveDashTutorial = 4;
+    static constexpr int kWaveSpecialMoveTutorial = 5;
+    static constexpr int kWaveComboTutorial = 6;
     std::vector<std::string> dungeonWaveWork;
-    std::vector<std::string> workString = std::vector<std::string>(80);
+    std::vector<std::string> workString = std::vector<std::string>(WaveScript::kCommandLines);
     std::vector<std::string> survivalWaveDataWork;
     int survivalWaveIndex = 0;
     float nextWaveTime = 0;
@@ -173,8 +185,8 @@ public:
     int continueWaveCommandMode = 0;
     int waveCommandMode = 0;
     int nowWave = 0;
-    std::array<ObjectRef, 40> survivalWaveEnemyObject;
-    std::array<std::string, 40> EnemyPopUpName;
+    std::array<ObjectRef, WaveScript::kTemplateSlots> survivalWaveEnemyObject;
+    std::array<std::string, WaveScript::kTemplateSlots> EnemyPopUpName;
     int Tutorial50RestartIndex = 0;
     std::vector<DoorCondition> DoorConditionBuffer;
     ObjectRef nowWaveObj;
@@ -184,7 +196,7 @@ public:
 
     // The templates behind `survivalWaveEnemyObject`: spawns copy these, so every
     // enemy is named "<kind>(Clone)". A slot without a template is empty.
-    std::array<TemplateRef, 40> survivalWaveEnemyTemplate;
+    std::array<TemplateRef, WaveScript::kTemplateSlots> survivalWaveEnemyTemplate;
     // The resource the floor's script came from, for file:line messages.
     std::string waveScriptSource;
 

@@ -329,7 +329,7 @@ bool GameMaster::EnemyActionTableRead(int aiNumber, const std::string& path) {
 
 int GameMaster::EnemyAiNumberGet(int num) {
     if (num < 0 || num >= static_cast<int>(EnemyPopUpName.size())) {
-        engine::Log::Error("GameMaster: wave template ", num, " is outside the 40 slots");
+        engine::Log::Error("GameMaster: wave template ", num, " is outside the ", WaveScript::kTemplateSlots, " slots");
         return -1;
     }
     const auto it = EnemyNameToEnemyAiNumber.find(EnemyPopUpName[num]);

@@ -171,7 +171,7 @@ void GameMaster::ArenaConditionWordApply(const std::string& word) {
 // --- The two starts --------------------------------------------------------------------------------
 
 void GameMaster::ArenaModeGameStart() {
-    gameModeNuber = 1;
+    gameModeNuber = kArenaMode;
     if (EquipOptionManeger* options = EquipOptionManegerScript.Get()) options->EquipOptionAllParameterInit();
     UIManeger* ui = uiManegerScript.Get();
     LevelCorrectionInit(ui ? ui->ArenaStageAreaLevelGet(nowArenaStageNumber) : 0);
@@ -189,7 +189,7 @@ void GameMaster::SurvivalModeStart(std::string dungeon, std::string area, int le
     BlackBoard* board = gameMasterBaclCoardScript.Get();
     if (board) board->nowRandomDungeonAreaNo = 0;
     ArenaModeConditionValueInit();
-    gameModeNuber = 0;
+    gameModeNuber = kTowerMode;
     if (board) board->pet01appearBattleCount = 0;
     TimeCounterBoardRemove();
     if (EquipOptionManeger* options = EquipOptionManegerScript.Get()) options->EquipOptionAllParameterInit();
@@ -322,7 +322,7 @@ void GameMaster::DungeonPlayinit(std::string dungeon, std::string area) {
 
     if (AudioManeger* audio = audioManegerScript.Get()) audio->BGMPlay(BGMname);
     isGamePlay = true;
-    gameMode = 2;
+    gameMode = kGameModeStage;
     CallOnObject(saveManegerScript ? saveManegerScript->gameObject() : nullptr, "SaveManeger",
                  "StageStartBeforIventCheck");
     engine::EventLog::Emit(engine::Log::Concat("play started ", dungeon, " ", area, " level ", towerAreaLevel));

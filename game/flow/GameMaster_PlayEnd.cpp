@@ -17,7 +17,7 @@ ENGINE_REGISTER(GameMaster) {
 
 void GameMaster::GameClearMenuInit() {
     // The wave runner has already ended the play and the heroine's life flag.
-    waveCommandMode = 0;
+    waveCommandMode = kWaveStopped;
     ParameterCanvasIntractiveOFF();
     HudFade(0.0f, 0.3f);
     if (UIManeger* ui = uiManegerScript.Get()) ui->GameOverMenuStart("GameClearMenu");

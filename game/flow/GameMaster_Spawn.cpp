@@ -43,21 +43,22 @@ void GameMaster::EnemyPopUpCommandLine(std::string line) {
 }
 
 void GameMaster::EnemyPopUpCommand(const std::vector<std::string>& para) {
-    if (!HasFields(para, 6, "")) return;
+    if (!HasFields(para, WaveScript::kSpawnHeadFields, "")) return;
     workV3 = {FieldFloat(para, 3), FieldFloat(para, 4), FieldFloat(para, 5)};
-    const std::string& pattern = para[2];
-    if (pattern == "EnemyPopCircleLine") {
-        if (!HasFields(para, 10, "ring")) return;
-        const int num = FieldInt(para, 8);
+    const std::string& pattern = para[WaveScript::kPatternField];
+    const WaveScript::SpawnLayout layout = WaveScript::SpawnLayoutOf(pattern);
+    if (layout.pattern == WaveScript::Pattern::Ring) {
+        if (!HasFields(para, layout.fields, "ring")) return;
+        const int num = FieldInt(para, layout.templateField);
         if (!EnemySlotUsable(num, "ring")) return;
         EnemyPopCircleLine(workV3, FieldFloat(para, 6), FieldInt(para, 7), survivalWaveEnemyTemplate[num],
-                           areaCenterObject.Get(), num, FieldInt(para, 9));
-    } else if (pattern == "EnemyPopQuardFill" || pattern == "RandomBossEnemyPopQuardFill") {
-        if (!HasFields(para, 13, "grid")) return;
+                           areaCenterObject.Get(), num, FieldInt(para, layout.routeField));
+    } else if (layout.pattern == WaveScript::Pattern::Grid || layout.pattern == WaveScript::Pattern::RandomBossGrid) {
+        if (!HasFields(para, layout.fields, "grid")) return;
         workV4 = {FieldFloat(para, 6), FieldFloat(para, 7), FieldFloat(para, 8)};
         int num = 0;
-        if (pattern == "EnemyPopQuardFill") {
-            num = FieldInt(para, 11);
+        if (layout.pattern == WaveScript::Pattern::Grid) {
+            num = FieldInt(para, layout.templateField);
         } else if (StageMakeManeger* maker = stageMakeManegerScript.Get()) {
             num = maker->randomBossIndex;
         } else {
@@ -66,7 +67,7 @@ void GameMaster::EnemyPopUpCommand(const std::vector<std::string>& para) {
         }
         if (!EnemySlotUsable(num, "grid")) return;
         EnemyPopQuardFill(workV3, workV4, FieldInt(para, 9), FieldInt(para, 10), survivalWaveEnemyTemplate[num],
-                          areaCenterObject.Get(), num, FieldInt(para, 12));
+                          areaCenterObject.Get(), num, FieldInt(para, layout.routeField));
     } else {
         engine::Log::Warning("GameMaster: unknown spawn pattern \"", engine::TextUtil::Escape(pattern), "\"");
     }
@@ -74,7 +75,8 @@ void GameMaster::EnemyPopUpCommand(const std::vector<std::string>& para) {
 
 bool GameMaster::EnemySlotUsable(int enemyNum, const char* what) {
     if (enemyNum < 0 || enemyNum >= static_cast<int>(survivalWaveEnemyTemplate.size())) {
-        engine::Log::Error("GameMaster: ", what, " spawn from template ", enemyNum, ", outside the 40 slots; refused");
+        engine::Log::Error("GameMaster: ", what, " spawn from template ", enemyNum, ", outside the ",
+                           WaveScript::kTemplateSlots, " slots; refused");
         return false;
     }
     if (!survivalWaveEnemyTemplate[enemyNum]) {

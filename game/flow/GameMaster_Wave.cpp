@@ -16,6 +16,7 @@
 #include "game/data/SaveManeger.h"
 #include "game/flow/BlackBoard.h"
 #include "game/flow/GameMaster.h"
+#include "game/flow/WaveScript.h"
 #include "game/fx/AudioManeger.h"
 #include "game/player/TapControll.h"
 #include "game/player/controller.h"
@@ -42,40 +43,8 @@ ENGINE_REGISTER(GameMaster) {
 }
 
 namespace {
-constexpr std::size_t kWorkLines = 80;
-constexpr std::size_t kTemplateSlots = 40;
-
-enum WaveWord {
-    kTime = 1,
-    kDestroy,
-    kMethod,
-    kBossCount,
-    kTutorialStart,
-    kAreaBattleStartInfo,
-    kWaveInfo,
-    kBossBattleInfo,
-    kDummyDash,
-    kDummySpecialMove,
-    kDummyCombinationCombo,
-};
-
-// Built the first time a command is read, kept for the rest of the run.
-const std::unordered_map<std::string, int>& WaveWords() {
-    static const std::unordered_map<std::string, int> words = {
-        {"time", kTime},
-        {"destroy", kDestroy},
-        {"method", kMethod},
-        {"bossCount", kBossCount},
-        {"tutorialStart", kTutorialStart},
-        {"areaBattleStartInfo", kAreaBattleStartInfo},
-        {"waveInfo", kWaveInfo},
-        {"bossBattleInfo", kBossBattleInfo},
-        {"DummyDashTutorialStart", kDummyDash},
-        {"DummySpecialMoveStart", kDummySpecialMove},
-        {"DummyCombinationComboStart", kDummyCombinationCombo},
-    };
-    return words;
-}
+constexpr std::size_t kWorkLines = WaveScript::kCommandLines;
+constexpr std::size_t kTemplateSlots = WaveScript::kTemplateSlots;
 
 std::vector<std::string> SplitFields(std::string_view line) {
     std::vector<std::string> out;
@@ -101,7 +70,7 @@ bool CallByName(engine::Component* c, const std::string& method, const engine::M
 }
 
 // Where a script's 0-based line sits, as an editor counts it.
-std::string Where(const std::string& source, std::size_t index) { return engine::Log::Concat(source, ":", index + 1); }
+std::string Where(const std::string& source, std::size_t index) { return engine::TextReader::Where(source, index); }
 }  // namespace
 
 // --- The gate -----------------------------------------------------------------------------
@@ -109,7 +78,7 @@ std::string Where(const std::string& source, std::size_t index) { return engine:
 bool GameMaster::WaveGateOpen() const {
     // Pause, slow motion, a special move or a banner stop the wave timer; so does
     // the time before the first room of a floor has started its battle.
-    return isGamePlay && gameMode == 2 && SpecialMoveReadyFlag && engine::Time::TimeScale() == 1.0f &&
+    return isGamePlay && gameMode == kGameModeStage && SpecialMoveReadyFlag && engine::Time::TimeScale() == 1.0f &&
            static_cast<bool>(areaCenterObject);
 }
 
@@ -122,7 +91,7 @@ void GameMaster::Update() {
 // --- Loading a floor's script ------------------------------------------------------------
 
 void GameMaster::DungeonWaveInit(std::string sceneName) {
-    const std::string path = "text/" + sceneName + "Wave";
+    const std::string path = WaveScript::Path(sceneName);
     playSceneName = sceneName;
     const engine::TextReader reader = engine::TextReader::FromResource(path);
     std::vector<std::string> lines;
@@ -165,7 +134,7 @@ bool GameMaster::WaveScriptSet(std::vector<std::string> lines, const std::string
         WaveEnemyObjectSet("");
         return false;
     }
-    // Every section must reach its end word within the 80-line command buffer;
+    // Every section must reach its end word within the command buffer;
     // the rooms refuse a section that does not (DungeonAreaWaveInit).
     std::size_t a = 1;
     bool sawEof = false;
@@ -192,7 +161,8 @@ bool GameMaster::WaveScriptSet(std::vector<std::string> lines, const std::string
         if (count > kWorkLines) {
             engine::Log::Error(Where(where, a + 5 + kWorkLines), ": section \"",
                                engine::TextUtil::Escape(dungeonWaveWork[a]), "\" has ", count,
-                               " command lines; the buffer holds 80, so its room clears without a battle");
+                               " command lines; the buffer holds ", kWorkLines,
+                               ", so its room clears without a battle");
             sound = false;
         }
         a = end + 1;
@@ -218,8 +188,8 @@ void GameMaster::WaveEnemyObjectSet(std::string para) {
     if (para.empty()) return;
     const std::vector<std::string> names = SplitFields(para);
     if (names.size() > kTemplateSlots) {
-        engine::Log::Error(Where(waveScriptSource, 0), ": ", names.size(),
-                           " enemy templates; only the first 40 are made, the rest are refused");
+        engine::Log::Error(Where(waveScriptSource, 0), ": ", names.size(), " enemy templates; only the first ",
+                           kTemplateSlots, " are made, the rest are refused");
     }
     int made = 0;
     for (std::size_t i = 0; i < names.size() && i < kTemplateSlots; ++i) {
@@ -322,7 +292,8 @@ void GameMaster::DungeonAreaWaveInit(std::string areaName) {
         }
         if (!ended) {
             engine::Log::Error(Where(waveScriptSource, start), ": section \"", engine::TextUtil::Escape(areaName),
-                               "\" does not reach \"EndAreaWave\" within 80 lines; the room clears without a battle");
+                               "\" does not reach \"EndAreaWave\" within ", kWorkLines,
+                               " lines; the room clears without a battle");
             refused = true;
         }
     }
@@ -331,11 +302,11 @@ void GameMaster::DungeonAreaWaveInit(std::string areaName) {
         for (std::string& line : workString) line.clear();
         workString[0] = "EndAreaWave";
         survivalWaveDataWork = workString;
-        waveCommandMode = 3;
+        waveCommandMode = kWaveAwaitEmptyField;
         return;
     }
     survivalWaveDataWork = workString;
-    waveCommandMode = 2;
+    waveCommandMode = kWaveNextCommand;
 }
 
 void GameMaster::SurvivalWaveInit() {
@@ -348,7 +319,7 @@ void GameMaster::SurvivalWaveInit() {
     nowWave = 0;
     survivalWaveIndex = 1;
     nextWaveTime = 0;
-    waveCommandMode = 2;
+    waveCommandMode = kWaveNextCommand;
 }
 
 void GameMaster::WaveCommandRun() {
@@ -356,8 +327,8 @@ void GameMaster::WaveCommandRun() {
     if (nextWaveTime >= 0) return;
     BlackBoard* board = gameMasterBaclCoardScript.Get();
     switch (waveCommandMode) {
-        case 2: waveCommandGet(); break;
-        case 3: {
+        case kWaveNextCommand: waveCommandGet(); break;
+        case kWaveAwaitEmptyField: {
             if (appearEnemyCnt != 0) break;
             const std::string line =
                 survivalWaveIndex >= 0 && static_cast<std::size_t>(survivalWaveIndex) < survivalWaveDataWork.size()
@@ -365,13 +336,13 @@ void GameMaster::WaveCommandRun() {
                     : std::string();
             const std::string word = FieldOrEmpty(SplitFields(line), 0);
             if (word == "EndWave") {
-                waveCommandMode = 0;
+                waveCommandMode = kWaveStopped;
                 engine::EventLog::Emit("floor ended " + nowPLayDungeonName + nowPlayAreaName);
             } else if (word == "ClearWave") {
                 isGamePlay = false;
                 if (controller* heroine = playerObjectNowScript.Get()) heroine->isLife = false;
                 GameClearMenuInit();
-                waveCommandMode = 0;
+                waveCommandMode = kWaveStopped;
             } else if (word == "EndAreaWave") {
                 // The room clears only once the banner and any special move are over.
                 if (!SpecialMoveReadyFlag || !battleFlag) break;
@@ -379,18 +350,18 @@ void GameMaster::WaveCommandRun() {
                 AreaBlockBaseMain* area = room ? room->GetComponent<AreaBlockBaseMain>() : nullptr;
                 if (area) area->AreaBattleClear();
                 else engine::Log::Error("GameMaster: the running room has no AreaBlockBaseMain to clear");
-                waveCommandMode = 0;
+                waveCommandMode = kWaveStopped;
             } else {
-                waveCommandMode = 2;
+                waveCommandMode = kWaveNextCommand;
             }
             break;
         }
-        case 4:
+        case kWaveDashTutorial:
             if (!board) break;
             if (board->tutorialDashCount > 0 && !board->tutorialSuccessFlag) board->tutorialSuccessFlag = true;
             if (board->tutorialSuccessFlag && board->tutorialDashCount >= 4) CallByName(this, "NowTutorialClear");
             break;
-        case 5:
+        case kWaveSpecialMoveTutorial:
             if (!board) break;
             if (board->tutorialSpecialMoveFlag) board->tutorialSuccessFlag = true;
             if (appearEnemyCnt <= 1 && board->tutorialSpecialMoveCount <= 2)
@@ -398,7 +369,7 @@ void GameMaster::WaveCommandRun() {
             if (board->tutorialSuccessFlag && board->tutorialSpecialMoveCount >= 3)
                 CallByName(this, "NowTutorialClear");
             break;
-        case 6:
+        case kWaveComboTutorial:
             if (!board) break;
             if (board->tutorialCombinationComboFlag) board->tutorialSuccessFlag = true;
             if (appearEnemyCnt <= 1 && board->tutorialCombinationComboCount <= 2)
@@ -414,42 +385,42 @@ void GameMaster::waveCommandGet() {
     if (survivalWaveIndex < 0 || static_cast<std::size_t>(survivalWaveIndex) >= survivalWaveDataWork.size()) {
         engine::Log::Once(engine::LogLevel::Error, "GameMaster:waveindex",
                           "GameMaster: the wave runner is past its last line; it stops");
-        waveCommandMode = 0;
+        waveCommandMode = kWaveStopped;
         return;
     }
     const std::vector<std::string> fields = SplitFields(survivalWaveDataWork[survivalWaveIndex]);
-    const auto& words = WaveWords();
-    const auto it = words.find(FieldOrEmpty(fields, 0));
+    const WaveScript::Word word = WaveScript::WordOf(FieldOrEmpty(fields, 0));
     // Anything else (an end word, an empty line) is read again next frame.
-    if (it == words.end()) return;
+    if (word == WaveScript::Word::None) return;
     BlackBoard* board = gameMasterBaclCoardScript.Get();
-    switch (it->second) {
-        case kTime: {
+    using W = WaveScript::Word;
+    switch (word) {
+        case W::Time: {
             EnemyPopUpCommand(fields);
             ++survivalWaveIndex;
-            waveCommandMode = 2;
+            waveCommandMode = kWaveNextCommand;
             const auto seconds = engine::TextUtil::ParseFloat(FieldOrEmpty(fields, 1));
             if (!seconds)
                 engine::Log::Warning("GameMaster: \"time\" without seconds; the next command follows at once");
             nextWaveTime = seconds.value_or(0.0f);
             break;
         }
-        case kDestroy:
+        case W::Destroy:
             EnemyPopUpCommand(fields);
             ++survivalWaveIndex;
-            waveCommandMode = 3;
+            waveCommandMode = kWaveAwaitEmptyField;
             break;
-        case kMethod:
+        case W::Method:
             // Every component of the hub's object that knows the name answers.
             if (!FieldOrEmpty(fields, 1).empty()) gameObject()->SendMessage(fields[1]);
             ++survivalWaveIndex;
-            waveCommandMode = 2;
+            waveCommandMode = kWaveNextCommand;
             break;
-        case kBossCount:
+        case W::BossCount:
             engine::Log::Info("GameMaster: boss number ", FieldOrEmpty(fields, 1));
             ++survivalWaveIndex;
             break;
-        case kTutorialStart: {
+        case W::TutorialStart: {
             std::string menu = FieldOrEmpty(fields, 1);
             if (menu == "TutorialMenu3_2")
                 CallByName(saveManegerScript.Get(), "BossKillFlagSet", std::string("TutorialSceneArea1氷の魔女"));
@@ -460,50 +431,50 @@ void GameMaster::waveCommandGet() {
                 if (controllerMode >= 2) menu += "TwoHands";
             }
             if (UIManeger* ui = uiManegerScript.Get()) ui->MenuStart(menu);
-            waveCommandMode = 0;
+            waveCommandMode = kWaveStopped;
             ++survivalWaveIndex;
             if (TapControll* tap = tapControllScript.Get()) tap->DummyPointerON();
             break;
         }
-        case kAreaBattleStartInfo:
+        case W::AreaBattleStartInfo:
             if (UIManeger* ui = uiManegerScript.Get()) ui->AreaBattleStartInfoInit();
             if (EquipOptionManeger* options = EquipOptionManegerScript.Get()) options->BattleStartOptionInit();
             ++nowWave;
             engine::EventLog::Emit(engine::Log::Concat("wave ", nowWave));
             ++survivalWaveIndex;
-            waveCommandMode = 2;
+            waveCommandMode = kWaveNextCommand;
             nextWaveTime = 0.8f;
             break;
-        case kWaveInfo: WaveInfoRun(fields); break;
-        case kBossBattleInfo:
+        case W::WaveInfo: WaveInfoRun(fields); break;
+        case W::BossBattleInfo:
             if (AudioManeger* audio = audioManegerScript.Get()) audio->EnemySEPlay("PowerUp70", {0, 0, 0});
             battleFlag = false;
             if (UIManeger* ui = uiManegerScript.Get()) ui->BossBattleInfoInit();
             ++survivalWaveIndex;
-            waveCommandMode = 0;
+            waveCommandMode = kWaveStopped;
             if (TapControll* tap = tapControllScript.Get()) tap->TapNGflagSet();
             break;
-        case kDummyDash:
+        case W::DummyDashTutorialStart:
             if (board) {
                 board->tutorialDashCount = 0;
                 board->tutorialDashFlag = true;
             }
-            waveCommandMode = 4;
+            waveCommandMode = kWaveDashTutorial;
             break;
-        case kDummySpecialMove:
+        case W::DummySpecialMoveStart:
             if (board) {
                 board->tutorialSpecialMoveFlag = false;
                 board->tutorialSpecialMoveCount = 0;
             }
-            waveCommandMode = 5;
+            waveCommandMode = kWaveSpecialMoveTutorial;
             nextWaveTime = -1;
             break;
-        case kDummyCombinationCombo:
+        case W::DummyCombinationComboStart:
             if (board) {
                 board->tutorialCombinationComboFlag = false;
                 board->tutorialCombinationComboCount = 0;
             }
-            waveCommandMode = 6;
+            waveCommandMode = kWaveComboTutorial;
             nextWaveTime = -1;
             break;
         default: break;
@@ -551,11 +522,11 @@ void GameMaster::WaveInfoRun(const std::vector<std::string>& fields) {
     }
     nextWaveTime = 3;
     ++survivalWaveIndex;
-    waveCommandMode = 2;
+    waveCommandMode = kWaveNextCommand;
     StartRoutine(WaveInformationOutRTN());
 }
 
-void GameMaster::BossBattleStartInit() { waveCommandMode = 2; }
+void GameMaster::BossBattleStartInit() { waveCommandMode = kWaveNextCommand; }
 
 void GameMaster::WaveInformationOut() { StartRoutine(WaveInformationOutRTN()); }
 

@@ -93,7 +93,7 @@ void StageResultManeger::BattleResultPerfectBonusPlus() {
 
 void StageResultManeger::BattleEvaluateCalc() {
     // The arena is scored on its own clock; only a tower battle pays for its length.
-    if (!gameMasterScript || gameMasterScript->gameModeNuber != 0) return;
+    if (!gameMasterScript || gameMasterScript->gameModeNuber != GameMaster::kTowerMode) return;
     const float t = GameTimeNow() - battleStartTime;
     resultBattleToatalPoint -= (t - 10.0f) * 30.0f;
     if (resultBattleToatalPoint < 0) resultBattleToatalPoint = 0;

@@ -36,20 +36,34 @@ ENGINE_REGISTER(StageMakeManeger) {
 namespace {
 constexpr int kSize = StageMakeManeger::kStageSize;
 
-// Neighbour mask -> (chip index, angle). At angle 0 chip 1 has an open north
-// side, chip 2 north and east, chip 3 north and south, chip 4 all but south; the
-// angle turns them onto the sides that are really open.
-constexpr std::array<int, 32> kPartsSetTable{
-    0, 0, 1, 0, 1, 90, 2, 0, 1, 180, 3, 0, 2, 90, 4, 90, 1, 270, 2, 270, 3, 90, 4, 0, 2, 180, 4, 270, 4, 180, 11, 0,
-};
-
-// Road chips sit six slots after their floor twins.
-constexpr int kRoadChipShift = 6;
-
 char FirstChar(std::string_view s) { return s.empty() ? 'o' : s.front(); }
 
 engine::Quaternion Yaw(float degrees) { return engine::math::Euler(0, degrees, 0); }
 }  // namespace
+
+// At angle 0 chip 1 has an open north side, chip 2 north and east, chip 3 north
+// and south, chip 4 all but south; the angle turns them onto the sides that are
+// really open.
+const std::array<int, 32> StageMakeManeger::kPartsSetTable{
+    0, 0, 1, 0, 1, 90, 2, 0, 1, 180, 3, 0, 2, 90, 4, 90, 1, 270, 2, 270, 3, 90, 4, 0, 2, 180, 4, 270, 4, 180, 11, 0,
+};
+
+int StageMakeManeger::FloorChipIndex(const std::array<int, 32>& table, char kind, int mask) {
+    return table[(mask & 15) * 2] + (kind == 'r' ? kRoadChipShift : 0);
+}
+
+StageMakeManeger::ObjectCellLayout StageMakeManeger::ObjectCellLayoutOf(std::string_view cell) {
+    switch (FirstChar(cell)) {
+        case 'o': return {ObjectKind::Nothing};
+        case 'b': return kRoomCell;
+        case 'd': return kDoorCell;
+        case 'c': return kTreasureCell;
+        case 'h': return kHealCell;
+        case 'p': return kPortalCell;
+        case 's': return kObstacleCell;
+        default: return {};
+    }
+}
 
 StageMakeManeger::StageMakeManeger() {
     mapOffsetZ = 10;
@@ -290,7 +304,7 @@ void StageMakeManeger::BuildFloor(const StageMapData& floor) {
             float angle = 0;
             if (cell.find('/') == std::string::npos) {
                 const int mask = GetPartsNum(x, y);
-                index = partsSetTable[mask * 2] + (kind == 'r' ? kRoadChipShift : 0);
+                index = FloorChipIndex(partsSetTable, kind, mask);
                 angle = static_cast<float>(partsSetTable[mask * 2 + 1]);
             } else {
                 // Checked when the grid was filled.
@@ -345,13 +359,13 @@ void StageMakeManeger::PlaceObjects(const StageMapData& objects) {
         for (int x = 0; x < kSize; ++x) {
             const std::string& cell = objects.Cell(x, y);
             engine::TextUtil::SplitInto(cell, '/', f);
-            switch (FirstChar(cell)) {
-                case 'b': PlaceRoom(objects, x, y, f); break;
-                case 'd': PlaceDoor(objects, x, y, f); break;
-                case 'p': PlacePortal(objects, x, y, f); break;
-                case 's': PlaceObstacle(objects, x, y, f); break;
-                // 'c' treasure boxes and 'h' heal points follow their own placement
-                // rules (opened records, heal-point chance) and are placed by them.
+            switch (ObjectCellLayoutOf(cell).kind) {
+                case ObjectKind::Room: PlaceRoom(objects, x, y, f); break;
+                case ObjectKind::Door: PlaceDoor(objects, x, y, f); break;
+                case ObjectKind::Portal: PlacePortal(objects, x, y, f); break;
+                case ObjectKind::Obstacle: PlaceObstacle(objects, x, y, f); break;
+                // Treasure boxes and heal points follow their own placement rules
+                // (opened records, heal-point chance) and are placed by them.
                 default: break;
             }
         }
@@ -359,7 +373,8 @@ void StageMakeManeger::PlaceObjects(const StageMapData& objects) {
 }
 
 void StageMakeManeger::PlaceRoom(const StageMapData& map, int x, int y, const std::vector<std::string_view>& f) {
-    auto number = f.size() >= 2 ? ParseInt32(f[1]) : std::nullopt;
+    constexpr ObjectCellLayout L = kRoomCell;
+    auto number = f.size() >= L.fields ? ParseInt32(f[L.roomField]) : std::nullopt;
     if (!number) {
         map.Warn(x, y, Log::Concat("room cell \"", map.Cell(x, y), "\" needs a room number (b/n); nothing made"));
         return;
@@ -376,7 +391,7 @@ void StageMakeManeger::PlaceRoom(const StageMapData& map, int x, int y, const st
     const float s = ChipBaseSize;
     const int w = roomSizeX;
     const int h = roomSizeY;
-    const std::string roomName = engine::StrCat("b", f[1]);
+    const std::string roomName = engine::StrCat("b", f[L.roomField]);
     const engine::Vector3 centre{x * s + w * s / 2, 0, -y * s - mapOffsetZ - h * s / 2};
     engine::GameObject* room = engine::Instantiate(*battleAreaObj, centre, engine::math::Identity());
     chip = room;
@@ -417,7 +432,8 @@ void StageMakeManeger::PlaceRoom(const StageMapData& map, int x, int y, const st
 }
 
 void StageMakeManeger::PlaceDoor(const StageMapData& map, int x, int y, const std::vector<std::string_view>& f) {
-    auto index = f.size() >= 3 ? ParseInt32(f[2]) : std::nullopt;
+    constexpr ObjectCellLayout L = kDoorCell;
+    auto index = f.size() >= L.fields ? ParseInt32(f[L.chipField]) : std::nullopt;
     if (!index) {
         map.Warn(x, y, Log::Concat("door cell \"", map.Cell(x, y), "\" needs d/room/chip; nothing made"));
         return;
@@ -442,17 +458,20 @@ void StageMakeManeger::PlaceDoor(const StageMapData& map, int x, int y, const st
         map.Warn(x, y, "the door template carries no DoorParentChip");
         return;
     }
-    parentChip->areaObject = AreaObjectGet(engine::StrCat("b", f[1]));
+    parentChip->areaObject = AreaObjectGet(engine::StrCat("b", f[L.roomField]));
     if (!parentChip->areaObject)
-        map.Warn(x, y, Log::Concat("door of room b", f[1], " comes before its room (or the room is missing)"));
+        map.Warn(x, y,
+                 Log::Concat("door of room b", f[L.roomField], " comes before its room (or the room is missing)"));
 }
 
 void StageMakeManeger::PlacePortal(const StageMapData& map, int x, int y, const std::vector<std::string_view>& f) {
-    auto index = f.size() >= 9 ? ParseInt32(f[1]) : std::nullopt;
-    auto angle = f.size() >= 9 ? ParseFloat(f[2]) : std::nullopt;
-    auto ox = f.size() >= 9 ? ParseFloat(f[3]) : std::nullopt;
-    auto oy = f.size() >= 9 ? ParseFloat(f[4]) : std::nullopt;
-    auto oz = f.size() >= 9 ? ParseFloat(f[5]) : std::nullopt;
+    constexpr ObjectCellLayout L = kPortalCell;
+    const bool enough = f.size() >= L.fields;
+    auto index = enough ? ParseInt32(f[L.chipField]) : std::nullopt;
+    auto angle = enough ? ParseFloat(f[L.firstNumber]) : std::nullopt;
+    auto ox = enough ? ParseFloat(f[L.firstNumber + 1]) : std::nullopt;
+    auto oy = enough ? ParseFloat(f[L.firstNumber + 2]) : std::nullopt;
+    auto oz = enough ? ParseFloat(f[L.firstNumber + 3]) : std::nullopt;
     if (!index || !angle || !ox || !oy || !oz) {
         map.Warn(x, y,
                  Log::Concat("portal cell \"", map.Cell(x, y),
@@ -466,12 +485,14 @@ void StageMakeManeger::PlacePortal(const StageMapData& map, int x, int y, const 
 }
 
 void StageMakeManeger::PlaceObstacle(const StageMapData& map, int x, int y, const std::vector<std::string_view>& f) {
-    std::array<std::optional<float>, 7> v;  // angle, ox, oy, oz, size x, size y
-    auto index = f.size() >= 9 ? ParseInt32(f[1]) : std::nullopt;
-    auto room = f.size() >= 9 ? ParseInt32(f[2]) : std::nullopt;
+    constexpr ObjectCellLayout L = kObstacleCell;
+    std::array<std::optional<float>, L.lastNumber - L.firstNumber + 1> v;  // angle, ox, oy, oz, size x, size y
+    const bool enough = f.size() >= L.fields;
+    auto index = enough ? ParseInt32(f[L.chipField]) : std::nullopt;
+    auto room = enough ? ParseInt32(f[L.roomField]) : std::nullopt;
     bool ok = index && room;
-    for (size_t i = 0; ok && i < 6; ++i) {
-        v[i] = ParseFloat(f[i + 3]);
+    for (size_t i = 0; ok && i < v.size(); ++i) {
+        v[i] = ParseFloat(f[L.firstNumber + i]);
         ok = v[i].has_value();
     }
     if (!ok) {

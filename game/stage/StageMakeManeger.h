@@ -104,6 +104,38 @@ public:
     // The first room of this floor with that object name, or null.
     engine::GameObject* AreaObjectGet(const std::string& name) const;
 
+    // --- Reading the stage data, parse only (the builder and the content checker) ---
+    // Neighbour mask -> (chip index, angle) of a floor or road cell that names no chip.
+    static const std::array<int, 32> kPartsSetTable;
+    // Road chips sit this many slots after their floor twins.
+    static constexpr int kRoadChipShift = 6;
+    // The chip a cell of kind 'f' (floor) or 'r' (road) that names none takes.
+    static int FloorChipIndex(const std::array<int, 32>& table, char kind, int mask);
+
+    // An object map cell: its first letter names what stands there, the '/'
+    // fields after it say how. A cell with fewer fields than its kind needs, or
+    // with text where a number belongs, places nothing.
+    enum class ObjectKind { Nothing, Room, Door, TreasureBox, HealPoint, Portal, Obstacle, Unknown };
+    struct ObjectCellLayout {
+        ObjectKind kind = ObjectKind::Unknown;
+        std::size_t fields = 0;       // fields the cell needs, its letter included
+        std::size_t roomField = 0;    // the room number (0: none)
+        std::size_t chipField = 0;    // the chip list index (0: none)
+        std::size_t firstNumber = 0;  // fields firstNumber..lastNumber are numbers (0: none)
+        std::size_t lastNumber = 0;
+    };
+    static constexpr ObjectCellLayout kRoomCell{ObjectKind::Room, 2, 1, 0, 0, 0};  // b/room
+    static constexpr ObjectCellLayout kDoorCell{ObjectKind::Door, 3, 1, 2, 0, 0};  // d/room/chip
+    static constexpr ObjectCellLayout kTreasureCell{
+        ObjectKind::TreasureBox, 9, 0, 1, 2, 5};                                        // c/chip/angle/ox/oy/oz/...
+    static constexpr ObjectCellLayout kHealCell{ObjectKind::HealPoint, 6, 0, 1, 2, 5};  // h/chip/angle/ox/oy/oz
+    // p/chip/angle/ox/oy/oz/label/dungeon/area
+    static constexpr ObjectCellLayout kPortalCell{ObjectKind::Portal, 9, 0, 1, 2, 5};
+    // s/chip/room/angle/ox/oy/oz/size x/size y
+    static constexpr ObjectCellLayout kObstacleCell{ObjectKind::Obstacle, 9, 2, 1, 3, 8};
+    // The layout a cell's first letter calls for; "o" (and an empty cell) is Nothing.
+    static ObjectCellLayout ObjectCellLayoutOf(std::string_view cell);
+
     // Resource paths of a floor's stage data.
     static std::string StageInitPath(const std::string& dungeon, const std::string& area);
     static std::string FloorMapPath(const std::string& dungeon, const std::string& area);

@@ -7,6 +7,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/core/StrCat.h"
 #include "engine/core/TypeBuilder.h"
 #include "engine/resources/TextReader.h"
 #include "engine/resources/TextUtil.h"
@@ -84,7 +85,7 @@ void UIManeger::MenuPartsRead(std::string menuName) {
 }
 
 std::string UIManeger::ScriptWhere(int index) const {
-    return engine::Log::Concat("UI/", menuScriptName_, ":", index + 1);
+    return engine::TextReader::Where(engine::StrCat("UI/", menuScriptName_), static_cast<std::size_t>(index));
 }
 
 // --- Running --------------------------------------------------------------------------------------
@@ -205,7 +206,7 @@ bool UIManeger::RunWord(int word, bool scaleFlag) {
         case W::allMenuScaleOutBattle: MenuButtonAllScaleOut("dummy"); return false;
         case W::allMenuScaleOut:
             MenuButtonAllScaleOut("dummy");
-            if (hub) hub->waveCommandMode = 3;
+            if (hub) hub->waveCommandMode = GameMaster::kWaveAwaitEmptyField;
             if (TapControll* tap = HeroineTap()) tap->DummyPointerOFF();
             PointerCall("DummyCursorOFF");
             return false;

@@ -175,8 +175,10 @@ inline void CheckOptionSheet(Report& report) {
     std::vector<std::string_view> f;
     for (std::size_t i = 1; i < reader.LineCount(); ++i) {
         reader.FieldsInto(i, ',', f);
-        if (f.size() != 9) {
-            report.Error(path, i, Log::Concat("option row has ", f.size(), " columns, needs 9"));
+        if (f.size() != EquipOptionManeger::kOptionSheetColumns) {
+            report.Error(
+                path, i,
+                Log::Concat("option row has ", f.size(), " columns, needs ", EquipOptionManeger::kOptionSheetColumns));
             continue;
         }
         if (TextUtil::ParseInt32(f[0]) != static_cast<int>(i - 1))

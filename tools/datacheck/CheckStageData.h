@@ -27,6 +27,9 @@
 #include "game/data/TranslattionManeger.h"
 #include "game/data/WorldInitData.h"
 #include "game/flow/GameMaster.h"
+#include "game/flow/WaveScript.h"
+#include "game/stage/StageMakeManeger.h"
+#include "game/stage/StageMapData.h"
 #include "tools/datacheck/DataCheck.h"
 
 namespace datacheck {
@@ -37,9 +40,11 @@ using engine::Log;
 using Kind = engine::Resources::Kind;
 namespace TextUtil = engine::TextUtil;
 
-constexpr int kGrid = 40;
-constexpr int kChipSlots = 25;
-constexpr int kMaxEnemyTemplates = 40;
+// The builder's and the wave runner's own sizes and layouts: what they read is
+// what is checked.
+constexpr int kGrid = StageMapData::kSize;
+constexpr int kChipSlots = StageMakeManeger::kChipSlotCount;
+constexpr std::size_t kMaxEnemyTemplates = WaveScript::kTemplateSlots;
 constexpr const char* kArenaDungeon = "ArenaStage";
 constexpr const char* kRandomArea = "RandomArea";
 
@@ -100,15 +105,15 @@ struct Floor {
 };
 
 inline std::string InitPath(const std::string& d, const std::string& a) {
-    return "StageData/" + d + "/" + a + "Init/" + a + "Init";
+    return StageMakeManeger::StageInitPath(d, a);
 }
 inline std::string FloorPath(const std::string& d, const std::string& a) {
-    return "StageData/" + d + "/" + a + "/" + a;
+    return StageMakeManeger::FloorMapPath(d, a);
 }
 inline std::string ObjectPath(const std::string& d, const std::string& a) {
-    return "StageData/" + d + "/" + a + "Obj/" + a + "Obj";
+    return StageMakeManeger::ObjectMapPath(d, a);
 }
-inline std::string WavePath(const std::string& d, const std::string& a) { return "text/" + d + a + "Wave"; }
+inline std::string WavePath(const std::string& d, const std::string& a) { return WaveScript::Path(d + a); }
 
 inline void CheckEnemyName(Report& report, const std::string& path, std::size_t line, std::string_view name,
                            const Tables& t) {
@@ -212,11 +217,6 @@ inline void CheckInit(Report& report, Floor& floor, const Tables& t) {
 
 // --- Floor map ------------------------------------------------------------------------------
 
-inline int ChipForMask(int mask) {
-    static constexpr int kChip[16] = {0, 1, 1, 2, 1, 3, 2, 4, 1, 2, 3, 4, 2, 4, 4, 11};
-    return kChip[mask & 15];
-}
-
 inline void CheckFloorMap(Report& report, Floor& floor) {
     const std::string path = FloorPath(floor.dungeon, floor.area);
     const engine::TextReader reader = engine::TextReader::FromResource(path);
@@ -225,13 +225,13 @@ inline void CheckFloorMap(Report& report, Floor& floor) {
         return;
     }
     if (reader.LineCount() < kGrid)
-        report.FileError(path, Log::Concat("the floor map has ", reader.LineCount(), " lines, needs 40"));
+        report.FileError(path, Log::Concat("the floor map has ", reader.LineCount(), " lines, needs ", kGrid));
     floor.grid.assign(kGrid, std::string(kGrid, 'o'));
     std::vector<std::vector<std::string>> cells(kGrid);
     for (int y = 0; y < kGrid && y < static_cast<int>(reader.LineCount()); ++y) {
         for (std::string_view c : TextUtil::Split(reader.Line(y), ',')) cells[y].emplace_back(c);
         if (cells[y].size() < kGrid)
-            report.Error(path, y, Log::Concat("row has ", cells[y].size(), " cells, needs 40"));
+            report.Error(path, y, Log::Concat("row has ", cells[y].size(), " cells, needs ", kGrid));
         for (int x = 0; x < kGrid && x < static_cast<int>(cells[y].size()); ++x) {
             if (cells[y][x].empty()) report.Error(path, y, Log::Concat("cell ", x, " is empty"));
             else floor.grid[y][x] = cells[y][x][0];
@@ -249,7 +249,7 @@ inline void CheckFloorMap(Report& report, Floor& floor) {
             if (parts.size() == 1) {
                 const int mask = (empty(x, y - 1) ? 1 : 0) | (empty(x + 1, y) ? 2 : 0) | (empty(x, y + 1) ? 4 : 0) |
                                  (empty(x - 1, y) ? 8 : 0);
-                chip = ChipForMask(mask) + (kind == 'r' ? 6 : 0);
+                chip = StageMakeManeger::FloorChipIndex(StageMakeManeger::kPartsSetTable, kind, mask);
             } else if (parts.size() == 4 && IsInt(parts[2]) && IsNumber(parts[3])) {
                 chip = *TextUtil::ParseInt32(parts[2]);
             } else {
@@ -275,41 +275,44 @@ inline void CheckObjectMap(Report& report, Floor& floor, const Tables& t) {
         return;
     }
     if (reader.LineCount() < kGrid)
-        report.FileError(path, Log::Concat("the object map has ", reader.LineCount(), " lines, needs 40"));
+        report.FileError(path, Log::Concat("the object map has ", reader.LineCount(), " lines, needs ", kGrid));
     const bool haveGrid = !floor.grid.empty();
     const auto isFloor = [&](int x, int y) { return haveGrid && x < kGrid && y < kGrid && floor.grid[y][x] == 'f'; };
     for (int y = 0; y < kGrid && y < static_cast<int>(reader.LineCount()); ++y) {
         const std::vector<std::string_view> row = TextUtil::Split(reader.Line(y), ',');
-        if (row.size() < kGrid) report.Error(path, y, Log::Concat("row has ", row.size(), " cells, needs 40"));
+        if (row.size() < kGrid) report.Error(path, y, Log::Concat("row has ", row.size(), " cells, needs ", kGrid));
         for (int x = 0; x < kGrid && x < static_cast<int>(row.size()); ++x) {
             if (row[x].empty()) {
                 report.Error(path, y, Log::Concat("cell ", x, " is empty"));
                 continue;
             }
             const std::vector<std::string_view> f = TextUtil::Split(row[x], '/');
-            const char code = f[0][0];
+            using ObjectKind = StageMakeManeger::ObjectKind;
+            const StageMakeManeger::ObjectCellLayout layout = StageMakeManeger::ObjectCellLayoutOf(row[x]);
             const std::string where = Log::Concat("cell ", x, " \"", TextUtil::Escape(row[x]), "\": ");
-            const auto need = [&](std::size_t n) {
-                if (f.size() >= n) return true;
-                report.Error(path, y, Log::Concat(where, "needs ", n, " '/' fields"));
-                return false;
-            };
-            const auto chip = [&](std::size_t k) {
-                const auto c = TextUtil::ParseInt32(f[k]);
+            if (layout.kind == ObjectKind::Nothing) continue;
+            if (layout.kind == ObjectKind::Unknown) {
+                report.Warning(path, y, Log::Concat(where, "unknown object code; nothing is placed"));
+                continue;
+            }
+            if (f.size() < layout.fields) {
+                report.Error(path, y, Log::Concat(where, "needs ", layout.fields, " '/' fields"));
+                continue;
+            }
+            if (layout.chipField) {
+                const std::string_view k = f[layout.chipField];
+                const auto c = TextUtil::ParseInt32(k);
                 if (!c || *c < 0 || *c >= floor.chips)
                     report.Error(path, y,
-                                 Log::Concat(where, "chip \"", f[k], "\" is not one of the ", floor.chips, " loaded"));
-            };
-            const auto numbers = [&](std::size_t from, std::size_t to) {
-                for (std::size_t k = from; k <= to; ++k)
-                    if (!IsNumber(f[k])) report.Error(path, y, Log::Concat(where, "field ", k, " is not a number"));
-            };
-            switch (code) {
-                case 'o': break;
-                case 'b': {
-                    if (!need(2)) break;
-                    if (!IsInt(f[1])) report.Error(path, y, Log::Concat(where, "the room number is not an integer"));
-                    const std::string name = engine::StrCat("b", f[1]);
+                                 Log::Concat(where, "chip \"", k, "\" is not one of the ", floor.chips, " loaded"));
+            }
+            if (layout.roomField && !IsInt(f[layout.roomField]))
+                report.Error(path, y, Log::Concat(where, "the room number is not an integer"));
+            for (std::size_t k = layout.firstNumber; layout.firstNumber && k <= layout.lastNumber; ++k)
+                if (!IsNumber(f[k])) report.Error(path, y, Log::Concat(where, "field ", k, " is not a number"));
+            switch (layout.kind) {
+                case ObjectKind::Room: {
+                    const std::string name = engine::StrCat("b", f[layout.roomField]);
                     if (!isFloor(x, y)) report.Error(path, y, Log::Concat(where, "a room must stand on a floor cell"));
                     Floor::Room room;
                     room.line = static_cast<std::size_t>(y);
@@ -322,26 +325,13 @@ inline void CheckObjectMap(Report& report, Floor& floor, const Tables& t) {
                         report.Error(path, y, Log::Concat(where, "room \"", name, "\" is made twice"));
                     break;
                 }
-                case 'd':
-                    if (!need(3)) break;
-                    chip(2);
-                    if (!floor.rooms.count(engine::StrCat("b", f[1])))
-                        report.Error(path, y, Log::Concat(where, "room \"b", f[1], "\" is not made before this door"));
+                case ObjectKind::Door:
+                    if (!floor.rooms.count(engine::StrCat("b", f[layout.roomField])))
+                        report.Error(
+                            path, y,
+                            Log::Concat(where, "room \"b", f[layout.roomField], "\" is not made before this door"));
                     break;
-                case 'c':
-                    if (!need(9)) break;
-                    chip(1);
-                    numbers(2, 5);
-                    break;
-                case 'h':
-                    if (!need(6)) break;
-                    chip(1);
-                    numbers(2, 5);
-                    break;
-                case 'p': {
-                    if (!need(9)) break;
-                    chip(1);
-                    numbers(2, 5);
+                case ObjectKind::Portal: {
                     if (!t.translations.count(std::string(f[6])))
                         report.Warning(path, y, Log::Concat(where, "the portal label has no translation"));
                     const std::string target = InitPath(std::string(f[7]), std::string(f[8]));
@@ -351,13 +341,7 @@ inline void CheckObjectMap(Report& report, Floor& floor, const Tables& t) {
                                                  "\", which has no stage data"));
                     break;
                 }
-                case 's':
-                    if (!need(9)) break;
-                    chip(1);
-                    if (!IsInt(f[2])) report.Error(path, y, Log::Concat(where, "the room number is not an integer"));
-                    numbers(3, 8);
-                    break;
-                default: report.Warning(path, y, Log::Concat(where, "unknown object code; nothing is placed"));
+                default: break;
             }
         }
     }
@@ -375,42 +359,43 @@ inline bool HubMethod(const std::string& name) {
 inline void CheckSpawn(Report& report, const std::string& path, std::size_t line,
                        const std::vector<std::string_view>& f, int templates, const Tables& t, const Floor& floor,
                        const Floor::Room* room) {
-    if (f.size() < 6) {
-        report.Error(path, line, "a spawn command needs at least 6 fields");
+    if (f.size() < WaveScript::kSpawnHeadFields) {
+        report.Error(path, line,
+                     Log::Concat("a spawn command needs at least ", WaveScript::kSpawnHeadFields, " fields"));
         return;
     }
-    const std::string_view pattern = f[2];
-    const bool ring = pattern == "EnemyPopCircleLine";
-    const bool grid = pattern == "EnemyPopQuardFill" || pattern == "RandomBossEnemyPopQuardFill";
-    if (!ring && !grid) {
+    const std::string_view pattern = f[WaveScript::kPatternField];
+    const WaveScript::SpawnLayout layout = WaveScript::SpawnLayoutOf(pattern);
+    if (layout.pattern == WaveScript::Pattern::Unknown) {
         report.Error(path, line,
                      Log::Concat("unknown spawn pattern \"", TextUtil::Escape(pattern), "\" (spawns nothing)"));
         return;
     }
-    const std::size_t fields = ring ? 10 : 13;
+    const bool grid = layout.pattern != WaveScript::Pattern::Ring;
+    const std::size_t fields = layout.fields;
     if (f.size() < fields) {
         report.Error(path, line, Log::Concat(pattern, " needs ", fields, " fields"));
         return;
     }
     for (std::size_t k = 1; k < fields; ++k) {
-        if (k == 2) continue;
-        const bool integer = ring ? k >= 7 : k >= 9;
+        if (k == WaveScript::kPatternField) continue;
+        const bool integer = k >= layout.firstInteger;
         if (!(integer ? IsInt(f[k]) : IsNumber(f[k])))
             report.Error(path, line,
                          Log::Concat("field ", k, " \"", TextUtil::Escape(f[k]), "\" is not a",
                                      integer ? "n integer" : " number"));
     }
-    const int templateIndex = TextUtil::ParseInt32(f[ring ? 8 : 11]).value_or(-1);
-    const int route = TextUtil::ParseInt32(f[ring ? 9 : 12]).value_or(-1);
-    if (pattern == "RandomBossEnemyPopQuardFill")
+    const int templateIndex = TextUtil::ParseInt32(f[layout.templateField]).value_or(-1);
+    const int route = TextUtil::ParseInt32(f[layout.routeField]).value_or(-1);
+    if (layout.pattern == WaveScript::Pattern::RandomBossGrid)
         report.Warning(path, line,
                        "RandomBossEnemyPopQuardFill takes the random floor's boss; a hand-made floor has none");
     else if (templateIndex < 0 || templateIndex >= templates)
         report.Error(path, line,
-                     Log::Concat("template ", f[ring ? 8 : 11], " is not one of the ", templates, " of line 1"));
+                     Log::Concat("template ", f[layout.templateField], " is not one of the ", templates, " of line 1"));
     if (route < 0 || route >= t.routeCount)
         report.Error(path, line,
-                     Log::Concat("route ", f[ring ? 9 : 12], " is not one of the ", t.routeCount, " routes"));
+                     Log::Concat("route ", f[layout.routeField], " is not one of the ", t.routeCount, " routes"));
     if (grid && room && room->w > 0 && room->h > 0) {
         const float hx = room->w * floor.chipSize / 2, hz = room->h * floor.chipSize / 2;
         for (std::size_t k : {std::size_t{3}, std::size_t{6}}) {
@@ -437,18 +422,6 @@ inline void CheckWave(Report& report, const Floor& floor, const Tables& t) {
         report.Error(path, 0, Log::Concat("more than ", kMaxEnemyTemplates, " enemy templates"));
     for (std::string_view name : names) CheckEnemyName(report, path, 0, name, t);
     const int templates = static_cast<int>(names.size());
-    static const std::set<std::string_view> kEnds = {"EndWave", "ClearWave", "EndAreaWave"};
-    static const std::set<std::string_view> kWords = {"time",
-                                                      "destroy",
-                                                      "method",
-                                                      "bossCount",
-                                                      "tutorialStart",
-                                                      "areaBattleStartInfo",
-                                                      "waveInfo",
-                                                      "bossBattleInfo",
-                                                      "DummyDashTutorialStart",
-                                                      "DummySpecialMoveStart",
-                                                      "DummyCombinationComboStart"};
     std::set<std::string> sections;
     std::size_t a = 1;
     bool sawEof = false;
@@ -466,7 +439,7 @@ inline void CheckWave(Report& report, const Floor& floor, const Tables& t) {
                          Log::Concat("section \"", TextUtil::Escape(room), "\" names no room of the object map"));
         if (!sections.insert(room).second)
             report.Error(path, a, Log::Concat("room \"", room, "\" has a second section (never run)"));
-        for (std::size_t d = a + 1; d <= a + 4; ++d) {
+        for (std::size_t d = a + 1; d <= a + WaveScript::kDoorLines; ++d) {
             if (d >= n) {
                 report.Error(path, a, "the section ends before its four door lines");
                 return;
@@ -476,13 +449,13 @@ inline void CheckWave(Report& report, const Floor& floor, const Tables& t) {
                 report.Error(path, d,
                              Log::Concat("door key \"", TextUtil::Escape(door), "\" is not an item of the item sheet"));
         }
-        std::size_t i = a + 5;
+        std::size_t i = a + 1 + WaveScript::kDoorLines;
         bool ended = false, afterDestroy = false, endReached = false;
         for (; i < n; ++i) {
             const std::vector<std::string_view> f = TextUtil::Split(reader.Line(i), ',');
             const std::string_view word = f[0];
-            if (word == "EndAreaWave") ended = true;
-            if (kEnds.count(word)) {
+            if (word == WaveScript::kSectionEnd) ended = true;
+            if (WaveScript::IsEndWord(word)) {
                 if (!endReached && !afterDestroy)
                     report.Error(path, i,
                                  Log::Concat("\"", word,
@@ -493,20 +466,22 @@ inline void CheckWave(Report& report, const Floor& floor, const Tables& t) {
                 continue;
             }
             afterDestroy = word == "destroy";
-            if (!kWords.count(word)) {
+            const WaveScript::Word command = WaveScript::WordOf(word);
+            if (command == WaveScript::Word::None) {
                 report.Error(path, i, Log::Concat("unknown wave command \"", TextUtil::Escape(word), "\""));
                 continue;
             }
-            if (word == "time" || word == "destroy") {
+            using W = WaveScript::Word;
+            if (command == W::Time || command == W::Destroy) {
                 CheckSpawn(report, path, i, f, templates, t, floor, it == floor.rooms.end() ? nullptr : &it->second);
-            } else if (word == "method") {
+            } else if (command == W::Method) {
                 if (f.size() < 2 || f[1].empty()) report.Error(path, i, "\"method\" names no method");
                 else if (!HubMethod(std::string(f[1])))
                     report.Warning(path, i,
                                    Log::Concat("no hub component has the method \"", f[1], "\" (calls nothing)"));
-            } else if (word == "tutorialStart" || word == "bossCount") {
+            } else if (command == W::TutorialStart || command == W::BossCount) {
                 if (f.size() < 2 || f[1].empty()) report.Error(path, i, Log::Concat("\"", word, "\" needs a value"));
-            } else if (word == "waveInfo") {
+            } else if (command == W::WaveInfo) {
                 if (f.size() < 2 || !IsInt(f[1])) report.Error(path, i, "\"waveInfo\" needs a wave number");
                 if (f.size() >= 3 && !t.itemNames.count(std::string(f[2])))
                     report.Error(path, i, Log::Concat("wave reward \"", f[2], "\" is not an item of the item sheet"));

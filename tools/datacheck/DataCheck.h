@@ -60,9 +60,9 @@ private:
         std::string where(resource);
         if (auto file = engine::Resources::Get().FindFile(resource, engine::Resources::Kind::Text))
             where = file->string();
+        if (line) where = engine::TextReader::Where(where, line - 1);
         problems.push_back(
-            {severity, engine::Log::Concat(where, line ? engine::StrCat(":", std::to_string(line)) : std::string(),
-                                           ": ", severity == Severity::Warning ? "warning: " : "", message)});
+            {severity, engine::Log::Concat(where, ": ", severity == Severity::Warning ? "warning: " : "", message)});
     }
     std::vector<Problem> problems;
 };
