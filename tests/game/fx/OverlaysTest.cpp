@@ -26,7 +26,9 @@ protected:
         hub->isGamePlay = true;
     }
     engine::GameObject* Gauge(int a) { return fx->enemyHpDispObj[static_cast<size_t>(a)].Get(); }
-    engine::SpriteRenderer* GaugeSprite(int a) { return Gauge(a)->GetComponent<engine::SpriteRenderer>(); }
+    engine::SpriteRenderer* GaugeSprite(int a) {
+        return Gauge(a)->GetComponentInChildren<engine::SpriteRenderer>(true);
+    }
     int RadarParticles() { return fx->enemyRaderParticleSys->particleCount(); }
     engine::GameObject* Heroine(engine::Vector3 at) {
         engine::GameObject* h = engine.world().CreateGameObject("HeroinePlayer0(Clone)");
