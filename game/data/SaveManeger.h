@@ -294,6 +294,8 @@ public:
     void AllTowerStageInitDataRead();
     void AllAreaInitDataRead();
     void AllAwardDataFileRead();
+    // Adds `value` to the achievement counter `key`, creating it with the value.
+    void AchivementValuePlus(std::string key, int value);
     std::vector<std::string> OpenStageAreaDataMakeInit();
     std::vector<std::string> OpenStageAreaDataMake(int groupNo);
     std::vector<std::string> OpenArenaStageDataMakeInit();
