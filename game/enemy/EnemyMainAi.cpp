@@ -269,10 +269,7 @@ void EnemyMainAi::EnemyMainColliderOff() {
         engine::Log::Once(engine::LogLevel::Error, "EnemyMainAi.death.nohub",
                           "EnemyMainAi: an enemy died without its GameMaster; no counter moves");
     } else {
-        // The award counters live with the save manager; it is reached by name so
-        // that a build without awards still lets enemies die.
-        if (SaveManeger* save = hub->saveManegerScript.Get())
-            engine::CallMethod(*save, "AchivementValuePlus", std::string("KillCount"));
+        if (SaveManeger* save = hub->saveManegerScript.Get()) save->AchivementValuePlus("KillCount", 1);
         if (bossFlag && areaBossFlag) {
             if (StageResultManeger* result = hub->StageResultManegerScript.Get()) result->BattleEvaluateCalc();
             engine::CallMethod(*hub, "BattleResult", gameObject()->name());
