@@ -13,23 +13,17 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/StrCat.h"
 #include "engine/save/SaveStore.h"
+#include "tests/app/ProgramRun.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 using engine::SaveStore;
 
-struct ProgramRun {
-    int code = -1;
-    std::string out;
-    std::string err;
-};
-
-std::string ReadFile(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
+using apptest::ProgramRun;
+using apptest::ReadFile;
 
 std::size_t Count(const std::string& text, const std::string& part) {
     std::size_t n = 0;
@@ -49,15 +43,7 @@ protected:
         fs::remove_all(dir, ec);
     }
     ProgramRun Program(const std::string& args) {
-        const fs::path out = dir / "stdout", err = dir / "stderr";
-        const std::string cmd =
-            std::string(VORN_PROGRAM) + " --headless " + args + " >" + out.string() + " 2>" + err.string();
-        ProgramRun r;
-        const int status = std::system(cmd.c_str());
-        r.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-        r.out = ReadFile(out);
-        r.err = ReadFile(err);
-        return r;
+        return apptest::RunProgram(engine::StrCat(VORN_PROGRAM, " --headless ", args), dir);
     }
     void PlaceSave(const fs::path& folder, const char* main, const char* backup) {
         fs::create_directories(folder);
