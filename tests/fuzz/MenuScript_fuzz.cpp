@@ -1,7 +1,7 @@
 // Menu scripts on any bytes: the parse-only reader checks every line and
 // never reports a line the text does not have; then the UI manager reads and
-// runs the same text as a menu with the shipped part templates for half a
-// second of frames and closes it. Nothing may crash or hang, the run must end
+// runs the same text as a menu with the shipped part templates for a quarter
+// of a second of frames and closes it. Nothing may crash or hang, the run must end
 // or wait, and closing must leave no part listed.
 #include <cstddef>
 #include <cstdint>
