@@ -19,6 +19,11 @@ void Transform::Touch() {
     for (Transform* c : children_) c->Touch();
 }
 
+void Transform::Invalidate() {
+    version_ = ++g_transformClock;
+    for (Transform* c : children_) c->Invalidate();
+}
+
 uint64_t Transform::Version() const { return version_; }
 uint64_t Transform::LatestVersion() { return g_transformClock; }
 
@@ -47,15 +52,22 @@ Vector3 Transform::LocalEulerAngles() const { return math::EulerAngles(localRota
 void Transform::SetLocalEulerAngles(Vector3 d) { SetLocalRotation(math::Euler(d)); }
 
 Matrix4 Transform::LocalToWorldMatrix() const {
-    Matrix4 local = glm::translate(Matrix4(1.0f), localPosition_) * glm::mat4_cast(localRotation_) *
-                    glm::scale(Matrix4(1.0f), localScale_);
-    return parent_ ? parent_->LocalToWorldMatrix() * local : local;
+    if (world_.matrixAt == version_) return world_.matrix;
+    const Matrix4 local = glm::translate(Matrix4(1.0f), localPosition_) * glm::mat4_cast(localRotation_) *
+                          glm::scale(Matrix4(1.0f), localScale_);
+    world_.matrix = parent_ ? parent_->LocalToWorldMatrix() * local : local;
+    world_.matrixAt = version_;
+    return world_.matrix;
 }
 Matrix4 Transform::WorldToLocalMatrix() const { return glm::inverse(LocalToWorldMatrix()); }
 
 Vector3 Transform::Position() const {
     if (!parent_) return localPosition_;
-    return parent_->TransformPoint(localPosition_);
+    if (world_.positionAt != version_) {
+        world_.position = parent_->TransformPoint(localPosition_);
+        world_.positionAt = version_;
+    }
+    return world_.position;
 }
 
 void Transform::SetPosition(Vector3 p) {
@@ -63,7 +75,14 @@ void Transform::SetPosition(Vector3 p) {
     Touch();
 }
 
-Quaternion Transform::Rotation() const { return parent_ ? parent_->Rotation() * localRotation_ : localRotation_; }
+Quaternion Transform::Rotation() const {
+    if (!parent_) return localRotation_;
+    if (world_.rotationAt != version_) {
+        world_.rotation = parent_->Rotation() * localRotation_;
+        world_.rotationAt = version_;
+    }
+    return world_.rotation;
+}
 
 void Transform::SetRotation(Quaternion q) {
     q = glm::normalize(q);

@@ -85,6 +85,9 @@ private:
     friend class GameObject;
     friend class World;
     void Touch();
+    // A new version for this subtree without the change hook: the world pose
+    // changed under it (its parent went away), nothing about it was set.
+    void Invalidate();
     void RemoveChild(Transform* child);
 
     Vector3 localPosition_{0, 0, 0};
@@ -93,6 +96,20 @@ private:
     Transform* parent_ = nullptr;
     std::vector<Transform*> children_;
     uint64_t version_ = 1;
+
+    // The world pose as last computed, each part tagged with the version it was
+    // computed at: a part is good while the version is unchanged (every change
+    // here or above bumps it). The formulas are the uncached ones, so a cached
+    // value is the very number a fresh computation gives.
+    struct WorldCache {
+        uint64_t matrixAt = 0;
+        uint64_t positionAt = 0;
+        uint64_t rotationAt = 0;
+        Matrix4 matrix{1.0f};
+        Vector3 position{0, 0, 0};
+        Quaternion rotation{1, 0, 0, 0};
+    };
+    mutable WorldCache world_;
 };
 
 }  // namespace engine

@@ -228,7 +228,10 @@ void World::DestroyNow(GameObject* obj) {
                                            [obj](Component* c) { return c->gameObject_ == obj; }),
                             pendingStart_.end());
     // Children may have been created during OnDestroy; orphan them at the root.
-    for (Transform* ch : obj->transform_->children_) ch->parent_ = nullptr;
+    for (Transform* ch : obj->transform_->children_) {
+        ch->parent_ = nullptr;
+        ch->Invalidate();
+    }
     obj->transform_->children_.clear();
     if (Transform* p = obj->transform_->parent_) p->RemoveChild(obj->transform_);
     obj->transform_->parent_ = nullptr;
@@ -318,7 +321,10 @@ void World::Clear(bool keepPersistent) {
     // Kept roots lose links into the freed part of the tree.
     for (auto& o : objects_) {
         Transform* t = o->transform_;
-        if (t->parent_ && t->parent_->gameObject()->destroyed_) t->parent_ = nullptr;
+        if (t->parent_ && t->parent_->gameObject()->destroyed_) {
+            t->parent_ = nullptr;
+            t->Invalidate();
+        }
         t->children_.erase(std::remove_if(t->children_.begin(), t->children_.end(),
                                           [](Transform* ch) { return ch->gameObject()->destroyed_; }),
                            t->children_.end());

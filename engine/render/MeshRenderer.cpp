@@ -19,8 +19,15 @@ void MeshRenderer::SetMesh(const std::string& primitive) {
 }
 
 Bounds MeshRenderer::WorldBounds() const {
-    if (!mesh || !transform()) return {};
-    return mesh->bounds().Transformed(transform()->LocalToWorldMatrix());
+    const Transform* t = transform();
+    if (!mesh || !t) return {};
+    BoundsCache& c = worldBounds_;
+    if (c.transformAt != t->Version() || !(c.local == mesh->bounds())) {
+        c.local = mesh->bounds();
+        c.bounds = c.local.Transformed(t->LocalToWorldMatrix());
+        c.transformAt = t->Version();
+    }
+    return c.bounds;
 }
 
 namespace {

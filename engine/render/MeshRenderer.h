@@ -22,6 +22,16 @@ public:
 
     Bounds WorldBounds() const override;
     bool IsEmpty() const override { return !mesh || mesh->indices.empty(); }
+
+private:
+    // The world box as last computed, good while the transform's version and
+    // the mesh's own box are those it was computed from.
+    struct BoundsCache {
+        uint64_t transformAt = 0;
+        Bounds local;
+        Bounds bounds;
+    };
+    mutable BoundsCache worldBounds_;
 };
 
 }  // namespace engine

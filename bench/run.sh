@@ -1,0 +1,45 @@
+#!/usr/bin/env bash
+# Runs the headless benchmarks and the headless demonstration floor, and prints
+# one table of medians. Usage: bench/run.sh [BUILD_DIR] [REPEATS]
+# (BUILD_DIR defaults to build/, REPEATS to 5). The windowed benchmark needs a
+# display and is left to bench_windowed itself.
+set -euo pipefail
+
+here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
+build="${1:-$here/../build}"
+repeats="${2:-5}"
+
+if [ ! -x "$build/vornhollow" ] || [ ! -d "$build/bench" ]; then
+  echo "bench/run.sh: no benchmark build in $build (configure with -DVORN_BUILD_BENCH=ON and build it)" >&2
+  exit 2
+fi
+
+median() { sort -g | awk '{ v[NR] = $1 } END { if (NR == 0) print "n/a"; else if (NR % 2) print v[(NR + 1) / 2]; else print (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
+
+printf '%-44s %14s\n' "benchmark (median of $repeats)" "time"
+printf '%-44s %14s\n' "--------------------------------------------" "--------------"
+
+for exe in "$build"/bench/bench_*; do
+  [ -x "$exe" ] || continue
+  case "$(basename "$exe")" in bench_windowed) continue ;; esac
+  "$exe" --benchmark_repetitions="$repeats" --benchmark_report_aggregates_only=true \
+    --benchmark_format=csv 2>/dev/null |
+    awk -F, '$1 ~ /_median"?$/ {
+      name = $1; gsub(/"/, "", name); sub(/_median$/, "", name); sub(/^BM_/, "", name)
+      printf "%-44s %10.3f %-3s\n", name, $3, $5
+    }'
+done
+
+# The demonstration floor: game seconds (60 frames a second) over wall seconds.
+runs="$(mktemp)"
+trap 'rm -f "$runs"' EXIT
+for _ in $(seq "$repeats"); do
+  start=$(date +%s.%N)
+  frames=$("$build/vornhollow" --headless | awk '/^exit after/ { print $3 }')
+  end=$(date +%s.%N)
+  awk -v f="$frames" -v a="$start" -v b="$end" 'BEGIN { printf "%.6f %d\n", b - a, f }'
+done >"$runs"
+wall=$(awk '{ print $1 }' "$runs" | median)
+frames=$(awk '{ print $2 }' "$runs" | median)
+printf '%-44s %10.3f s  (%d frames)\n' "HeadlessDemoFloor wall" "$wall" "$frames"
+awk -v f="$frames" -v w="$wall" 'BEGIN { printf "%-44s %10.0f x  real time\n", "HeadlessDemoFloor speed", f / 60 / w }'
