@@ -141,7 +141,8 @@ int main(int argc, char** argv) {
     }
     if (!backend)
         backend = std::make_unique<engine::HeadlessBackend>(
-            engine::StartSettings{opt.screenWidth, opt.screenHeight, opt.lang});
+            engine::StartSettings{opt.screenWidth, opt.screenHeight, opt.lang},
+            /*drawEveryFrame=*/!opt.screenshot.empty());
     if (opt.headless && opt.demo) {
         opt.autoplay = true;
         if (opt.saveDir.empty()) opt.saveDir = demoSave.path = MakeTempSaveDir();

@@ -1,5 +1,8 @@
 #pragma once
+#include <array>
+#include <cstdint>
 #include <string>
+#include <type_traits>
 
 #include "engine/core/Message.h"
 #include "engine/core/Object.h"
@@ -17,6 +20,14 @@ struct RoutineId {
     explicit operator bool() const { return value != 0; }
     friend bool operator==(RoutineId, RoutineId) = default;
 };
+
+namespace detail {
+// The per-frame hooks a component type overrides; the world calls each hook only
+// on the components that have it.
+enum FrameHook : uint8_t { kUpdateHook = 0, kFixedUpdateHook = 1, kLateUpdateHook = 2, kFrameHookCount = 3 };
+using FrameHookMask = uint8_t;
+constexpr FrameHookMask kAllFrameHooks = 0b111;
+}  // namespace detail
 
 // A behaviour attached to a GameObject. Hooks follow the usual engine order:
 // Awake and OnEnable when the object first becomes active, Start before the
@@ -72,6 +83,21 @@ public:
     // Stable name of the concrete type as registered (empty if unregistered).
     const std::string& TypeName() const;
 
+    // Which of Update, FixedUpdate and LateUpdate type T overrides, read from
+    // its declarations: a hook T only inherits from Component is never called.
+    // A hook that cannot be told apart (hidden, overloaded) counts as overridden.
+    template <typename T>
+    static constexpr detail::FrameHookMask FrameHooksOf() {
+        detail::FrameHookMask m = 0;
+        if constexpr (!requires { requires std::is_same_v<decltype(&T::Update), void (Component::*)()>; })
+            m |= 1u << detail::kUpdateHook;
+        if constexpr (!requires { requires std::is_same_v<decltype(&T::FixedUpdate), void (Component::*)()>; })
+            m |= 1u << detail::kFixedUpdateHook;
+        if constexpr (!requires { requires std::is_same_v<decltype(&T::LateUpdate), void (Component::*)()>; })
+            m |= 1u << detail::kLateUpdateHook;
+        return m;
+    }
+
 private:
     friend class GameObject;
     friend class World;
@@ -81,7 +107,9 @@ private:
     bool started_ = false;
     bool enabledCalled_ = false;  // OnEnable delivered and not yet balanced by OnDisable
     bool destroyed_ = false;
-    size_t updateSlot_ = SIZE_MAX;
+    detail::FrameHookMask frameHooks_ = detail::kAllFrameHooks;
+    // Place in the world's list of each hook, SIZE_MAX when not listed.
+    std::array<size_t, detail::kFrameHookCount> hookSlots_{SIZE_MAX, SIZE_MAX, SIZE_MAX};
 };
 
 }  // namespace engine

@@ -40,6 +40,7 @@ public:
         static_assert(std::is_base_of_v<Component, T>);
         auto owned = std::make_unique<T>(std::forward<Args>(args)...);
         T* raw = owned.get();
+        static_cast<Component*>(raw)->frameHooks_ = Component::FrameHooksOf<T>();
         if constexpr (std::is_base_of_v<Transform, T>) {
             AttachTransform(std::move(owned));
         } else {

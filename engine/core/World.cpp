@@ -95,39 +95,53 @@ void World::QueueStart(Component* c) {
 void World::RunStarts() {
     // Starts can create components that must also start before this frame's Update.
     for (int round = 0; round < 16 && !pendingStart_.empty(); ++round) {
-        std::vector<Component*> batch;
-        batch.swap(pendingStart_);
-        for (Component* c : batch) {
+        startBatch_.clear();
+        startBatch_.swap(pendingStart_);
+        for (Component* c : startBatch_) {
             if (c->destroyed_ || c->started_ || !c->IsActiveAndEnabled()) continue;
             c->started_ = true;
-            c->updateSlot_ = updateList_.size();
-            updateList_.push_back(c);
+            for (size_t h = 0; h < detail::kFrameHookCount; ++h) {
+                if (!(c->frameHooks_ & (1u << h))) continue;
+                c->hookSlots_[h] = hookLists_[h].size();
+                hookLists_[h].push_back(c);
+            }
             c->Start();
         }
+    }
+    startBatch_.clear();
+}
+
+template <detail::FrameHook H, typename Call>
+void World::RunHook(Call call) {
+    // Components started meanwhile wait for the next frame; those gone leave holes.
+    const std::vector<Component*>& list = hookLists_[H];
+    const size_t n = list.size();
+    for (size_t i = 0; i < n; ++i) {
+        Component* c = list[i];
+        if (c && c->enabled_ && c->gameObject_->activeInHierarchy_ && !c->destroyed_) call(c);
     }
 }
 
 void World::RunUpdate() {
-    const size_t n = updateList_.size();
-    for (size_t i = 0; i < n; ++i) {
-        Component* c = updateList_[i];
-        if (c && c->enabled_ && c->gameObject_->activeInHierarchy_ && !c->destroyed_) c->Update();
-    }
+    RunHook<detail::kUpdateHook>([](Component* c) { c->Update(); });
 }
 
 void World::RunFixedUpdate() {
-    const size_t n = updateList_.size();
-    for (size_t i = 0; i < n; ++i) {
-        Component* c = updateList_[i];
-        if (c && c->enabled_ && c->gameObject_->activeInHierarchy_ && !c->destroyed_) c->FixedUpdate();
-    }
+    RunHook<detail::kFixedUpdateHook>([](Component* c) { c->FixedUpdate(); });
 }
 
 void World::RunLateUpdate() {
-    const size_t n = updateList_.size();
-    for (size_t i = 0; i < n; ++i) {
-        Component* c = updateList_[i];
-        if (c && c->enabled_ && c->gameObject_->activeInHierarchy_ && !c->destroyed_) c->LateUpdate();
+    RunHook<detail::kLateUpdateHook>([](Component* c) { c->LateUpdate(); });
+}
+
+void World::Unlist(Component* c) {
+    for (size_t h = 0; h < detail::kFrameHookCount; ++h) {
+        const size_t slot = c->hookSlots_[h];
+        if (slot < hookLists_[h].size() && hookLists_[h][slot] == c) {
+            hookLists_[h][slot] = nullptr;
+            ++holes_;
+        }
+        c->hookSlots_[h] = SIZE_MAX;
     }
 }
 
@@ -151,7 +165,7 @@ void World::Destroy(Component* c, float delay) {
 
 void World::ProcessDestroys(double now) {
     if (destroyQueue_.empty()) {
-        if (holes_ > 64 && holes_ * 2 > updateList_.size()) CompactUpdateList();
+        if (HookListsSparse()) CompactHookLists();
         return;
     }
     std::vector<PendingDestroy> due;
@@ -164,7 +178,7 @@ void World::ProcessDestroys(double now) {
         if (p.component) DestroyComponentNow(static_cast<Component*>(p.target->object));
         else DestroyNow(static_cast<GameObject*>(p.target->object));
     }
-    if (holes_ > 64 && holes_ * 2 > updateList_.size()) CompactUpdateList();
+    if (HookListsSparse()) CompactHookLists();
 }
 
 void World::DestroyImmediate(GameObject* obj) {
@@ -180,10 +194,7 @@ void World::DestroyComponentNow(Component* c) {
     if (c->awoken_) c->OnDestroy();
     c->destroyed_ = true;
     if (Engine::HasCurrent()) Engine::Current().routines().StopAll(c);
-    if (c->updateSlot_ < updateList_.size() && updateList_[c->updateSlot_] == c) {
-        updateList_[c->updateSlot_] = nullptr;
-        ++holes_;
-    }
+    Unlist(c);
     auto pit = std::find(pendingStart_.begin(), pendingStart_.end(), c);
     if (pit != pendingStart_.end()) pendingStart_.erase(pit);
     GameObject* o = c->gameObject_;
@@ -218,10 +229,7 @@ void World::DestroyNow(GameObject* obj) {
     for (size_t i = 0; i < comps.size(); ++i) {
         Component* c = comps[i].get();
         if (Engine::HasCurrent()) Engine::Current().routines().StopAll(c);
-        if (c->updateSlot_ < updateList_.size() && updateList_[c->updateSlot_] == c) {
-            updateList_[c->updateSlot_] = nullptr;
-            ++holes_;
-        }
+        Unlist(c);
     }
     if (!pendingStart_.empty())
         pendingStart_.erase(std::remove_if(pendingStart_.begin(), pendingStart_.end(),
@@ -250,15 +258,25 @@ void World::DestroyNow(GameObject* obj) {
     }
 }
 
-void World::CompactUpdateList() {
-    size_t w = 0;
-    for (size_t r = 0; r < updateList_.size(); ++r) {
-        Component* c = updateList_[r];
-        if (!c) continue;
-        c->updateSlot_ = w;
-        updateList_[w++] = c;
+bool World::HookListsSparse() const {
+    if (holes_ <= 64) return false;
+    size_t listed = 0;
+    for (const auto& list : hookLists_) listed += list.size();
+    return holes_ * 2 > listed;
+}
+
+void World::CompactHookLists() {
+    for (size_t h = 0; h < detail::kFrameHookCount; ++h) {
+        std::vector<Component*>& list = hookLists_[h];
+        size_t w = 0;
+        for (size_t r = 0; r < list.size(); ++r) {
+            Component* c = list[r];
+            if (!c || c->destroyed_) continue;
+            c->hookSlots_[h] = w;
+            list[w++] = c;
+        }
+        list.resize(w);
     }
-    updateList_.resize(w);
     holes_ = 0;
 }
 
@@ -335,11 +353,7 @@ void World::Clear(bool keepPersistent) {
         IndexName(o.get());
         IndexTag(o.get());
     }
-    updateList_.erase(
-        std::remove_if(updateList_.begin(), updateList_.end(), [](Component* c) { return !c || c->destroyed_; }),
-        updateList_.end());
-    for (size_t i = 0; i < updateList_.size(); ++i) updateList_[i]->updateSlot_ = i;
-    holes_ = 0;
+    CompactHookLists();
     pendingStart_.erase(
         std::remove_if(pendingStart_.begin(), pendingStart_.end(), [](Component* c) { return c->destroyed_; }),
         pendingStart_.end());

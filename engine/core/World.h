@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <functional>
 #include <memory>
 #include <string>
@@ -84,13 +85,20 @@ private:
     void QueueStart(Component* c);
     void DestroyNow(GameObject* obj);
     void DestroyComponentNow(Component* c);
-    void CompactUpdateList();
+    void Unlist(Component* c);
+    bool HookListsSparse() const;
+    void CompactHookLists();
+    template <detail::FrameHook H, typename Call>
+    void RunHook(Call call);
 
     std::vector<std::unique_ptr<GameObject>> objects_;
     std::unordered_map<std::string, std::vector<GameObject*>> byName_;
     std::unordered_map<std::string, std::vector<GameObject*>> byTag_;
-    std::vector<Component*> updateList_;  // started components, in start order
+    // Per hook: the started components that override it, in start order. A
+    // component leaving makes a hole that the end-of-frame sweep closes.
+    std::array<std::vector<Component*>, detail::kFrameHookCount> hookLists_;
     std::vector<Component*> pendingStart_;
+    std::vector<Component*> startBatch_;
     size_t holes_ = 0;
     struct PendingDestroy {
         std::shared_ptr<detail::Handle> target;

@@ -78,10 +78,22 @@ void RenderSystem::AfterLateUpdate() {
 }
 
 void RenderSystem::Render() {
+    if (drawOnRequest_ && !frameRequested_) return;
+    DrawNow();
+}
+
+void RenderSystem::DrawNow() {
+    frameRequested_ = false;
+    Engine& engine = Engine::Current();
     device_->BeginFrame(Screen::Width(), Screen::Height());
     list_.Build(cameras_, renderers_, lights_);
-    device_->DrawScene(Engine::Current().world(), list_);
+    device_->DrawScene(engine.world(), list_);
     device_->EndFrame();
+    drawnAt_ = engine.clock().frameCount;
+}
+
+bool RenderSystem::LatestFrameDrawn() const {
+    return Engine::HasCurrent() && drawnAt_ == Engine::Current().clock().frameCount;
 }
 
 std::shared_ptr<Texture> RenderSystem::LoadTexture(const std::string& path) {

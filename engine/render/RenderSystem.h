@@ -36,6 +36,20 @@ public:
     RenderDevice& device() { return *device_; }
     void SetDevice(std::unique_ptr<RenderDevice> device);
 
+    // Every frame is drawn unless drawing on request: then a frame is built and
+    // handed to the device only when something will look at it (a capture asked
+    // for this frame, RequestFrame, DrawNow). A headless run that no one watches
+    // pays nothing for drawing.
+    void SetDrawOnRequest(bool on) { drawOnRequest_ = on; }
+    bool DrawsOnRequest() const { return drawOnRequest_; }
+    // The next Render draws, even on request.
+    void RequestFrame() { frameRequested_ = true; }
+    // Builds the frame from the world as it stands and hands it over at once.
+    void DrawNow();
+    // Whether the device holds a picture of the latest frame (drawn by this
+    // frame's Render, or by DrawNow since).
+    bool LatestFrameDrawn() const;
+
     std::shared_ptr<Texture> LoadTexture(const std::string& path);
     std::shared_ptr<Sprite> LoadSprite(const std::string& path);
 
@@ -70,6 +84,9 @@ private:
     std::map<std::string, std::shared_ptr<Texture>> textures_;
     std::map<std::string, std::shared_ptr<Sprite>> sprites_;
     RenderList list_;
+    bool drawOnRequest_ = false;
+    bool frameRequested_ = false;
+    int64_t drawnAt_ = -1;  // the frame count of the last drawing
     uint64_t seedCounter_ = 0;
     uint64_t renderersVersion_ = 0;
 };

@@ -18,11 +18,19 @@ void FrameCapture::CaptureScreenshot(const std::string& fileName, Callback done)
         return;
     }
     pending_.push_back(Request{DataFolder::Resolve(fileName), std::move(done)});
+    // A run that draws on request draws this frame for the capture.
+    if (Engine::HasCurrent()) Engine::Current().System<RenderSystem>().RequestFrame();
 }
 
 bool FrameCapture::CaptureNow(const std::string& path) {
-    const bool ok = !path.empty() && Engine::HasCurrent() &&
-                    WriteFrame(Engine::Current().System<RenderSystem>().device(), path, writer_);
+    if (path.empty() || !Engine::HasCurrent()) {
+        Completed(false, path);
+        return false;
+    }
+    RenderSystem& render = Engine::Current().System<RenderSystem>();
+    // Drawing on request, the latest frame may not have been drawn: draw the world as it stands.
+    if (render.DrawsOnRequest() && !render.LatestFrameDrawn()) render.DrawNow();
+    const bool ok = WriteFrame(render.device(), path, writer_);
     if (ok) Log::Info("ScreenCapture: wrote ", path);
     Completed(ok, path);
     return ok;

@@ -1,6 +1,7 @@
 #include "engine/backend/headless/HeadlessBackend.h"
 
 #include "engine/core/Engine.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/services/ScreenCapture.h"
 #include "engine/services/Services.h"
 
@@ -8,6 +9,7 @@ namespace engine {
 
 bool HeadlessBackend::Init(Engine& engine) {
     Services::InstallHeadless(engine, settings_);
+    engine.System<RenderSystem>().SetDrawOnRequest(!drawEveryFrame_);
     return true;
 }
 bool HeadlessBackend::PumpEvents(Engine& engine) { return !engine.QuitRequested(); }

@@ -8,10 +8,13 @@ namespace engine {
 
 // No window, no device: every frame is exactly 1/60 s, input comes from a script
 // (or nowhere), audio and rendering keep state only. Tests, benchmarks, CI and the demo run on it.
+// Nothing is drawn unless a capture asks for the frame, or `drawEveryFrame`
+// (a run that ends with a screenshot of its last frame) says so.
 class HeadlessBackend : public Backend {
 public:
     HeadlessBackend() = default;
-    explicit HeadlessBackend(StartSettings settings) : settings_(std::move(settings)) {}
+    explicit HeadlessBackend(StartSettings settings, bool drawEveryFrame = false)
+        : settings_(std::move(settings)), drawEveryFrame_(drawEveryFrame) {}
 
     const char* Name() const override { return "headless"; }
     bool IsHeadless() const override { return true; }
@@ -26,6 +29,7 @@ public:
 
 private:
     StartSettings settings_;
+    bool drawEveryFrame_ = false;
 };
 
 }  // namespace engine
