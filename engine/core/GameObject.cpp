@@ -39,7 +39,9 @@ void GameObject::SetLayer(int layer) {
         Log::Warning("layer ", layer, " out of range on '", name_, "'");
         layer = std::clamp(layer, 0, 31);
     }
+    if (layer == layer_) return;
     layer_ = layer;
+    transform_->NotifyWatchers();
 }
 
 void GameObject::SetActive(bool on) {

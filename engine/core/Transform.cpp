@@ -11,16 +11,50 @@ namespace {
 uint64_t g_transformClock = 1;
 }
 
-Transform::~Transform() = default;
+TransformWatcher::~TransformWatcher() { Transform::RemoveWatcher(this); }
+
+Transform::~Transform() {
+    for (TransformWatcher* w = watchers_; w;) {
+        TransformWatcher* next = w->next_;
+        w->watched_ = nullptr;
+        w->next_ = nullptr;
+        w = next;
+    }
+}
+
+void Transform::AddWatcher(TransformWatcher* w) {
+    if (!w || w->watched_ == this) return;
+    RemoveWatcher(w);
+    w->watched_ = this;
+    w->next_ = watchers_;
+    watchers_ = w;
+}
+
+void Transform::RemoveWatcher(TransformWatcher* w) {
+    if (!w || !w->watched_) return;
+    for (TransformWatcher** p = &w->watched_->watchers_; *p; p = &(*p)->next_)
+        if (*p == w) {
+            *p = w->next_;
+            break;
+        }
+    w->watched_ = nullptr;
+    w->next_ = nullptr;
+}
+
+void Transform::NotifyWatchers() {
+    for (TransformWatcher* w = watchers_; w; w = w->next_) w->TransformChanged();
+}
 
 void Transform::Touch() {
     version_ = ++g_transformClock;
     OnTransformChanged();
+    NotifyWatchers();
     for (Transform* c : children_) c->Touch();
 }
 
 void Transform::Invalidate() {
     version_ = ++g_transformClock;
+    NotifyWatchers();
     for (Transform* c : children_) c->Invalidate();
 }
 
@@ -34,6 +68,9 @@ void Transform::CopyFrom(const Transform& o) {
     parent_ = o.parent_;
     children_ = o.children_;
     version_ = ++g_transformClock;
+    // The watchers follow the object's transform, whichever it is.
+    while (TransformWatcher* w = o.watchers_) AddWatcher(w);
+    NotifyWatchers();
 }
 
 void Transform::SetLocalPosition(Vector3 p) {

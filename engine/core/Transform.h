@@ -7,6 +7,30 @@
 
 namespace engine {
 
+class Transform;
+
+// Told when a transform it watches changes: the transform or a parent moved,
+// it was re-parented, or its object's layer changed. A system that keeps
+// derived data (the physics world's placements) watches instead of checking
+// every transform every step. A watcher follows one transform at a time;
+// either side may go first.
+class TransformWatcher {
+public:
+    TransformWatcher() = default;
+    TransformWatcher(const TransformWatcher&) = delete;
+    TransformWatcher& operator=(const TransformWatcher&) = delete;
+    virtual void TransformChanged() = 0;
+    Transform* Watched() const { return watched_; }
+
+protected:
+    ~TransformWatcher();
+
+private:
+    friend class Transform;
+    Transform* watched_ = nullptr;
+    TransformWatcher* next_ = nullptr;
+};
+
 // Position, rotation and scale relative to the parent, and the ordered children.
 // Sibling order matters: UI draws in it and Find searches in it.
 class Transform : public Component {
@@ -76,6 +100,10 @@ public:
     // The newest version handed out to any transform: unchanged means nothing moved.
     static uint64_t LatestVersion();
 
+    // Starts telling `w` about this transform's changes (it stops watching what it watched before).
+    void AddWatcher(TransformWatcher* w);
+    static void RemoveWatcher(TransformWatcher* w);
+
 protected:
     // A replacement transform (e.g. a rect transform) takes over pose and hierarchy.
     void CopyFrom(const Transform& other);
@@ -85,6 +113,7 @@ private:
     friend class GameObject;
     friend class World;
     void Touch();
+    void NotifyWatchers();
     // A new version for this subtree without the change hook: the world pose
     // changed under it (its parent went away), nothing about it was set.
     void Invalidate();
@@ -96,6 +125,7 @@ private:
     Transform* parent_ = nullptr;
     std::vector<Transform*> children_;
     uint64_t version_ = 1;
+    TransformWatcher* watchers_ = nullptr;
 
     // The world pose as last computed, each part tagged with the version it was
     // computed at: a part is good while the version is unchanged (every change

@@ -146,6 +146,14 @@ void PhysicsWorld::RemoveBody(Rigidbody* rb) { impl_->RemoveBody(rb); }
 
 // ---------------------------------------------------------------- Impl basics
 
+void detail::ColliderNode::TransformChanged() { owner->MarkDirty(this); }
+
+void PhysicsWorld::Impl::MarkDirty(ColliderNode* n) {
+    if (n->dirty) return;
+    n->dirty = true;
+    if (!n->body) ++staticDirty;
+}
+
 PhysicsWorld::Impl::Impl(PhysicsWorld* o)
     : owner(o), dispatcher(this, &config), dynamics(&dispatcher, &broadphase, &solver, &config) {
     static const bool installed = (InstallGlobalCallbacks(), true);
@@ -185,6 +193,8 @@ void PhysicsWorld::Impl::AddCollider(Collider* c) {
     n->id = nextId++;
     c->node_ = n.get();
     c->physics_ = owner;
+    c->transform()->AddWatcher(n.get());
+    ++staticDirty;
     colliders.push_back(std::move(n));
 }
 
@@ -205,7 +215,11 @@ void PhysicsWorld::Impl::AddBody(Rigidbody* rb) {
     rb->physics_ = owner;
     bodies.push_back(std::move(b));
     // Colliders on this object and below may now move with it.
-    for (auto& n : colliders) n->rehome = true;
+    for (Collider* c : rb->gameObject()->GetComponentsInChildren<Collider>(true))
+        if (ColliderNode* n = c->node_; n && n->owner == this) {
+            n->rehome = true;
+            MarkDirty(n);
+        }
 }
 
 void PhysicsWorld::Impl::RemoveBody(Rigidbody* rb) {
@@ -221,6 +235,7 @@ void PhysicsWorld::Impl::RemoveBody(Rigidbody* rb) {
         n->body = nullptr;
         n->rehome = true;
         n->needsPlace = true;
+        MarkDirty(n);
     }
     b->colliders.clear();
     b->solids.clear();
@@ -403,22 +418,21 @@ bool PhysicsWorld::Impl::PairFilter::needBroadphaseCollision(btBroadphaseProxy* 
 
 void PhysicsWorld::Impl::Sync(bool light) {
     if (light) {
-        // Queries between steps: only what moved needs looking at, quickly.
-        bool any = refilterAll;
-        for (auto& n : colliders) {
-            const GameObject* o = n->collider->gameObject();
-            if (n->rehome || n->needsPlace || o->transform()->Version() != n->version ||
-                n->collider->isTrigger != n->trigger || o->layer() != n->layer) {
-                any = true;
-                break;
-            }
-        }
-        if (!any)
-            for (auto& b : bodies)
-                if (b->dirty || b->rb->gameObject()->transform()->Version() != b->version) {
+        // Queries between steps: only what moved needs looking at, quickly. Static
+        // colliders say so themselves; a trigger switch on one is read by the query.
+        bool any = refilterAll || staticDirty > 0;
+        for (size_t i = 0; !any && i < bodies.size(); ++i) {
+            const BodyNode* b = bodies[i].get();
+            if (b->dirty || b->rb->gameObject()->transform()->Version() != b->version) any = true;
+            for (const ColliderNode* n : b->colliders) {
+                const GameObject* o = n->collider->gameObject();
+                if (n->rehome || n->needsPlace || o->transform()->Version() != n->version ||
+                    n->collider->isTrigger != n->trigger || o->layer() != n->layer) {
                     any = true;
                     break;
                 }
+            }
+        }
         if (!any) return;
     }
     if (refilterAll) {
@@ -443,6 +457,12 @@ void PhysicsWorld::Impl::Sync(bool light) {
     for (auto& np : colliders) {
         ColliderNode* n = np.get();
         Collider* c = n->collider;
+        // A static collider that did not move: only its fields can have changed.
+        if (!n->body && n->built && !n->dirty && !n->rehome && !n->needsPlace && c->isTrigger == n->trigger &&
+            c->friction == n->friction && c->bounciness == n->bounciness && c->center == n->center &&
+            c->Shape(n->scale) == n->shape)
+            continue;
+        n->dirty = false;
         const Transform* t = c->transform();
         const uint64_t v = t->Version();
         bool moved = v != n->version || !n->built;
@@ -527,6 +547,8 @@ void PhysicsWorld::Impl::Sync(bool light) {
             }
         }
     }
+
+    staticDirty = 0;
 
     for (auto& bp : bodies) {
         BodyNode* b = bp.get();

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/core/Object.h"
+#include "engine/core/Transform.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Collision.h"
 #include "engine/physics/PhysicsWorld.h"
@@ -25,8 +26,9 @@ enum ObjectKind : int { kColliderObject = 1, kBodyObject = 2 };
 
 // One collider in the world. A static collider and a trigger on a body each own
 // a collision object; a solid collider on a body is a child of the body's
-// compound shape instead.
-struct ColliderNode {
+// compound shape instead. It watches its collider's transform, so that a static
+// collider nobody moves costs the sync only a look at its fields.
+struct ColliderNode final : TransformWatcher {
     PhysicsWorld::Impl* owner = nullptr;
     Collider* collider = nullptr;
     uint64_t id = 0;  // order of joining the world; orders pairs and results
@@ -34,6 +36,7 @@ struct ColliderNode {
     bool rehome = true;      // the body it moves with must be worked out again
     bool needsPlace = true;  // its Bullet presence must be (re)made
     bool built = false;
+    bool dirty = true;  // its transform or layer changed, or one of the flags above was set, since the last sync
 
     // What the Bullet shape and placement were made from.
     ColliderShape shape;
@@ -51,6 +54,8 @@ struct ColliderNode {
     btTransform local = btTransform::getIdentity();  // collider frame in the body frame
     btTransform world = btTransform::getIdentity();  // collider frame in the world
     uint64_t version = 0;                            // transform version last seen
+
+    void TransformChanged() override;
 };
 
 struct BodyNode {
@@ -169,6 +174,8 @@ struct PhysicsWorld::Impl {
 
     // Sync and step. A light sync (for queries) looks only at transforms.
     void Sync(bool light = false);
+    // Brings the node to the sync's attention.
+    void MarkDirty(ColliderNode* n);
     void Step(float dt);
     BodyNode* FindBody(Collider* c) const;
     void Unplace(ColliderNode* n);
@@ -214,6 +221,7 @@ struct PhysicsWorld::Impl {
     Vector3 gravity{0.0f, -9.81f, 0.0f};
     std::array<uint32_t, 32> collideMask{};  // bit b of [a]: layers a and b interact
     bool refilterAll = false;
+    size_t staticDirty = 0;  // static nodes marked dirty since the last sync
     uint64_t nextId = 1;
     std::vector<std::unique_ptr<ColliderNode>> colliders;  // id order
     std::vector<std::unique_ptr<BodyNode>> bodies;         // id order

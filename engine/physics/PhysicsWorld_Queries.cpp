@@ -86,7 +86,8 @@ bool PhysicsWorld::Impl::QueryRay(Vector3 origin, Vector3 direction, float maxDi
     for (const btCollisionObject* o : scratchObjects) NodesOf(o, scratchNodes);
     for (const ColliderNode* n : scratchNodes) {
         if (((static_cast<uint32_t>(layerMask) >> n->layer) & 1u) == 0) continue;
-        if (n->trigger && !hitTriggers) continue;
+        // The collider's own flag: a switch to trigger counts from the next query on.
+        if (n->collider->isTrigger && !hitTriggers) continue;
         const btTransform inv = n->world.inverse();
         const Vector3 lo3 = detail::FromBt(inv * from);
         const Vector3 ld = detail::FromBt(inv.getBasis() * rd);
@@ -137,7 +138,7 @@ std::vector<Collider*> PhysicsWorld::OverlapSphere(Vector3 center, float radius,
     w.scratchNodes.erase(std::unique(w.scratchNodes.begin(), w.scratchNodes.end()), w.scratchNodes.end());
     for (const ColliderNode* n : w.scratchNodes) {
         if (((static_cast<uint32_t>(layerMask) >> n->layer) & 1u) == 0) continue;
-        if (n->trigger && !hitTriggers) continue;
+        if (n->collider->isTrigger && !hitTriggers) continue;
         const Vector3 local = detail::FromBt(n->world.inverse() * c);
         if (n->shape.OverlapsSphere(local, radius)) out.push_back(n->collider);
     }
