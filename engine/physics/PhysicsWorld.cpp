@@ -170,8 +170,7 @@ PhysicsWorld::Impl::~Impl() {
     // Everything leaves the Bullet world before the objects go, and components
     // forget this world so they never call into it again.
     for (auto& n : colliders) {
-        if (n->object && n->objectInWorld) dynamics.removeCollisionObject(n->object.get());
-        n->objectInWorld = false;
+        RemoveObject(n.get());
         n->collider->node_ = nullptr;
         n->collider->physics_ = nullptr;
     }
@@ -258,8 +257,7 @@ PhysicsWorld::Impl::BodyNode* PhysicsWorld::Impl::FindBody(Collider* c) const {
 // Takes a collider out of Bullet: its own object out of the world, or out of
 // its body's compound (the body is rebuilt before the next step or query).
 void PhysicsWorld::Impl::Unplace(ColliderNode* n) {
-    if (n->object && n->objectInWorld) dynamics.removeCollisionObject(n->object.get());
-    n->objectInWorld = false;
+    RemoveObject(n);
     if (n->childIndex >= 0 && n->body) {
         // The body's shape holds this collider's shape: the body leaves the world
         // until it is rebuilt without it.
@@ -304,8 +302,41 @@ void PhysicsWorld::Impl::Place(ColliderNode* n) {
     o->setRestitution(n->bounciness);
     o->setWorldTransform(n->world);
     o->setInterpolationWorldTransform(n->world);
-    dynamics.addCollisionObject(o, btBroadphaseProxy::AllFilter, btBroadphaseProxy::AllFilter);
+    AddObject(n);
+}
+
+// A static collider's object joins the broad phase only, as Bullet's own
+// addCollisionObject would put it there, but not Bullet's list of objects: it
+// meets bodies, rays and box tests exactly as before, and the per-object passes
+// of every step (bounds, islands, kinematic state) never visit the floor.
+void PhysicsWorld::Impl::AddObject(ColliderNode* n) {
+    btCollisionObject* o = n->object.get();
+    n->proxyOnly = !n->body;
+    if (n->proxyOnly) {
+        btVector3 lo, hi;
+        o->getCollisionShape()->getAabb(o->getWorldTransform(), lo, hi);
+        o->setBroadphaseHandle(broadphase.createProxy(lo, hi, o->getCollisionShape()->getShapeType(), o,
+                                                      btBroadphaseProxy::AllFilter, btBroadphaseProxy::AllFilter,
+                                                      &dispatcher));
+    } else {
+        dynamics.addCollisionObject(o, btBroadphaseProxy::AllFilter, btBroadphaseProxy::AllFilter);
+    }
     n->objectInWorld = true;
+}
+
+void PhysicsWorld::Impl::RemoveObject(ColliderNode* n) {
+    if (n->object && n->objectInWorld) {
+        btCollisionObject* o = n->object.get();
+        if (!n->proxyOnly) {
+            dynamics.removeCollisionObject(o);
+        } else if (btBroadphaseProxy* proxy = o->getBroadphaseHandle()) {
+            broadphase.getOverlappingPairCache()->cleanProxyFromPairs(proxy, &dispatcher);
+            broadphase.destroyProxy(proxy, &dispatcher);
+            o->setBroadphaseHandle(nullptr);
+        }
+    }
+    n->objectInWorld = false;
+    n->proxyOnly = false;
 }
 
 void PhysicsWorld::Impl::RemoveCollider(Collider* c, bool notify) {
@@ -650,8 +681,7 @@ void PhysicsWorld::Impl::RebuildBody(BodyNode* b) {
     // Triggers on the body are put back too, so the new filtering applies to them.
     for (ColliderNode* n : b->colliders)
         if (n->object && n->objectInWorld) {
-            dynamics.removeCollisionObject(n->object.get());
-            n->objectInWorld = false;
+            RemoveObject(n);
             n->needsPlace = true;
         }
 

@@ -50,6 +50,7 @@ struct ColliderNode final : TransformWatcher {
     std::unique_ptr<btCollisionShape> btShape;
     std::unique_ptr<btCollisionObject> object;  // static collider or a body's trigger
     bool objectInWorld = false;
+    bool proxyOnly = false;  // in the broad phase only (a static collider's object)
     int childIndex = -1;                             // place in the body's compound
     btTransform local = btTransform::getIdentity();  // collider frame in the body frame
     btTransform world = btTransform::getIdentity();  // collider frame in the world
@@ -180,6 +181,8 @@ struct PhysicsWorld::Impl {
     BodyNode* FindBody(Collider* c) const;
     void Unplace(ColliderNode* n);
     void Place(ColliderNode* n);
+    void AddObject(ColliderNode* n);
+    void RemoveObject(ColliderNode* n);
     void DetachFromBody(ColliderNode* n);
     void RebuildBody(BodyNode* b);
     void PlaceBodyPose(BodyNode* b, const btTransform& pose);
