@@ -10,7 +10,10 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/PhysicsWorldImpl.h"
+#include "engine/physics/SphereCollider.h"
 
 namespace engine {
 
@@ -137,7 +140,7 @@ bool PhysicsWorld::GetIgnoreLayerCollision(int a, int b) const {
 }
 
 void PhysicsWorld::SyncTransforms() { impl_->Sync(); }
-size_t PhysicsWorld::ColliderCount() const { return impl_->colliders.size(); }
+size_t PhysicsWorld::ColliderCount() const { return impl_->colliders.size() - impl_->colliderHoles; }
 size_t PhysicsWorld::BodyCount() const { return impl_->bodies.size(); }
 void PhysicsWorld::AddCollider(Collider* c) { impl_->AddCollider(c); }
 void PhysicsWorld::RemoveCollider(Collider* c, bool notify) { impl_->RemoveCollider(c, notify); }
@@ -149,9 +152,11 @@ void PhysicsWorld::RemoveBody(Rigidbody* rb) { impl_->RemoveBody(rb); }
 void detail::ColliderNode::TransformChanged() { owner->MarkDirty(this); }
 
 void PhysicsWorld::Impl::MarkDirty(ColliderNode* n) {
-    if (n->dirty) return;
     n->dirty = true;
-    if (!n->body) ++staticDirty;
+    // Nodes on bodies are looked at every sync anyway.
+    if (n->body || (n->dirtySlot < dirtyStatics.size() && dirtyStatics[n->dirtySlot] == n)) return;
+    n->dirtySlot = dirtyStatics.size();
+    dirtyStatics.push_back(n);
 }
 
 PhysicsWorld::Impl::Impl(PhysicsWorld* o)
@@ -170,6 +175,7 @@ PhysicsWorld::Impl::~Impl() {
     // Everything leaves the Bullet world before the objects go, and components
     // forget this world so they never call into it again.
     for (auto& n : colliders) {
+        if (!n) continue;
         RemoveObject(n.get());
         n->collider->node_ = nullptr;
         n->collider->physics_ = nullptr;
@@ -190,10 +196,14 @@ void PhysicsWorld::Impl::AddCollider(Collider* c) {
     n->owner = this;
     n->collider = c;
     n->id = nextId++;
+    if (dynamic_cast<const BoxCollider*>(c)) n->probeKind = detail::StaticProbe::kBox;
+    else if (dynamic_cast<const CapsuleCollider*>(c)) n->probeKind = detail::StaticProbe::kCapsule;
+    else if (dynamic_cast<const SphereCollider*>(c)) n->probeKind = detail::StaticProbe::kSphere;
     c->node_ = n.get();
     c->physics_ = owner;
     c->transform()->AddWatcher(n.get());
-    ++staticDirty;
+    n->slot = colliders.size();
+    MarkDirty(n.get());
     colliders.push_back(std::move(n));
 }
 
@@ -368,9 +378,14 @@ void PhysicsWorld::Impl::RemoveCollider(Collider* c, bool notify) {
 
     Unplace(n);
     DetachFromBody(n);
+    Unprobe(n);
+    if (n->dirtySlot < dirtyStatics.size() && dirtyStatics[n->dirtySlot] == n) dirtyStatics[n->dirtySlot] = nullptr;
     n->object.reset();
-    auto it = std::find_if(colliders.begin(), colliders.end(), [n](const auto& p) { return p.get() == n; });
-    if (it != colliders.end()) colliders.erase(it);
+    // A hole, closed at the next sync: removing a whole floor stays linear.
+    if (n->slot < colliders.size() && colliders[n->slot].get() == n) {
+        colliders[n->slot].reset();
+        ++colliderHoles;
+    }
 
     if (!notify || endings.empty()) return;
     // The collider itself hears about it only when just it was switched off: its
@@ -451,7 +466,7 @@ void PhysicsWorld::Impl::Sync(bool light) {
     if (light) {
         // Queries between steps: only what moved needs looking at, quickly. Static
         // colliders say so themselves; a trigger switch on one is read by the query.
-        bool any = refilterAll || staticDirty > 0;
+        bool any = refilterAll || !dirtyStatics.empty();
         for (size_t i = 0; !any && i < bodies.size(); ++i) {
             const BodyNode* b = bodies[i].get();
             if (b->dirty || b->rb->gameObject()->transform()->Version() != b->version) any = true;
@@ -466,13 +481,16 @@ void PhysicsWorld::Impl::Sync(bool light) {
         }
         if (!any) return;
     }
+    if (colliderHoles > 64 && colliderHoles * 2 > colliders.size()) CompactColliders();
     if (refilterAll) {
         // Pairs are filtered when Bullet finds them; put everything back in so the
         // new layer matrix applies to pairs that already exist.
         refilterAll = false;
         for (auto& n : colliders) {
+            if (!n) continue;
             Unplace(n.get());
             n->needsPlace = true;
+            MarkDirty(n.get());
         }
         for (auto& b : bodies) b->dirty = true;
     }
@@ -485,101 +503,29 @@ void PhysicsWorld::Impl::Sync(bool light) {
             b->dirty = true;
     }
 
-    for (auto& np : colliders) {
-        ColliderNode* n = np.get();
-        Collider* c = n->collider;
-        // A static collider that did not move: only its fields can have changed.
-        if (!n->body && n->built && !n->dirty && !n->rehome && !n->needsPlace && c->isTrigger == n->trigger &&
-            c->friction == n->friction && c->bounciness == n->bounciness && c->center == n->center &&
-            c->Shape(n->scale) == n->shape)
-            continue;
-        n->dirty = false;
-        const Transform* t = c->transform();
-        const uint64_t v = t->Version();
-        bool moved = v != n->version || !n->built;
-        n->version = v;
-        if (moved || n->rehome) {
-            BodyNode* nb = FindBody(c);
-            if (nb != n->body) {
-                Unplace(n);
-                DetachFromBody(n);
-                n->body = nb;
-                if (nb) {
-                    auto& list = nb->colliders;
-                    list.insert(
-                        std::upper_bound(list.begin(), list.end(), n,
-                                         [](const ColliderNode* x, const ColliderNode* y) { return x->id < y->id; }),
-                        n);
-                    nb->dirty = true;
-                }
-                n->needsPlace = true;
-                moved = true;
-            }
-            n->rehome = false;
-        }
-        if (moved) n->scale = t->LossyScale();
-
-        const ColliderShape shape = c->Shape(n->scale);
-        if (!n->built || shape != n->shape || c->isTrigger != n->trigger || c->friction != n->friction ||
-            c->bounciness != n->bounciness) {
-            Unplace(n);
-            if (n->body) n->body->dirty = true;
-            n->shape = shape;
-            n->trigger = c->isTrigger;
-            n->friction = c->friction;
-            n->bounciness = c->bounciness;
-            n->btShape = MakeShape(shape);
-            n->btShape->setUserPointer(n);
-            if (n->object) n->object->setCollisionShape(n->btShape.get());
-            n->built = true;
-            n->needsPlace = true;
-            moved = true;
-        }
-        const int layer = c->gameObject()->layer();
-        if (layer != n->layer) {
-            n->layer = layer;
-            if (n->body && !n->trigger) {
-                n->body->dirty = true;
-            } else if (!n->needsPlace) {
-                Unplace(n);
-                n->needsPlace = true;
-            }
-        }
-        if (c->center != n->center) {
-            n->center = c->center;
-            moved = true;
-        }
-
-        bool localChanged = false;
-        if (moved || n->needsPlace) {
-            n->world = ColliderFrame(*c, n->center);
-            if (n->body) {
-                // A collider at its own body's origin sits exactly there, not within rounding.
-                const btTransform local = c->gameObject() == n->body->rb->gameObject() && n->center == Vector3{0, 0, 0}
-                                              ? btTransform::getIdentity()
-                                              : BodyFrame(*n->body->rb).inverse() * n->world;
-                localChanged = !(local == n->local);
-                n->local = local;
-            }
-        }
-        if (n->needsPlace) {
-            Place(n);
-        } else if (moved) {
-            if (n->object && n->objectInWorld) {
-                n->object->setWorldTransform(n->world);
-                dynamics.updateSingleAabb(n->object.get());
-            } else if (n->body && n->childIndex >= 0 && !n->body->dirty && localChanged) {
-                if (n->body->direct) {
-                    n->body->dirty = true;  // no longer at the origin, perhaps: needs a compound
-                } else {
-                    n->body->compound->updateChildTransform(n->childIndex, n->local, true);
-                    n->body->aabbDirty = true;
-                }
-            }
-        }
+    // Settled static colliders: a look at their fields; what changed joins the dirty ones.
+    constexpr size_t kAhead = 8;
+    for (size_t i = 0; i < probes.size(); ++i) {
+        if (i + kAhead < probes.size()) __builtin_prefetch(&probes[i + kAhead].collider->isTrigger);
+        if (!ProbeUnchanged(probes[i])) MarkDirty(probes[i].node);
     }
 
-    staticDirty = 0;
+    // The nodes to bring up to date, in the order they joined (the order Bullet
+    // meets new objects in): the dirty static ones and every one on a body.
+    syncNodes.clear();
+    for (ColliderNode* n : dirtyStatics)
+        if (n) syncNodes.push_back(n);
+    for (auto& b : bodies) syncNodes.insert(syncNodes.end(), b->colliders.begin(), b->colliders.end());
+    std::sort(syncNodes.begin(), syncNodes.end(),
+              [](const ColliderNode* x, const ColliderNode* y) { return x->id < y->id; });
+    syncNodes.erase(std::unique(syncNodes.begin(), syncNodes.end()), syncNodes.end());
+    dirtyStatics.clear();
+    for (ColliderNode* n : syncNodes) {
+        SyncNode(n);
+        if (n->body) Unprobe(n);
+        else Probe(n);
+    }
+    syncNodes.clear();
 
     for (auto& bp : bodies) {
         BodyNode* b = bp.get();
@@ -595,6 +541,164 @@ void PhysicsWorld::Impl::Sync(bool light) {
         b->aabbDirty = false;
         b->version = v;
     }
+}
+
+// Brings one node up to date with its collider: body, shape, layer, centre and placement.
+void PhysicsWorld::Impl::SyncNode(ColliderNode* n) {
+    Collider* c = n->collider;
+    n->dirty = false;
+    const Transform* t = c->transform();
+    const uint64_t v = t->Version();
+    bool moved = v != n->version || !n->built;
+    n->version = v;
+    if (moved || n->rehome) {
+        BodyNode* nb = FindBody(c);
+        if (nb != n->body) {
+            Unplace(n);
+            DetachFromBody(n);
+            n->body = nb;
+            if (nb) {
+                auto& list = nb->colliders;
+                list.insert(
+                    std::upper_bound(list.begin(), list.end(), n,
+                                     [](const ColliderNode* x, const ColliderNode* y) { return x->id < y->id; }),
+                    n);
+                nb->dirty = true;
+            }
+            n->needsPlace = true;
+            moved = true;
+        }
+        n->rehome = false;
+    }
+    if (moved) n->scale = t->LossyScale();
+
+    const ColliderShape shape = c->Shape(n->scale);
+    if (!n->built || shape != n->shape || c->isTrigger != n->trigger || c->friction != n->friction ||
+        c->bounciness != n->bounciness) {
+        Unplace(n);
+        if (n->body) n->body->dirty = true;
+        n->shape = shape;
+        n->trigger = c->isTrigger;
+        n->friction = c->friction;
+        n->bounciness = c->bounciness;
+        n->btShape = MakeShape(shape);
+        n->btShape->setUserPointer(n);
+        if (n->object) n->object->setCollisionShape(n->btShape.get());
+        n->built = true;
+        n->needsPlace = true;
+        moved = true;
+    }
+    const int layer = c->gameObject()->layer();
+    if (layer != n->layer) {
+        n->layer = layer;
+        if (n->body && !n->trigger) {
+            n->body->dirty = true;
+        } else if (!n->needsPlace) {
+            Unplace(n);
+            n->needsPlace = true;
+        }
+    }
+    if (c->center != n->center) {
+        n->center = c->center;
+        moved = true;
+    }
+
+    bool localChanged = false;
+    if (moved || n->needsPlace) {
+        n->world = ColliderFrame(*c, n->center);
+        if (n->body) {
+            // A collider at its own body's origin sits exactly there, not within rounding.
+            const btTransform local = c->gameObject() == n->body->rb->gameObject() && n->center == Vector3{0, 0, 0}
+                                          ? btTransform::getIdentity()
+                                          : BodyFrame(*n->body->rb).inverse() * n->world;
+            localChanged = !(local == n->local);
+            n->local = local;
+        }
+    }
+    if (n->needsPlace) {
+        Place(n);
+    } else if (moved) {
+        if (n->object && n->objectInWorld) {
+            n->object->setWorldTransform(n->world);
+            dynamics.updateSingleAabb(n->object.get());
+        } else if (n->body && n->childIndex >= 0 && !n->body->dirty && localChanged) {
+            if (n->body->direct) {
+                n->body->dirty = true;  // no longer at the origin, perhaps: needs a compound
+            } else {
+                n->body->compound->updateChildTransform(n->childIndex, n->local, true);
+                n->body->aabbDirty = true;
+            }
+        }
+    }
+}
+
+void PhysicsWorld::Impl::Probe(ColliderNode* n) {
+    if (n->probeSlot >= probes.size() || probes[n->probeSlot].node != n) {
+        n->probeSlot = probes.size();
+        probes.emplace_back();
+    }
+    detail::StaticProbe& p = probes[n->probeSlot];
+    const Collider* c = n->collider;
+    p.collider = n->collider;
+    p.node = n;
+    p.kind = n->probeKind;
+    p.trigger = c->isTrigger;
+    p.friction = c->friction;
+    p.bounciness = c->bounciness;
+    p.center = c->center;
+    switch (p.kind) {
+        case detail::StaticProbe::kBox: p.size = static_cast<const BoxCollider*>(c)->size; break;
+        case detail::StaticProbe::kSphere: p.radius = static_cast<const SphereCollider*>(c)->radius; break;
+        case detail::StaticProbe::kCapsule: {
+            const auto* k = static_cast<const CapsuleCollider*>(c);
+            p.radius = k->radius;
+            p.height = k->height;
+            p.direction = k->direction;
+            break;
+        }
+        default: break;
+    }
+}
+
+void PhysicsWorld::Impl::Unprobe(ColliderNode* n) {
+    const size_t i = n->probeSlot;
+    n->probeSlot = SIZE_MAX;
+    if (i >= probes.size() || probes[i].node != n) return;
+    if (i + 1 != probes.size()) {
+        probes[i] = probes.back();
+        probes[i].node->probeSlot = i;
+    }
+    probes.pop_back();
+}
+
+// Whether a settled static collider's fields are still those it was built from
+// (its moves and layer changes it reports itself).
+bool PhysicsWorld::Impl::ProbeUnchanged(const detail::StaticProbe& p) const {
+    const Collider* c = p.collider;
+    if (c->isTrigger != p.trigger || c->friction != p.friction || c->bounciness != p.bounciness ||
+        c->center != p.center)
+        return false;
+    switch (p.kind) {
+        case detail::StaticProbe::kBox: return static_cast<const BoxCollider*>(c)->size == p.size;
+        case detail::StaticProbe::kSphere: return static_cast<const SphereCollider*>(c)->radius == p.radius;
+        case detail::StaticProbe::kCapsule: {
+            const auto* k = static_cast<const CapsuleCollider*>(c);
+            return k->radius == p.radius && k->height == p.height && k->direction == p.direction;
+        }
+        default: return c->Shape(p.node->scale) == p.node->shape;
+    }
+}
+
+void PhysicsWorld::Impl::CompactColliders() {
+    size_t w = 0;
+    for (size_t r = 0; r < colliders.size(); ++r) {
+        if (!colliders[r]) continue;
+        colliders[r]->slot = w;
+        if (w != r) colliders[w] = std::move(colliders[r]);
+        ++w;
+    }
+    colliders.resize(w);
+    colliderHoles = 0;
 }
 
 void PhysicsWorld::Impl::PlaceBodyPose(BodyNode* b, const btTransform& pose) {

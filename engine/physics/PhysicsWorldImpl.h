@@ -37,6 +37,10 @@ struct ColliderNode final : TransformWatcher {
     bool needsPlace = true;  // its Bullet presence must be (re)made
     bool built = false;
     bool dirty = true;  // its transform or layer changed, or one of the flags above was set, since the last sync
+    size_t slot = 0;                 // place in the world's collider list
+    size_t dirtySlot = SIZE_MAX;     // place in the world's dirty list
+    size_t probeSlot = SIZE_MAX;     // place in the world's static probes
+    int probeKind = 0;               // which collider class it is, for the probes
 
     // What the Bullet shape and placement were made from.
     ColliderShape shape;
@@ -57,6 +61,23 @@ struct ColliderNode final : TransformWatcher {
     uint64_t version = 0;                            // transform version last seen
 
     void TransformChanged() override;
+};
+
+// What the sync compares a settled static collider against each step: the
+// collider's own fields as they were built, kept together so that the look
+// costs one read of the collider and nothing else.
+struct StaticProbe {
+    enum Kind : int { kOther = 0, kBox, kSphere, kCapsule };
+    Collider* collider = nullptr;
+    ColliderNode* node = nullptr;
+    int kind = kOther;
+    bool trigger = false;
+    float friction = 0, bounciness = 0;
+    Vector3 center{0, 0, 0};
+    Vector3 size{0, 0, 0};  // box
+    float radius = 0;       // sphere and capsule
+    float height = 0;       // capsule
+    int direction = 0;      // capsule
 };
 
 struct BodyNode {
@@ -177,6 +198,11 @@ struct PhysicsWorld::Impl {
     void Sync(bool light = false);
     // Brings the node to the sync's attention.
     void MarkDirty(ColliderNode* n);
+    void SyncNode(ColliderNode* n);
+    void Probe(ColliderNode* n);
+    void Unprobe(ColliderNode* n);
+    bool ProbeUnchanged(const detail::StaticProbe& p) const;
+    void CompactColliders();
     void Step(float dt);
     BodyNode* FindBody(Collider* c) const;
     void Unplace(ColliderNode* n);
@@ -224,9 +250,13 @@ struct PhysicsWorld::Impl {
     Vector3 gravity{0.0f, -9.81f, 0.0f};
     std::array<uint32_t, 32> collideMask{};  // bit b of [a]: layers a and b interact
     bool refilterAll = false;
-    size_t staticDirty = 0;  // static nodes marked dirty since the last sync
     uint64_t nextId = 1;
-    std::vector<std::unique_ptr<ColliderNode>> colliders;  // id order
+    // Id order; a node that leaves leaves a hole until the next sync closes them.
+    std::vector<std::unique_ptr<ColliderNode>> colliders;
+    size_t colliderHoles = 0;
+    std::vector<ColliderNode*> dirtyStatics;  // static nodes marked dirty since the last sync (null: gone)
+    std::vector<detail::StaticProbe> probes;  // settled static nodes, in no order
+    std::vector<ColliderNode*> syncNodes;
     std::vector<std::unique_ptr<BodyNode>> bodies;         // id order
     std::map<PairKey, TriggerPair> triggerPairs;
     std::map<PairKey, CollisionPair> collisionPairs;
