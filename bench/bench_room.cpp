@@ -28,22 +28,19 @@ constexpr int kGrid = 40;
 constexpr float kChip = 2.5f;
 constexpr float kRoomX = kGrid * kChip / 2, kRoomZ = -kGrid * kChip / 2;
 
-// Walks towards a goal on the ground at its own speed, as the movement code
-// sets the velocity; the heroine's goal circles the room, the enemies' is her.
+// Walks round a circle on the ground at its own speed, as the movement code
+// sets the velocity: the heroine round the room, each enemy round its post.
 struct Walker : Component {
-    Ref<Transform> target;
+    Vector3 centre{kRoomX, 0, kRoomZ};
+    float radius = 8.0f;
     float speed = 3.0f;
     float phase = 0;
+    Rigidbody* rb = nullptr;
+    void Start() override { rb = gameObject()->GetComponent<Rigidbody>(); }
     void FixedUpdate() override {
-        Rigidbody* rb = gameObject()->GetComponent<Rigidbody>();
         if (!rb) return;
-        Vector3 goal;
-        if (Transform* t = target.Get()) {
-            goal = t->Position();
-        } else {
-            phase += 0.01f;
-            goal = {kRoomX + std::cos(phase) * 8.0f, 0, kRoomZ + std::sin(phase) * 8.0f};
-        }
+        phase += speed * 0.02f / radius;
+        const Vector3 goal = centre + Vector3{std::cos(phase) * radius, 0, std::sin(phase) * radius};
         Vector3 d = goal - transform()->Position();
         d.y = 0;
         const float len = std::sqrt(d.x * d.x + d.z * d.z);
@@ -90,14 +87,17 @@ struct Room {
         look->AddComponent<MeshRenderer>()->SetMesh(PrimitiveType::Capsule);
 
         auto goblin = Template::Load("Prefab/GoblinAi");
+        // Spread over the room on a sunflower spiral, two metres or so apart.
         for (int i = 0; i < enemies; ++i) {
-            const float a = 6.2831853f * static_cast<float>(i) / static_cast<float>(enemies);
-            const float r = 5.0f + static_cast<float>(i % 3) * 2.0f;
+            const float a = 2.3999632f * static_cast<float>(i);
+            const float r = 2.5f + 1.1f * std::sqrt(static_cast<float>(i));
             GameObject* e =
                 Instantiate(*goblin, {kRoomX + std::cos(a) * r, 0.05f, kRoomZ + std::sin(a) * r}, math::Identity());
             if (auto* rb = e->GetComponent<Rigidbody>()) rb->constraints = RigidbodyConstraints::FreezeRotation;
             auto* walk = e->AddComponent<Walker>();
-            walk->target = heroine->transform();
+            walk->centre = e->transform()->Position();
+            walk->radius = 0.6f;
+            walk->phase = a;
             walk->speed = 1.5f + 0.1f * static_cast<float>(i % 7);
         }
         for (int i = 0; i < 120; ++i) Frame();

@@ -164,6 +164,8 @@ PhysicsWorld::Impl::Impl(PhysicsWorld* o)
     static const bool installed = (InstallGlobalCallbacks(), true);
     (void)installed;
     collideMask.fill(0xFFFFFFFFu);
+    dispatcher.registerCollisionCreateFunc(CAPSULE_SHAPE_PROXYTYPE, BOX_SHAPE_PROXYTYPE, &capsuleBox);
+    dispatcher.registerCollisionCreateFunc(BOX_SHAPE_PROXYTYPE, CAPSULE_SHAPE_PROXYTYPE, &capsuleBox);
     filter.impl = this;
     dynamics.getPairCache()->setOverlapFilterCallback(&filter);
     dynamics.setGravity(btVector3(0, 0, 0));  // we integrate gravity ourselves

@@ -12,6 +12,7 @@
 
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"
+#include "engine/physics/CapsuleBoxAlgorithm.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Collision.h"
 #include "engine/physics/PhysicsWorld.h"
@@ -37,10 +38,10 @@ struct ColliderNode final : TransformWatcher {
     bool needsPlace = true;  // its Bullet presence must be (re)made
     bool built = false;
     bool dirty = true;  // its transform or layer changed, or one of the flags above was set, since the last sync
-    size_t slot = 0;                 // place in the world's collider list
-    size_t dirtySlot = SIZE_MAX;     // place in the world's dirty list
-    size_t probeSlot = SIZE_MAX;     // place in the world's static probes
-    int probeKind = 0;               // which collider class it is, for the probes
+    size_t slot = 0;    // place in the world's collider list
+    size_t dirtySlot = SIZE_MAX;  // place in the world's dirty list
+    size_t probeSlot = SIZE_MAX;  // place in the world's static probes
+    int probeKind = 0;            // which collider class it is, for the probes
 
     // What the Bullet shape and placement were made from.
     ColliderShape shape;
@@ -54,7 +55,7 @@ struct ColliderNode final : TransformWatcher {
     std::unique_ptr<btCollisionShape> btShape;
     std::unique_ptr<btCollisionObject> object;  // static collider or a body's trigger
     bool objectInWorld = false;
-    bool proxyOnly = false;  // in the broad phase only (a static collider's object)
+    bool proxyOnly = false;                          // in the broad phase only (a static collider's object)
     int childIndex = -1;                             // place in the body's compound
     btTransform local = btTransform::getIdentity();  // collider frame in the body frame
     btTransform world = btTransform::getIdentity();  // collider frame in the world
@@ -241,6 +242,7 @@ struct PhysicsWorld::Impl {
 
     PhysicsWorld* owner;
     btDefaultCollisionConfiguration config;
+    detail::CapsuleBoxAlgorithm::CreateFunc capsuleBox;
     Dispatcher dispatcher;
     btDbvtBroadphase broadphase;
     btSequentialImpulseConstraintSolver solver;
@@ -257,7 +259,7 @@ struct PhysicsWorld::Impl {
     std::vector<ColliderNode*> dirtyStatics;  // static nodes marked dirty since the last sync (null: gone)
     std::vector<detail::StaticProbe> probes;  // settled static nodes, in no order
     std::vector<ColliderNode*> syncNodes;
-    std::vector<std::unique_ptr<BodyNode>> bodies;         // id order
+    std::vector<std::unique_ptr<BodyNode>> bodies;  // id order
     std::map<PairKey, TriggerPair> triggerPairs;
     std::map<PairKey, CollisionPair> collisionPairs;
     std::vector<const btCollisionObject*> scratchObjects;

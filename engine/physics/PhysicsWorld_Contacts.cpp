@@ -9,12 +9,15 @@
 #include "engine/core/Transform.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/PhysicsWorldImpl.h"
+#include "engine/physics/SegmentDistance.h"
 
 namespace engine {
 
 using detail::BodyNode;
 using detail::ColliderNode;
 using detail::PairKey;
+using detail::SegmentBoxDistance2;
+using detail::SegmentSegmentDistance2;
 
 namespace {
 
@@ -80,79 +83,6 @@ int BoxBoundsTest(const ColliderNode* box, const btVector3& otherMin, const btVe
     const bool inside = lo.x() <= otherMin.x() && lo.y() <= otherMin.y() && lo.z() <= otherMin.z() &&
                         otherMax.x() <= hi.x() && otherMax.y() <= hi.y() && otherMax.z() <= hi.z();
     return inside ? 1 : -1;
-}
-
-// Squared distance from the segment p0-p1 to the box |x_i| <= h_i. Along the
-// segment the distance is a convex piecewise quadratic whose pieces end where a
-// coordinate crosses a face plane; each piece is minimised exactly.
-btScalar SegmentBoxDistance2(const btVector3& p0, const btVector3& p1, const btVector3& h) {
-    const btVector3 d = p1 - p0;
-    btScalar ts[8] = {0, 1};
-    int n = 2;
-    for (int i = 0; i < 3; ++i) {
-        if (d[i] == 0) continue;
-        for (btScalar bound : {-h[i], h[i]}) {
-            const btScalar t = (bound - p0[i]) / d[i];
-            if (t > 0 && t < 1) ts[n++] = t;
-        }
-    }
-    for (int i = 1; i < n; ++i)  // at most eight: insertion sort
-        for (int j = i; j > 0 && ts[j] < ts[j - 1]; --j) std::swap(ts[j], ts[j - 1]);
-    btScalar best = BT_LARGE_FLOAT;
-    for (int k = 0; k + 1 < n; ++k) {
-        const btScalar ta = ts[k], tb = ts[k + 1];
-        const btVector3 mid = p0 + d * ((ta + tb) * btScalar(0.5));
-        btScalar bound[3] = {0, 0, 0};
-        bool out[3] = {false, false, false};
-        btScalar num = 0, den = 0;
-        for (int i = 0; i < 3; ++i) {
-            if (mid[i] > h[i]) bound[i] = h[i], out[i] = true;
-            else if (mid[i] < -h[i]) bound[i] = -h[i], out[i] = true;
-            if (!out[i]) continue;
-            num += d[i] * (bound[i] - p0[i]);
-            den += d[i] * d[i];
-        }
-        const btScalar t = den > 0 ? btClamped(num / den, ta, tb) : ta;
-        btScalar f = 0;
-        for (int i = 0; i < 3; ++i)
-            if (out[i]) {
-                const btScalar e = p0[i] + d[i] * t - bound[i];
-                f += e * e;
-            }
-        best = std::min(best, f);
-    }
-    return best;
-}
-
-// Squared distance between the segments p0-p1 and q0-q1 (closest points of two
-// segments, clamped in turn).
-btScalar SegmentSegmentDistance2(const btVector3& p0, const btVector3& p1, const btVector3& q0, const btVector3& q1) {
-    const btVector3 d1 = p1 - p0, d2 = q1 - q0, r = p0 - q0;
-    const btScalar a = d1.length2(), e = d2.length2(), f = d2.dot(r);
-    btScalar s = 0, t = 0;
-    const btScalar eps = btScalar(1e-12);
-    if (a <= eps && e <= eps) return r.length2();
-    if (a <= eps) {
-        t = btClamped(f / e, btScalar(0), btScalar(1));
-    } else {
-        const btScalar c = d1.dot(r);
-        if (e <= eps) {
-            s = btClamped(-c / a, btScalar(0), btScalar(1));
-        } else {
-            const btScalar b = d1.dot(d2);
-            const btScalar denom = a * e - b * b;
-            s = denom > eps ? btClamped((b * f - c * e) / denom, btScalar(0), btScalar(1)) : 0;
-            t = (b * s + f) / e;
-            if (t < 0) {
-                t = 0;
-                s = btClamped(-c / a, btScalar(0), btScalar(1));
-            } else if (t > 1) {
-                t = 1;
-                s = btClamped((b - c) / a, btScalar(0), btScalar(1));
-            }
-        }
-    }
-    return ((p0 + d1 * s) - (q0 + d2 * t)).length2();
 }
 
 // A sphere is a capsule with no segment: both reduce to a segment and a radius.
