@@ -372,7 +372,7 @@ bool Animator::Behaviours(int state, int which, const Playing& p) {
 void Animator::OnEnable() {
     if (wasDisabled_ && !keepStateOnDisable) ResetMachine();
     wasDisabled_ = false;
-    if (!system_) system_ = &Engine::Current().System<AnimatorSystem>();
+    if (!system_) system_ = &engine()->System<AnimatorSystem>();
     system_->Add(this);
 }
 

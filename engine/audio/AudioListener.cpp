@@ -20,7 +20,7 @@ void AudioListener::SetVolume(float v) {
 float AudioListener::volume() { return Engine::Current().System<AudioSystem>().listenerVolume; }
 
 void AudioListener::OnEnable() {
-    system_ = &Engine::Current().System<AudioSystem>();
+    system_ = &engine()->System<AudioSystem>();
     system_->AddListener(this);
 }
 

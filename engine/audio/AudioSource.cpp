@@ -19,7 +19,10 @@ AudioSource::~AudioSource() {
 }
 
 AudioSystem& AudioSource::System() {
-    if (!system_) system_ = &Engine::Current().System<AudioSystem>();
+    if (!system_) {
+        Engine* e = engine();
+        system_ = &(e ? *e : Engine::Current()).System<AudioSystem>();
+    }
     return *system_;
 }
 

@@ -22,6 +22,7 @@ Component::~Component() = default;
 
 Transform* Component::transform() const { return gameObject_ ? gameObject_->transform() : nullptr; }
 World& Component::world() const { return gameObject_->world(); }
+Engine* Component::engine() const { return gameObject_ ? gameObject_->world().engine() : nullptr; }
 const std::string& Component::name() const { return gameObject_->name(); }
 const std::string& Component::tag() const { return gameObject_->tag(); }
 bool Component::CompareTag(const std::string& t) const { return gameObject_->CompareTag(t); }
@@ -52,7 +53,7 @@ RoutineId Component::StartRoutine(Routine routine) {
                      "' is inactive");
         return {};
     }
-    return Engine::Current().routines().Start(this, std::move(routine));
+    return engine()->routines().Start(this, std::move(routine));
 }
 
 RoutineId Component::StartRoutine(const std::string& methodName, const MessageArg& arg) {
@@ -69,17 +70,17 @@ RoutineId Component::StartRoutine(const std::string& methodName, const MessageAr
         return {};
     }
     if (!gameObject_ || !gameObject_->activeInHierarchy() || destroyed_) return {};
-    return Engine::Current().routines().Start(this, m->makeRoutine(*this, arg), methodName);
+    return engine()->routines().Start(this, m->makeRoutine(*this, arg), methodName);
 }
 
 void Component::StopRoutine(RoutineId id) {
-    if (Engine::HasCurrent()) Engine::Current().routines().Stop(id);
+    if (Engine* e = engine()) e->routines().Stop(id);
 }
 void Component::StopRoutine(const std::string& methodName) {
-    if (Engine::HasCurrent()) Engine::Current().routines().StopByName(this, methodName);
+    if (Engine* e = engine()) e->routines().StopByName(this, methodName);
 }
 void Component::StopAllRoutines() {
-    if (Engine::HasCurrent()) Engine::Current().routines().StopAll(this);
+    if (Engine* e = engine()) e->routines().StopAll(this);
 }
 
 bool Component::SendMessage(const std::string& method, const MessageArg& arg) const {
@@ -95,10 +96,10 @@ Routine InvokeLater(Component* c, std::string method, float seconds) {
 
 void Component::Invoke(const std::string& method, float seconds) {
     if (!gameObject_ || !gameObject_->activeInHierarchy()) return;
-    Engine::Current().routines().Start(this, InvokeLater(this, method, seconds), "Invoke:" + method);
+    engine()->routines().Start(this, InvokeLater(this, method, seconds), "Invoke:" + method);
 }
 void Component::CancelInvoke() {
-    if (Engine::HasCurrent()) Engine::Current().routines().StopByPrefix(this, "Invoke:");
+    if (Engine* e = engine()) e->routines().StopByPrefix(this, "Invoke:");
 }
 void Component::CancelInvoke(const std::string& method) { StopRoutine("Invoke:" + method); }
 

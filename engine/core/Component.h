@@ -9,6 +9,7 @@
 
 namespace engine {
 
+class Engine;
 class GameObject;
 class Transform;
 class Collider;
@@ -40,6 +41,8 @@ public:
     GameObject* gameObject() const { return gameObject_; }
     Transform* transform() const;
     World& world() const;
+    // The engine of this component's world; null only for a component not on an object.
+    Engine* engine() const;
     const std::string& name() const;
     const std::string& tag() const;
     bool CompareTag(const std::string& t) const;

@@ -7,11 +7,7 @@
 
 namespace engine {
 
-namespace {
-Engine* g_current = nullptr;
-}
-
-Engine::Engine() : previous_(g_current), world_(std::make_unique<World>()) { g_current = this; }
+Engine::Engine() : previous_(current_), routines_(&clock_), world_(std::make_unique<World>(this)) { current_ = this; }
 
 Engine::~Engine() {
     // Objects go first: their OnDestroy may still talk to engine systems.
@@ -28,25 +24,22 @@ Engine::~Engine() {
     }
     systems_.clear();
     ordered_.clear();
-    g_current = previous_;
+    current_ = previous_;
 }
 
-Engine& Engine::Current() {
-    if (!g_current) {
-        std::fputs("engine: no engine is running\n", stderr);
-        std::abort();
-    }
-    return *g_current;
+void Engine::NoEngine() {
+    std::fputs("engine: no engine is running\n", stderr);
+    std::abort();
 }
-
-bool Engine::HasCurrent() { return g_current != nullptr; }
 
 void Engine::AddSystem(std::type_index t, std::unique_ptr<EngineSystem> s) {
     EngineSystem* raw = s.get();
+    raw->engine_ = this;
     systems_[t] = std::move(s);
     ordered_.push_back(raw);
     orderDirty_ = true;
     if (phaseDepth_ == 0) SortSystems();
+    raw->Joined();
 }
 
 void Engine::SortSystems() {

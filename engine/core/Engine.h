@@ -15,9 +15,14 @@ namespace engine {
 
 // An engine service that takes part in the frame (physics, tweens, input, UI,
 // audio, rendering). Created on first use through Engine::System<T>().
+class Engine;
+
 class EngineSystem {
 public:
     virtual ~EngineSystem() = default;
+    // The engine that runs this system (set when it joins, so not yet in its constructor).
+    Engine& engine() const { return *engine_; }
+
     // Lower runs first within each phase.
     virtual int Order() const { return 0; }
     virtual void BeginFrame() {}             // input poll, pointer events
@@ -28,10 +33,19 @@ public:
     virtual void Render() {}
     virtual void EndFrame() {}
     virtual void SceneUnloaded() {}
+    // Once it has joined its engine (engine() answers from here on).
+    virtual void Joined() {}
+
+private:
+    friend class Engine;
+    Engine* engine_ = nullptr;
 };
 
 // One running program (or one test): the world, the clock, the routines, the
-// scenes and the engine systems. The newest live Engine is the current one.
+// scenes and the engine systems. The newest live Engine is the current one:
+// static calls (Time, Find, Destroy, Instantiate by path, Physics, Input, the
+// random source) go to it. Everything that has an object or an owner reaches its
+// engine through them instead (Component::engine(), EngineSystem::engine()).
 class Engine {
 public:
     Engine();
@@ -39,8 +53,11 @@ public:
     Engine(const Engine&) = delete;
     Engine& operator=(const Engine&) = delete;
 
-    static Engine& Current();
-    static bool HasCurrent();
+    static Engine& Current() {
+        if (!current_) NoEngine();
+        return *current_;
+    }
+    static bool HasCurrent() { return current_ != nullptr; }
 
     World& world() { return *world_; }
     Clock& clock() { return clock_; }
@@ -87,7 +104,9 @@ private:
         if (--phaseDepth_ == 0 && orderDirty_) SortSystems();
     }
     void SortSystems();
+    [[noreturn]] static void NoEngine();
 
+    static inline Engine* current_ = nullptr;
     Engine* previous_ = nullptr;
     Clock clock_;
     RoutineScheduler routines_;

@@ -90,7 +90,7 @@ bool CallMethod(Component& c, const std::string& method, const MessageArg& arg, 
             Log::Warning("routine '", method, "' not started: '", receiver, "' is inactive");
             return false;
         }
-        Engine::Current().routines().Start(&c, m->makeRoutine(c, arg), method);
+        c.engine()->routines().Start(&c, m->makeRoutine(c, arg), method);
         return true;
     }
     MessageResult r = m->call(c, arg);

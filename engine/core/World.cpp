@@ -16,7 +16,7 @@ void EraseOne(std::vector<GameObject*>& v, GameObject* o) {
 }
 }  // namespace
 
-World::World() = default;
+World::World(Engine* engine) : engine_(engine) {}
 
 World::~World() { Clear(false); }
 
@@ -148,7 +148,7 @@ void World::Unlist(Component* c) {
 void World::Destroy(GameObject* obj, float delay) {
     if (!obj || obj->destroyed_ || obj->IsDestroyRequested()) return;
     obj->MarkDestroyRequested();
-    const double now = Engine::HasCurrent() ? Engine::Current().clock().time : 0.0;
+    const double now = engine_ ? engine_->clock().time : 0.0;
     destroyQueue_.push_back({obj->Handle(), now + std::max(0.0f, delay), false});
 }
 
@@ -159,7 +159,7 @@ void World::Destroy(Component* c, float delay) {
         return;
     }
     c->MarkDestroyRequested();
-    const double now = Engine::HasCurrent() ? Engine::Current().clock().time : 0.0;
+    const double now = engine_ ? engine_->clock().time : 0.0;
     destroyQueue_.push_back({c->Handle(), now + std::max(0.0f, delay), true});
 }
 
@@ -193,7 +193,7 @@ void World::DestroyComponentNow(Component* c) {
     }
     if (c->awoken_) c->OnDestroy();
     c->destroyed_ = true;
-    if (Engine::HasCurrent()) Engine::Current().routines().StopAll(c);
+    if (engine_) engine_->routines().StopAll(c);
     Unlist(c);
     auto pit = std::find(pendingStart_.begin(), pendingStart_.end(), c);
     if (pit != pendingStart_.end()) pendingStart_.erase(pit);
@@ -228,7 +228,7 @@ void World::DestroyNow(GameObject* obj) {
     obj->destroyed_ = true;
     for (size_t i = 0; i < comps.size(); ++i) {
         Component* c = comps[i].get();
-        if (Engine::HasCurrent()) Engine::Current().routines().StopAll(c);
+        if (engine_) engine_->routines().StopAll(c);
         Unlist(c);
     }
     if (!pendingStart_.empty())
@@ -330,7 +330,7 @@ void World::Clear(bool keepPersistent) {
     for (GameObject* o : doomed) {
         o->destroyed_ = true;
         for (const auto& c : o->components_)
-            if (Engine::HasCurrent()) Engine::Current().routines().StopAll(c.get());
+            if (engine_) engine_->routines().StopAll(c.get());
     }
     std::vector<std::unique_ptr<GameObject>> freed;
     std::vector<std::unique_ptr<GameObject>> kept;

@@ -1,8 +1,10 @@
 #pragma once
+#include <algorithm>
 #include <array>
 #include <functional>
 #include <memory>
 #include <string>
+#include <typeindex>
 #include <unordered_map>
 #include <vector>
 
@@ -11,15 +13,46 @@
 
 namespace engine {
 
+class Engine;
 class Template;
+
+namespace detail {
+struct ListBase {
+    virtual ~ListBase() = default;
+};
+}  // namespace detail
+
+// Components of one kind that their world keeps at hand (enabled canvases,
+// layout controllers, gesture layers), in the order they were listed. Each
+// world has its own: nothing of one world or test reaches another.
+template <typename T>
+class ComponentList : public detail::ListBase {
+public:
+    const std::vector<T*>& Items() const { return items_; }
+    // Lists `c` at the end (taking it out first if it was listed); answers a
+    // serial that grows with every listing, for ordering by listing time.
+    uint64_t Add(T* c) {
+        Remove(c);
+        items_.push_back(c);
+        return ++serial_;
+    }
+    void Remove(const T* c) { items_.erase(std::remove(items_.begin(), items_.end(), c), items_.end()); }
+
+private:
+    std::vector<T*> items_;
+    uint64_t serial_ = 0;
+};
 
 // The loaded scene's objects, their lifecycle queues and the name/tag indexes.
 class World {
 public:
-    World();
+    explicit World(Engine* engine = nullptr);
     ~World();
     World(const World&) = delete;
     World& operator=(const World&) = delete;
+
+    // The engine this world belongs to (every world an Engine makes has one).
+    Engine* engine() const { return engine_; }
 
     GameObject* CreateGameObject(const std::string& name = "GameObject", Transform* parent = nullptr);
 
@@ -47,6 +80,20 @@ public:
         return out;
     }
     const std::vector<std::unique_ptr<GameObject>>& Objects() const { return objects_; }
+
+    // The list of components of kind T (under the name Tag, when one kind has several lists).
+    template <typename T, typename Tag = T>
+    ComponentList<T>& List() {
+        std::unique_ptr<detail::ListBase>& slot = lists_[typeid(Tag)];
+        if (!slot) slot = std::make_unique<ComponentList<T>>();
+        return static_cast<ComponentList<T>&>(*slot);
+    }
+    template <typename T, typename Tag = T>
+    const std::vector<T*>& Listed() const {
+        static const std::vector<T*> none;
+        auto it = lists_.find(typeid(Tag));
+        return it == lists_.end() ? none : static_cast<const ComponentList<T>&>(*it->second).Items();
+    }
     size_t ObjectCount() const { return objects_.size(); }
 
     // Destroys at the end of the frame once `delay` seconds of scaled time have
@@ -91,6 +138,7 @@ private:
     template <detail::FrameHook H, typename Call>
     void RunHook(Call call);
 
+    Engine* engine_;
     std::vector<std::unique_ptr<GameObject>> objects_;
     std::unordered_map<std::string, std::vector<GameObject*>> byName_;
     std::unordered_map<std::string, std::vector<GameObject*>> byTag_;
@@ -107,6 +155,7 @@ private:
     };
     std::vector<PendingDestroy> destroyQueue_;
     std::vector<std::shared_ptr<detail::Handle>> persistent_;
+    std::unordered_map<std::type_index, std::unique_ptr<detail::ListBase>> lists_;
 };
 
 }  // namespace engine

@@ -4,31 +4,19 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/TypeBuilder.h"
+#include "engine/core/World.h"
 #include "engine/core/EnumJson.h"
 #include "engine/input/InputRaycaster.h"
 
 namespace engine {
 
-namespace {
-std::vector<GestureLayer*>& Registry() {
-    static std::vector<GestureLayer*> layers;
-    return layers;
-}
-uint64_t g_serial = 0;
-}  // namespace
-
 GestureLayer::~GestureLayer() { Unlist(); }
 
 void GestureLayer::Unlist() {
-    auto& r = Registry();
-    r.erase(std::remove(r.begin(), r.end(), this), r.end());
+    if (gameObject()) world().List<GestureLayer>().Remove(this);
 }
 
-void GestureLayer::OnEnable() {
-    Unlist();
-    enableSerial_ = ++g_serial;
-    Registry().push_back(this);
-}
+void GestureLayer::OnEnable() { enableSerial_ = world().List<GestureLayer>().Add(this); }
 
 void GestureLayer::OnDisable() { Unlist(); }
 
@@ -41,8 +29,8 @@ GameObject* GestureLayer::Hit(Vector2 screenPoint) const {
 
 std::vector<GestureLayer*> GestureLayer::EnabledLayers(const World& world) {
     std::vector<GestureLayer*> out;
-    for (GestureLayer* l : Registry())
-        if (&l->world() == &world && l->IsActiveAndEnabled()) out.push_back(l);
+    for (GestureLayer* l : world.Listed<GestureLayer>())
+        if (l->IsActiveAndEnabled()) out.push_back(l);
     std::stable_sort(out.begin(), out.end(), [](const GestureLayer* a, const GestureLayer* b) {
         if (a->priority != b->priority) return a->priority < b->priority;
         if (a->kind != b->kind) return a->kind == Kind::CameraObjects;

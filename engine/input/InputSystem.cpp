@@ -231,7 +231,7 @@ void InputSystem::BeginFrame() {
     UpdateAxes(dt);
     UpdateButtons();
 
-    if (Engine::HasCurrent()) gestures_.Process(Engine::Current().world(), touches_, now);
+    gestures_.Process(engine().world(), touches_, now);
 }
 
 void InputSystem::UpdateAxes(float dt) {

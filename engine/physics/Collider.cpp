@@ -15,7 +15,7 @@ Collider::~Collider() {
 }
 
 void Collider::OnEnable() {
-    if (!physics_ && Engine::HasCurrent()) Engine::Current().System<PhysicsWorld>().AddCollider(this);
+    if (Engine* e = engine(); !physics_ && e) e->System<PhysicsWorld>().AddCollider(this);
 }
 
 void Collider::OnDisable() {

@@ -12,7 +12,7 @@ Rigidbody::~Rigidbody() {
 }
 
 void Rigidbody::OnEnable() {
-    if (!physics_ && Engine::HasCurrent()) Engine::Current().System<PhysicsWorld>().AddBody(this);
+    if (Engine* e = engine(); !physics_ && e) e->System<PhysicsWorld>().AddBody(this);
 }
 
 void Rigidbody::OnDisable() {

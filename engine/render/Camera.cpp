@@ -24,7 +24,7 @@ Camera::~Camera() {
 }
 
 void Camera::OnEnable() {
-    system_ = &Engine::Current().System<RenderSystem>();
+    system_ = &engine()->System<RenderSystem>();
     system_->Add(this);
 }
 

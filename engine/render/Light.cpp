@@ -16,7 +16,7 @@ Light::~Light() {
 }
 
 void Light::OnEnable() {
-    system_ = &Engine::Current().System<RenderSystem>();
+    system_ = &engine()->System<RenderSystem>();
     system_->Add(this);
 }
 

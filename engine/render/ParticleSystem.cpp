@@ -61,7 +61,8 @@ void ParticleSystem::Reseed(bool newSeed) {
         return;
     }
     if (newSeed || !seeded_) {
-        randomSeed = Engine::HasCurrent() ? Engine::Current().System<RenderSystem>().NextParticleSeed() : 1u;
+        Engine* e = engine();
+        randomSeed = e ? e->System<RenderSystem>().NextParticleSeed() : 1u;
         seeded_ = true;
     }
     rng_.Seed(randomSeed);

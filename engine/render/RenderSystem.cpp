@@ -84,17 +84,14 @@ void RenderSystem::Render() {
 
 void RenderSystem::DrawNow() {
     frameRequested_ = false;
-    Engine& engine = Engine::Current();
     device_->BeginFrame(Screen::Width(), Screen::Height());
     list_.Build(cameras_, renderers_, lights_);
-    device_->DrawScene(engine.world(), list_);
+    device_->DrawScene(engine().world(), list_);
     device_->EndFrame();
-    drawnAt_ = engine.clock().frameCount;
+    drawnAt_ = engine().clock().frameCount;
 }
 
-bool RenderSystem::LatestFrameDrawn() const {
-    return Engine::HasCurrent() && drawnAt_ == Engine::Current().clock().frameCount;
-}
+bool RenderSystem::LatestFrameDrawn() const { return drawnAt_ == engine().clock().frameCount; }
 
 std::shared_ptr<Texture> RenderSystem::LoadTexture(const std::string& path) {
     const std::string key = Resources::Key(path).value_or(path);

@@ -29,7 +29,7 @@ Material& Renderer::material() {
 }
 
 void Renderer::OnEnable() {
-    system_ = &Engine::Current().System<RenderSystem>();
+    system_ = &engine()->System<RenderSystem>();
     system_->Add(this);
 }
 

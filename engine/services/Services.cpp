@@ -42,7 +42,7 @@ void Services::SetCapture(std::unique_ptr<ScreenCapture> c) {
     if (c) capture_ = std::move(c);
 }
 
-void Services::BeginFrame() { adverts_->Update(Engine::Current().clock().frameCount); }
+void Services::BeginFrame() { adverts_->Update(engine().clock().frameCount); }
 void Services::EndFrame() { capture_->EndFrame(); }
 
 Adverts& Adverts::Get() { return Services::Get().adverts(); }

@@ -15,7 +15,7 @@ void Routine::promise_type::unhandled_exception() {
 void detail::WaitAwaiter::await_suspend(Routine::Handle h) {
     RoutineState* s = h.promise().state;
     if (!s) return;
-    const Clock& clock = Engine::Current().clock();
+    const Clock& clock = s->clock ? *s->clock : Engine::Current().clock();
     s->kind = kind;
     s->resume = h;
     s->suspendedFrame = clock.frameCount;
@@ -31,6 +31,7 @@ RoutineId RoutineScheduler::Start(Component* owner, Routine routine, const std::
     auto st = std::make_unique<detail::RoutineState>();
     st->id = RoutineId{nextId_++};
     st->name = name;
+    st->clock = clock_;
     st->owner = owner ? owner->Handle() : nullptr;
     Routine::Handle h = routine.Release();
     h.promise().state = st.get();

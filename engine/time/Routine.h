@@ -12,12 +12,17 @@
 #include "engine/core/Component.h"
 
 namespace engine {
+struct Clock;
+}
+
+namespace engine {
 
 namespace detail {
 enum class WaitKind { None, Scaled, Realtime, NextFrame, Until };
 struct RoutineState {
     RoutineId id;
-    std::string name;  // method name when started by name
+    const Clock* clock = nullptr;  // of the scheduler that runs it
+    std::string name;              // method name when started by name
     std::shared_ptr<Handle> owner;
     std::coroutine_handle<> top;     // outermost frame, owned by the scheduler
     std::coroutine_handle<> resume;  // innermost suspended frame
@@ -125,6 +130,8 @@ inline detail::WaitAwaiter WaitWhile(std::function<bool()> predicate) {
 // Owns every running routine and resumes them once per frame.
 class RoutineScheduler {
 public:
+    // Waits count on `clock` (the engine's).
+    explicit RoutineScheduler(const Clock* clock = nullptr) : clock_(clock) {}
     ~RoutineScheduler();
     RoutineId Start(Component* owner, Routine routine, const std::string& name = {});
     void Stop(RoutineId id);
@@ -138,6 +145,7 @@ public:
 
 private:
     void Collect();
+    const Clock* clock_;
     std::vector<std::unique_ptr<detail::RoutineState>> routines_;
     uint64_t nextId_ = 1;
     int depth_ = 0;

@@ -11,21 +11,15 @@
 
 namespace engine {
 
-namespace {
-std::vector<Canvas*>& Registry() {
-    static std::vector<Canvas*> canvases;
-    return canvases;
+const std::vector<Canvas*>& Canvas::Enabled() {
+    static const std::vector<Canvas*> none;
+    return Engine::HasCurrent() ? Engine::Current().world().Listed<Canvas>() : none;
 }
-uint64_t g_serial = 0;
-}  // namespace
-
-const std::vector<Canvas*>& Canvas::Enabled() { return Registry(); }
 
 Canvas::~Canvas() { Unlist(); }
 
 void Canvas::Unlist() {
-    auto& r = Registry();
-    r.erase(std::remove(r.begin(), r.end(), this), r.end());
+    if (gameObject()) world().List<Canvas>().Remove(this);
     if (RectTransform* rt = listedOn_.Get(); rt && rt->uiParts().canvas == this) rt->uiParts().canvas = nullptr;
     listedOn_.Reset();
 }
@@ -34,14 +28,13 @@ void Canvas::Awake() { RectTransform::Ensure(gameObject()); }
 
 void Canvas::OnEnable() {
     Unlist();
-    enableSerial_ = ++g_serial;
-    Registry().push_back(this);
+    enableSerial_ = world().List<Canvas>().Add(this);
     if (RectTransform* rt = RectTransform::Of(transform())) {
         rt->uiParts().canvas = this;
         listedOn_ = rt;
     }
     // The UI system must exist for pointer events and layout to run.
-    if (Engine::HasCurrent() && !Engine::Current().FindSystem<UISystem>()) Engine::Current().System<UISystem>();
+    if (Engine* e = engine(); e && !e->FindSystem<UISystem>()) e->System<UISystem>();
 }
 
 void Canvas::OnDisable() { Unlist(); }
@@ -85,8 +78,8 @@ void Canvas::FitToScreen(int width, int height) {
 
 std::vector<Canvas*> Canvas::SortedRoots(const World& world) {
     std::vector<Canvas*> out;
-    for (Canvas* c : Registry())
-        if (&c->world() == &world && c->IsActiveAndEnabled() && c->IsSortingRoot()) out.push_back(c);
+    for (Canvas* c : world.Listed<Canvas>())
+        if (c->IsActiveAndEnabled() && c->IsSortingRoot()) out.push_back(c);
     auto rank = [](const Canvas* c) {
         // A nested canvas draws in the space of its top-level canvas.
         const Canvas* root = const_cast<Canvas*>(c)->RootCanvas();

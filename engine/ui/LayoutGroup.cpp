@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <nlohmann/json.hpp>
 
+#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/JsonFields.h"
 #include "engine/core/TypeBuilder.h"
@@ -40,19 +41,16 @@ bool FromJson(const nlohmann::json& j, RectOffset& v, std::string& err) {
     return false;
 }
 
-namespace {
-std::vector<Component*>& Registry() {
-    static std::vector<Component*> list;
-    return list;
+const std::vector<Component*>& LayoutGroup::Controllers() {
+    static const std::vector<Component*> none;
+    return Engine::HasCurrent() ? Engine::Current().world().Listed<Component, LayoutGroup>() : none;
 }
-}  // namespace
-
-const std::vector<Component*>& LayoutGroup::Controllers() { return Registry(); }
 
 void LayoutGroup::ListController(Component* c, bool on) {
-    auto& r = Registry();
-    r.erase(std::remove(r.begin(), r.end(), c), r.end());
-    if (on) r.push_back(c);
+    if (!c || !c->gameObject()) return;
+    ComponentList<Component>& list = c->world().List<Component, LayoutGroup>();
+    if (on) list.Add(c);
+    else list.Remove(c);
 }
 
 LayoutGroup::~LayoutGroup() { ListController(this, false); }

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/World.h"
 #include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/RectTransform.h"
@@ -49,15 +50,15 @@ void Run(std::vector<Entry>& list) {
 
 void LayoutRebuilder::RebuildAll(const World& world) {
     std::vector<Entry> list;
-    for (Component* c : LayoutGroup::Controllers())
-        if (&c->world() == &world && c->IsActiveAndEnabled()) list.push_back({c, Depth(c->transform())});
+    for (Component* c : world.Listed<Component, LayoutGroup>())
+        if (c->IsActiveAndEnabled()) list.push_back({c, Depth(c->transform())});
     Run(list);
 }
 
 void LayoutRebuilder::ForceRebuildLayoutImmediate(RectTransform* root) {
     if (!root) return;
     std::vector<Entry> list;
-    for (Component* c : LayoutGroup::Controllers())
+    for (Component* c : root->world().Listed<Component, LayoutGroup>())
         if (c->IsActiveAndEnabled() && c->transform()->IsChildOf(root)) list.push_back({c, Depth(c->transform())});
     Run(list);
 }

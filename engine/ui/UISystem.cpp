@@ -70,17 +70,16 @@ GameObject* CommonRoot(GameObject* a, GameObject* b) {
 
 }  // namespace
 
-UISystem::UISystem() {
+void UISystem::Joined() {
     // Pointer events read the input state, which must be refreshed first.
-    if (Engine::HasCurrent()) Engine::Current().System<InputSystem>();
+    engine().System<InputSystem>();
 }
 
 void UISystem::FitCanvases() {
-    if (!Engine::HasCurrent()) return;
-    const World& world = Engine::Current().world();
+    const World& world = engine().world();
     const int w = ScreenSize::Width(), h = ScreenSize::Height();
-    for (Canvas* c : Canvas::Enabled()) {
-        if (&c->world() != &world || !c->IsActiveAndEnabled() || !c->IsScreenSpace() || c->ParentCanvas()) continue;
+    for (Canvas* c : world.Listed<Canvas>()) {
+        if (!c->IsActiveAndEnabled() || !c->IsScreenSpace() || c->ParentCanvas()) continue;
         if (CanvasScaler* s = c->gameObject()->GetComponent<CanvasScaler>(); s && s->IsActiveAndEnabled())
             s->Apply(w, h);
         c->FitToScreen(w, h);
@@ -89,7 +88,7 @@ void UISystem::FitCanvases() {
 
 void UISystem::RefreshNow() {
     FitCanvases();
-    if (Engine::HasCurrent()) LayoutRebuilder::RebuildAll(Engine::Current().world());
+    LayoutRebuilder::RebuildAll(engine().world());
 }
 
 void UISystem::AfterLateUpdate() { RefreshNow(); }
@@ -172,17 +171,15 @@ GroupState GroupsAbove(const Canvas* c) {
 
 std::vector<UIRaycastHit> UISystem::RaycastAll(Vector2 screenPoint) const {
     std::vector<UIRaycastHit> out;
-    if (!Engine::HasCurrent()) return out;
-    for (Canvas* c : Canvas::SortedRoots(Engine::Current().world()))
+    for (Canvas* c : Canvas::SortedRoots(engine().world()))
         if (auto ray = RootRay(c, screenPoint))
             HitNode(c->transform(), c, *ray, !c->RootCanvas()->IsScreenSpace(), GroupsAbove(c), true, out, false);
     return out;
 }
 
 std::optional<UIRaycastHit> UISystem::Raycast(Vector2 screenPoint) const {
-    if (!Engine::HasCurrent()) return std::nullopt;
     std::vector<UIRaycastHit> out;
-    for (Canvas* c : Canvas::SortedRoots(Engine::Current().world()))
+    for (Canvas* c : Canvas::SortedRoots(engine().world()))
         if (auto ray = RootRay(c, screenPoint))
             if (HitNode(c->transform(), c, *ray, !c->RootCanvas()->IsScreenSpace(), GroupsAbove(c), true, out, true))
                 return out.front();
@@ -315,7 +312,7 @@ void UISystem::Hover(PointerState& ps, Vector2 pos) {
 
 void UISystem::BeginFrame() {
     FitCanvases();
-    InputSystem* input = Engine::HasCurrent() ? Engine::Current().FindSystem<InputSystem>() : nullptr;
+    InputSystem* input = engine().FindSystem<InputSystem>();
     if (!input) return;
     for (auto& [id, ps] : pointers_) ps.seen = false;
     for (const Touch& t : input->Touches()) {

@@ -36,7 +36,8 @@ class UISystem : public EngineSystem {
 public:
     static constexpr int kOrder = -900;
 
-    UISystem();
+    UISystem() = default;
+    void Joined() override;
     int Order() const override { return kOrder; }
     void BeginFrame() override;
     void AfterLateUpdate() override;
