@@ -171,6 +171,7 @@ void GlMeshBatches::KeepMerged(uint64_t key, const Run& run, size_t firstVertex,
         size_t facing;
         int cx, cy, cz;
         std::vector<Tri> tris;
+        float plane = 1e30f;  // the least of its triangles'
     };
     std::vector<Vector3> facings;
     std::vector<Group> groups;
@@ -208,14 +209,18 @@ void GlMeshBatches::KeepMerged(uint64_t key, const Run& run, size_t firstVertex,
                             (static_cast<uint64_t>(cy) << 16) | static_cast<uint64_t>(cx);
         auto [it, made] = groupOf.try_emplace(gk, groups.size());
         if (made) groups.push_back({facing, cx, cy, cz, {}});
+        Group& group = groups[it->second];
         // The plane through the triangle's corner least far along its facing, so the test
         // in CollectKept never takes a face for turned away when it is not.
         const Vector3 m = facings[facing];
-        groups[it->second].tris.push_back({t, std::min({glm::dot(m, a), glm::dot(m, b), glm::dot(m, c)})});
+        group.tris.push_back({t, std::min({glm::dot(m, a), glm::dot(m, b), glm::dot(m, c)})});
+        group.plane = std::min(group.plane, group.tris.back().plane);
     }
-    // Blocks of one facing in rows across space, so that neighbours drawn alike join into one range.
+    // Blocks of one facing by how far they lie along it, so that the ones a camera sees come
+    // first and join into one range; blocks of one plane (a floor's tops) in rows across
+    // space, so that neighbours drawn alike in a shadowed pass join too.
     std::sort(groups.begin(), groups.end(), [](const Group& x, const Group& y) {
-        return std::tie(x.facing, x.cz, x.cy, x.cx) < std::tie(y.facing, y.cz, y.cy, y.cx);
+        return std::tie(x.facing, x.plane, x.cz, x.cy, x.cx) < std::tie(y.facing, y.plane, y.cz, y.cy, y.cx);
     });
     std::vector<uint32_t> indices;
     indices.reserve(run.count);
