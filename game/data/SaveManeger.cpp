@@ -160,13 +160,20 @@ bool SaveManeger::FlushSave() {
 std::string SaveManeger::MissingContent() const {
     std::vector<std::string> missing;
     engine::Resources& res = engine::Resources::Get();
+    // An empty file is as missing as no file: a sheet without rows would still
+    // give a new game (or a load) with nothing in it.
     const auto need = [&](const std::string& path) {
-        if (!res.Exists(path, engine::Resources::Kind::Text)) missing.push_back(path);
+        const std::optional<std::string> text = res.LoadText(path, engine::Resources::Kind::Text);
+        if (!text) {
+            missing.push_back(path);
+        } else if (text->find_first_not_of(" \t\r\n") == std::string::npos) {
+            missing.push_back(path + " (empty)");
+        }
     };
     need(kInitFilePath);
     need(kWorldListPath);
-    if (res.Exists(kWorldListPath, engine::Resources::Kind::Text) && selectWorldMaxCnt <= 0)
-        missing.push_back(std::string(kWorldListPath) + " (no world in it)");
+    if (missing.empty() || missing.back().rfind(kWorldListPath, 0) != 0)
+        if (selectWorldMaxCnt <= 0) missing.push_back(std::string(kWorldListPath) + " (no world in it)");
     for (int w = 0; w < selectWorldMaxCnt; ++w) need(WorldLine(w)->TowerListPath());
     need(kArenaListPath);
     need(ItemManeger::kItemSheetPath);

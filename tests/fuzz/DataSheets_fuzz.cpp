@@ -36,6 +36,7 @@ enum Sheet : uint8_t {
     kFlick,
     kEquipLine,
     kEnemyActions,
+    kInitFile,
     kSheetCount
 };
 
@@ -57,6 +58,7 @@ const fuzz::Seeds kSeeds([](fuzz::Seeds& s) {
           std::string(1, static_cast<char>(kEquipLine)) + "0,ヴォルンホロウ GⅠ,1,10,11,0,23,1,22,0,25,0,0,1");
     s.Files("assets/text", "enemyDataSkeleton.txt", std::string(1, static_cast<char>(kEnemyActions)));
     s.Files("assets/text", "enemyDataBruce.txt", std::string(1, static_cast<char>(kEnemyActions)));
+    one(kInitFile, "assets/QRVInitFile.txt");
 });
 
 // One scene of readers, made once: the readers are members of the managers.
@@ -154,6 +156,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
             engine::Resources::Get().ClearMemory();
             break;
         }
+        case kInitFile:
+            // The init file names the versions; the world list beside it is the shipped one.
+            engine::Resources::Get().ClearMemory();
+            engine::Resources::Get().AddMemory(SaveManeger::kInitFilePath, engine::Resources::Kind::Text, text);
+            r.save->GameInitFileLoad();
+            engine::Resources::Get().ClearMemory();
+            break;
         case kSheetCount: break;
     }
     return 0;

@@ -178,5 +178,34 @@ TEST_F(SaveManegerLists, MissingListsStartNothingAndWriteNothing) {
     EXPECT_FALSE(store->Exists("playerBaseLavel"));
 }
 
+// A sheet that is there but empty, or a world list without a world, is missing too.
+TEST_F(SaveManegerLists, EmptySheetsCountAsMissing) {
+    const struct {
+        const char* path;
+        const char* text;
+        const char* named;
+    } cases[] = {
+        {ItemManeger::kItemSheetPath, "", "ItemData (empty)"},
+        {SaveManeger::kEquipSheetPath, "\n\r\n", "EquipItemInitialDataAll (empty)"},
+        {"AllWorldInitData", "not a world line", "AllWorldInitData (no world in it)"},
+    };
+    for (const auto& c : cases) {
+        const std::string good = *engine::Resources::Get().LoadText(c.path);
+        Put(c.path, c.text);
+        std::vector<std::string> notices;
+        engine::UserNotice::Reset();
+        engine::UserNotice::SetSink([&](const std::string& line) { notices.push_back(line); });
+        StartScene();
+        Frames(10);
+        engine::UserNotice::SetSink({});
+        engine::UserNotice::Reset();
+        EXPECT_TRUE(save->ContentMissing()) << c.path;
+        ASSERT_EQ(notices.size(), 1u) << c.path;
+        EXPECT_NE(notices[0].find(c.named), std::string::npos) << notices[0];
+        engine.reset();
+        Put(c.path, good);
+    }
+}
+
 }  // namespace
 }  // namespace savetest
