@@ -27,6 +27,7 @@
 #include "game/flow/StageResultManeger.h"
 #include "game/fx/AudioManeger.h"
 #include "game/fx/EffectManeger.h"
+#include "game/fx/UIeffectContoll.h"
 #include "game/player/AutoNavigationManeger.h"
 #include "game/player/FlickCheck.h"
 #include "game/player/HeroineTemplateCheck.h"
@@ -149,7 +150,9 @@ void BuildMainScene(engine::World& w) {
     AddByName(ui, {"ShareManager"});
 
     w.CreateGameObject("AudioManeger")->AddComponent<AudioManeger>();
-    w.CreateGameObject("EffectManeger")->AddComponent<EffectManeger>();
+    engine::GameObject* effects = w.CreateGameObject("EffectManeger");
+    effects->AddComponent<EffectManeger>();
+    effects->AddComponent<UIeffectContoll>();
 
     engine::GameObject* nav = w.CreateGameObject("NavigationGridManeger");
     nav->AddComponent<NavigationGridManeger>();

@@ -94,7 +94,7 @@ void AudioManeger::PlayMusic(const std::string& name, bool loop) {
     if (name == nowPlayBgmName) return;
     auto known = bgmCashDictionary.find(name);
     if (known == bgmCashDictionary.end()) {
-        engine::Log::Once(engine::LogLevel::Warning, "AudioManeger.unknownBGM:" + name,
+        engine::Log::Once(engine::LogLevel::Warning, engine::StrCat("AudioManeger.unknownBGM:", name),
                           engine::Log::Concat("AudioManeger: no music track is named \"", name, "\""));
         return;
     }

@@ -1,5 +1,6 @@
 // The music and sound-effect name tables, in the game's order, and the loading of
 // every clip on the first frame.
+#include "engine/core/StrCat.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioClipHeader.h"
 #include "engine/core/Log.h"
@@ -259,11 +260,11 @@ void AudioManeger::LoadClips() {
     for (const char* name : allBGMName) {
         engine::Log::Info(name);
         bgmCashDictionary[name] =
-            Checked(engine::AudioClip::Load(std::string("BGM/") + name, engine::AudioClip::LoadType::Streaming));
+            Checked(engine::AudioClip::Load(engine::StrCat("BGM/", name), engine::AudioClip::LoadType::Streaming));
     }
     seCashDictionary.clear();
     for (const char* name : allSEName)
-        seCashDictionary[name] = Checked(engine::AudioClip::Load(std::string("SE/") + name));
+        seCashDictionary[name] = Checked(engine::AudioClip::Load(engine::StrCat("SE/", name)));
 }
 
 AudioManeger::ClipRef AudioManeger::SEClip(std::string_view name) const {

@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <optional>
 
+#include "engine/core/StrCat.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/core/NumericCast.h"
 #include "engine/core/Transform.h"
 #include "engine/core/TypeBuilder.h"
 #include "engine/render/Camera.h"
@@ -229,7 +231,7 @@ void EffectManeger::EffectObjectEntry(engine::GameObject* instance) {
     int firstBurstMax = 0;
     for (engine::ParticleSystem* ps : systems) {
         if (e.systemCount == kMaxSystems) break;
-        if (!ps->bursts.empty()) firstBurstMax = static_cast<int>(ps->bursts.front().count.max);
+        if (!ps->bursts.empty()) firstBurstMax = engine::TruncToIntClamped<int>(ps->bursts.front().count.max, 0);
         e.particleComponents[e.systemCount] = ps;
         e.emitterCnt[e.systemCount] = firstBurstMax;
         ++e.systemCount;

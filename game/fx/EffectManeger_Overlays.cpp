@@ -6,6 +6,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/core/NumericCast.h"
 #include "engine/core/Random.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
@@ -86,7 +87,7 @@ void EffectManeger::DrawEnemyGauges() {
                     float h = hpGagew.hp;
                     if (!(h >= 0.0f)) h = 0.0f;
                     if (h > 1.0f) h = 1.0f;
-                    const int index = std::min(static_cast<int>((1.0f - h) * 31.0f), sprites - 1);
+                    const int index = engine::TruncToIntClamped<int>((1.0f - h) * 31.0f, 0, sprites - 1);
                     r->sprite = enemyHpGageSprite[static_cast<size_t>(index)];
                 }
                 gauge->transform()->SetLocalScale(hpGagew.bossFlag ? workV3Two : workV3One);

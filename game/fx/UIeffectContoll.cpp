@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "engine/core/StrCat.h"
 #include "engine/core/Log.h"
 #include "engine/core/TypeBuilder.h"
 #include "engine/resources/Resources.h"
@@ -12,7 +13,7 @@ ENGINE_REGISTER(UIeffectContoll) { r.Method("GetdethExplisionBackImage", &UIeffe
 
 void UIeffectContoll::Start() {
     // Every picture of the folder, in name order ("0" to "7").
-    const std::string prefix = engine::Resources::Key(std::string(kFolder) + "/").value_or("");
+    const std::string prefix = engine::Resources::Key(engine::StrCat(kFolder, "/")).value_or("");
     std::vector<std::string> found;
     for (const std::string& path : engine::Resources::Get().List(engine::Resources::Kind::Texture)) {
         const std::string key = engine::Resources::Key(path).value_or("");

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/StrCat.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
@@ -51,7 +52,7 @@ void UVscrollEffect::Start() {
                           "UVscrollEffect: no SaveManeger on the object \"SaveManeger\"; weapons stay untinted");
         return;
     }
-    EffectObj = EffectObjName.empty() ? nullptr : engine::Template::Load(kEffectFolder + EffectObjName);
+    EffectObj = EffectObjName.empty() ? nullptr : engine::Template::Load(engine::StrCat(kEffectFolder, EffectObjName));
     if (effectFixFlag) {
         fixEffectColor = save->TargetWeaponUVcolorGet(effectFixNum);
     } else {
@@ -109,7 +110,7 @@ void UVscrollEffect::TakeMaterials() {
         engine::Transform* part = transform()->Find(BladeObjName);
         engine::MeshRenderer* blade = part ? part->gameObject()->GetComponent<engine::MeshRenderer>() : nullptr;
         if (!blade) {
-            engine::Log::Once(engine::LogLevel::Warning, "UVscrollEffect.blade." + gameObject()->name(),
+            engine::Log::Once(engine::LogLevel::Warning, engine::StrCat("UVscrollEffect.blade.", gameObject()->name()),
                               engine::Log::Concat("UVscrollEffect: \"", gameObject()->name(), "\" has no mesh \"",
                                                   BladeObjName, "\"; its blade is not tinted"));
             return;
@@ -140,7 +141,7 @@ void UVscrollEffect::TakeMaterials() {
         materialData.emplace_back(r);
     }
     if (materialData.size() < 2)
-        engine::Log::Once(engine::LogLevel::Warning, "UVscrollEffect.materials." + gameObject()->name(),
+        engine::Log::Once(engine::LogLevel::Warning, engine::StrCat("UVscrollEffect.materials.", gameObject()->name()),
                           engine::Log::Concat("UVscrollEffect: \"", gameObject()->name(),
                                               "\" has no second material; its blade is not tinted"));
 }
@@ -157,7 +158,7 @@ engine::Material* UVscrollEffect::MaterialAt(size_t index) {
 void UVscrollEffect::Tint(const std::string& colorText) {
     const std::optional<engine::Color> c = engine::TextUtil::ParseHtmlColor(colorText);
     if (!c) {
-        engine::Log::Once(engine::LogLevel::Warning, "UVscrollEffect.color:" + colorText,
+        engine::Log::Once(engine::LogLevel::Warning, engine::StrCat("UVscrollEffect.color:", colorText),
                           engine::Log::Concat("UVscrollEffect: \"", colorText, "\" is not a colour"));
         return;
     }

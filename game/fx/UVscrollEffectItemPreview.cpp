@@ -1,5 +1,6 @@
 #include "game/fx/UVscrollEffectItemPreview.h"
 
+#include "engine/core/StrCat.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
@@ -21,7 +22,7 @@ void UVscrollEffectItemPreview::Start() {
                           "UVscrollEffectItemPreview: no SaveManeger on the object \"SaveManeger\"");
         return;
     }
-    EffectObj = EffectObjName.empty() ? nullptr : engine::Template::Load(kEffectFolder + EffectObjName);
+    EffectObj = EffectObjName.empty() ? nullptr : engine::Template::Load(engine::StrCat(kEffectFolder, EffectObjName));
     StartRoutine(PreviewStartCheck());
 }
 

@@ -1,5 +1,6 @@
 #include "game/fx/WeaponFogParameter.h"
 
+#include "engine/core/StrCat.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/TypeBuilder.h"
@@ -39,7 +40,7 @@ void WeaponFogParameter::Apply(float size, const std::string& colorText) {
     ps->startSize = size;
     const std::optional<engine::Color> c = engine::TextUtil::ParseHtmlColor(colorText);
     if (!c) {
-        engine::Log::Once(engine::LogLevel::Warning, "WeaponFogParameter.color:" + colorText,
+        engine::Log::Once(engine::LogLevel::Warning, engine::StrCat("WeaponFogParameter.color:", colorText),
                           engine::Log::Concat("WeaponFogParameter: \"", colorText, "\" is not a colour"));
         return;
     }

@@ -9,9 +9,11 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/StrCat.h"
 #include "engine/core/Engine.h"
 #include "engine/render/Sprite.h"
 #include "engine/resources/Template.h"
+#include "game/flow/GameMaster.h"
 #include "game/fx/AudioManeger.h"
 #include "game/fx/EffectManeger.h"
 #include "game/fx/UIeffectContoll.h"
@@ -68,20 +70,22 @@ inline const std::vector<std::string>& NamedTemplates() {
 inline void CheckTemplate(Report& report, const std::string& path, bool pooled) {
     const auto text = engine::Resources::Get().LoadText(path, Kind::Template);
     if (!text) {
-        report.FileError(path + ".json", "the template is missing");
+        report.FileError(engine::StrCat(path, ".json"), "the template is missing");
         return;
     }
     for (const std::string& p : EffectManeger::CheckEffectTemplate(path, *text, pooled))
-        report.FileError(path + ".json", p);
+        report.FileError(engine::StrCat(path, ".json"), p);
 }
 
 inline void CheckSheet(Report& report, const std::string& path, size_t need) {
     if (!Exists(path, Kind::Texture)) {
-        report.FileError(path + ".png", "the picture is missing");
+        report.FileError(engine::StrCat(path, ".png"), "the picture is missing");
         return;
     }
     const size_t n = engine::Sprite::LoadAll(path).size();
-    if (n < need) report.FileError(path + "@sprites.json", Log::Concat("holds ", n, " sprites, ", need, " are needed"));
+    if (n < need)
+        report.FileError(engine::StrCat(path, "@sprites.json"),
+                         Log::Concat("holds ", n, " sprites, ", need, " are needed"));
 }
 
 inline void CheckSound(Report& report, const std::string& path) {
@@ -127,10 +131,17 @@ inline void CheckEffects(Report& report) {
     CheckSheet(report, "Sprite/AttackAttributeIcons", 5);
     for (int i = 0; i < UIeffectContoll::kFrames; ++i) {
         const std::string path = Log::Concat(UIeffectContoll::kFolder, "/", i);
-        if (!Exists(path, Kind::Texture)) report.FileError(path + ".png", "a death-explosion picture is missing");
+        if (!Exists(path, Kind::Texture))
+            report.FileError(engine::StrCat(path, ".png"), "a death-explosion picture is missing");
     }
-    for (const char* name : AudioManeger::allBGMName) CheckSound(report, std::string("BGM/") + name);
-    for (const char* name : AudioManeger::allSEName) CheckSound(report, std::string("SE/") + name);
+    // The enemies' sounds are named in the flow master's table; each must be one the sound manager has.
+    const std::vector<std::string> enemySounds = GameMaster::enemySEnameMake();
+    for (size_t i = 0; i < enemySounds.size(); ++i)
+        if (!enemySounds[i].empty() && !AudioManeger::IsSEName(enemySounds[i]))
+            report.FileError("GameMaster.enemySEname", Log::Concat("entry ", i, ": \"", enemySounds[i],
+                                                                   "\" is not a sound of the sound manager's table"));
+    for (const char* name : AudioManeger::allBGMName) CheckSound(report, engine::StrCat("BGM/", name));
+    for (const char* name : AudioManeger::allSEName) CheckSound(report, engine::StrCat("SE/", name));
 }
 
 }  // namespace effects
