@@ -51,7 +51,7 @@ protected:
     void Frames(int n) {
         for (int i = 0; i < n; ++i) engine.Step(1.0f / 60);
     }
-    bool Alive(engine::GameObject* o) { return engine.world().Find(o->name()) == o; }
+    static bool Alive(const engine::Ref<engine::GameObject>& o) { return static_cast<bool>(o); }
 };
 
 TEST_F(SmallEffectComponentsTest, UpArrowsGrowByTheCubeOfTheirSize) {
@@ -66,17 +66,13 @@ TEST_F(SmallEffectComponentsTest, UpArrowsGrowByTheCubeOfTheirSize) {
 }
 
 TEST_F(SmallEffectComponentsTest, TimedRemovals) {
-    struct Case {
-        const char* name;
-        float seconds;
-    };
-    engine::GameObject* dark = Make("groundDark");
+    engine::Ref<engine::GameObject> dark = Make("groundDark");
     dark->AddComponent<groundDark>();
-    engine::GameObject* self = Make("SelfDestruct");
+    engine::Ref<engine::GameObject> self = Make("SelfDestruct");
     self->AddComponent<SelfDestruct>()->selfdestruct_in = 1;
-    engine::GameObject* fx = Make("Effect_Destroy");
+    engine::Ref<engine::GameObject> fx = Make("Effect_Destroy");
     fx->AddComponent<Effect_Destroy>()->deathTime = 0.5f;
-    engine::GameObject* repeat = Make("DestorySelf");
+    engine::Ref<engine::GameObject> repeat = Make("DestorySelf");
     repeat->AddComponent<DestorySelf>()->destoryTime = 0.5f;
     Frames(25);
     EXPECT_TRUE(Alive(fx));
