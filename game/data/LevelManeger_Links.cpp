@@ -18,7 +18,9 @@
 
 namespace {
 
-void Missing(const char* what) {
+// Every call can sit in a discarded branch once the members exist, which Clang
+// would report as an unneeded function.
+[[maybe_unused]] void Missing(const char* what) {
     engine::Log::Once(engine::LogLevel::Warning, std::string("LevelManeger-link:") + what,
                       engine::Log::Concat("LevelManeger: ", what, " is not available yet"));
 }
