@@ -19,6 +19,7 @@
 
 #include <vorbis/vorbisenc.h>
 
+#include "engine/core/StrCat.h"
 #include "game/fx/AudioManeger.h"
 
 namespace {
@@ -797,7 +798,7 @@ int main(int argc, char** argv) {
         Buffer b = SoundEffect(name);
         // Loops keep their length; everything else ends where it falls silent.
         if (!Has(name, "Loop")) TrimTail(b, 0.002);
-        const auto path = root / "SE" / (std::string(name) + ".wav");
+        const auto path = root / "SE" / engine::StrCat(name, ".wav");
         if (!WriteWav(path, b)) {
             std::fprintf(stderr, "fxsounds: cannot write %s\n", path.string().c_str());
             return 1;
@@ -807,7 +808,7 @@ int main(int argc, char** argv) {
     }
     for (const char* name : AudioManeger::allBGMName) {
         const Buffer b = Music(name);
-        const auto path = root / "BGM" / (std::string(name) + ".ogg");
+        const auto path = root / "BGM" / engine::StrCat(name, ".ogg");
         if (!WriteOgg(path, b, Hash(name))) {
             std::fprintf(stderr, "fxsounds: cannot write %s\n", path.string().c_str());
             return 1;

@@ -123,8 +123,8 @@ struct Piece {
 };
 
 bool WriteSheet(const fs::path& base, const Canvas& c, const std::vector<Piece>& pieces) {
-    if (!WritePng(base.string() + ".png", c)) return false;
-    std::ofstream j(base.string() + "@sprites.json", std::ios::trunc);
+    if (!WritePng(engine::StrCat(base.string(), ".png"), c)) return false;
+    std::ofstream j(engine::StrCat(base.string(), "@sprites.json"), std::ios::trunc);
     j << "{\"sprites\": [\n";
     for (size_t i = 0; i < pieces.size(); ++i) {
         const Piece& p = pieces[i];
@@ -294,7 +294,7 @@ bool Digits(const fs::path& root, Font& font, int cellW, int cellH, int pixels, 
         const Canvas glyph = Label(font, std::to_string(d), pixels, std::max(2, pixels / 14), {1, 1, 1, 1},
                                    {0.12, 0.05, 0.02, 1}, cellW, cellH);
         c.Paste(glyph, d * cellW, 0);
-        pieces.push_back({name + "_" + std::to_string(d), d * cellW, 0, cellW, cellH});
+        pieces.push_back({engine::StrCat(name, "_", std::to_string(d)), d * cellW, 0, cellW, cellH});
     }
     return WriteSheet(root / "Sprite" / name, c, pieces);
 }
@@ -405,7 +405,7 @@ bool DeathExplosion(const fs::path& root) {
             const double heat = std::min(1.0, core);
             return {{1, 0.35 + 0.6 * heat, 0.1 + 0.6 * heat * heat, 1}, v};
         });
-        if (!WritePng(root / "Texture" / "dethExplotion" / (std::to_string(f) + ".png"), c)) return false;
+        if (!WritePng(root / "Texture" / "dethExplotion" / engine::StrCat(std::to_string(f), ".png"), c)) return false;
     }
     return true;
 }
@@ -482,7 +482,7 @@ bool EffectTextures(const fs::path& root) {
             const double u = x / t.w * 2 - 1, v = 1 - y / t.h * 2;
             return {{1, 1, 1, 1}, std::clamp(t.alpha(u, v), 0.0, 1.0)};
         });
-        if (!WritePng(root / "Texture" / "Effect" / (std::string(t.name) + ".png"), c)) return false;
+        if (!WritePng(root / "Texture" / "Effect" / engine::StrCat(t.name, ".png"), c)) return false;
     }
     // The weapon's flowing light: a sheet of 4 × 2 frames of bands drifting along the blade.
     Canvas flow(256, 128);

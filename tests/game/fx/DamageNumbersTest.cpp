@@ -4,6 +4,7 @@
 #include <limits>
 #include <string>
 
+#include "engine/core/StrCat.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Transform.h"
 #include "engine/input/ScreenSize.h"
@@ -64,7 +65,7 @@ TEST(MultipleDigitsDamageSplit, EveryLanguageAndMagnitude) {
     for (const SplitCase& c : cases) {
         const Split s = MultipleDigitsDamage::SplitValue(c.country, c.value);
         const int row = (c.country >= 0 && c.country < 5 ? c.country : 0) * 9;
-        SCOPED_TRACE("country " + std::to_string(c.country) + ", value " + std::to_string(c.value));
+        SCOPED_TRACE(engine::StrCat("country ", std::to_string(c.country), ", value ", std::to_string(c.value)));
         EXPECT_EQ(s.upper, c.upper);
         EXPECT_LE(s.upper, 9999);
         EXPECT_EQ(s.hasLower, c.hasLower);

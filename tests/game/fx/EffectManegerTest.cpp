@@ -1,3 +1,4 @@
+#include "engine/core/StrCat.h"
 #include "game/fx/EffectManeger.h"
 
 #include <gtest/gtest.h>
@@ -81,7 +82,8 @@ TEST_F(EffectManegerTest, AnEntryHoldsSixSystemsAndThePoolTwentyFour) {
     fx->EffectObjectEntry(Instance("Big", {1, 1, 1, 1, 1, 1, 1, 1}));
     EXPECT_EQ(fx->particleObjectBuffer[0].systemCount, EffectManeger::kMaxSystems);
     EXPECT_EQ(log.Count("the first 6 are used"), 1u);
-    for (int i = 1; i < EffectManeger::kPoolSize; ++i) fx->EffectObjectEntry(Instance("E" + std::to_string(i), {1}));
+    for (int i = 1; i < EffectManeger::kPoolSize; ++i)
+        fx->EffectObjectEntry(Instance(engine::StrCat("E", std::to_string(i)), {1}));
     fx->EffectObjectEntry(Instance("Extra", {1}));
     EXPECT_EQ(fx->particleObjectBufferIndex, EffectManeger::kPoolSize);
     EXPECT_EQ(log.Count("\"Extra(Clone)\" is left out"), 1u);

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/StrCat.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Material.h"
@@ -169,7 +170,7 @@ TEST_F(WeaponVisualsTest, PreviewsTakeTheTableForEveryIdAndGrade) {
             fog->itemID = id;
             fog->itemGrade = grade;
             Frames(2);
-            SCOPED_TRACE("weapon " + std::to_string(id) + " grade " + std::to_string(grade));
+            SCOPED_TRACE(engine::StrCat("weapon ", std::to_string(id), " grade ", std::to_string(grade)));
             EXPECT_EQ(Blade(model).color, Parsed(save->VHEffectUVColor[id][grade]));
             engine::ParticleSystem* ps = fogObject->GetComponent<engine::ParticleSystem>();
             EXPECT_FLOAT_EQ(ps->startSize.constant(), save->VHFogMaxSize[id][grade]);
