@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <nlohmann/json.hpp>
 
 #include "engine/anim/Animator.h"
 #include "engine/core/Engine.h"
@@ -10,26 +11,102 @@
 #include "engine/core/Transform.h"
 #include "engine/core/TypeBuilder.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Collision.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/resources/TextUtil.h"
 #include "engine/time/Time.h"
 #include "game/data/SaveManeger.h"
+#include "game/enemy/EnemyStressMain.h"
 #include "game/enemy/NavigationGridManeger.h"
 #include "game/flow/GameMaster.h"
 #include "game/flow/StageResultManeger.h"
+#include "game/fx/AudioManeger.h"
 #include "game/fx/EffectManeger.h"
 #include "game/player/controller.h"
+
+namespace {
+// A list of at most N names (descendants, sounds, effects), "" for an empty slot.
+template <std::size_t N>
+bool NameSlots(const nlohmann::json& j, std::array<std::string, N>& out, std::string& error) {
+    if (!j.is_array() || j.size() > N) {
+        error = engine::Log::Concat("a list of at most ", N, " names");
+        return false;
+    }
+    for (std::size_t i = 0; i < N; ++i) out[i] = i < j.size() && j[i].is_string() ? j[i].get<std::string>() : "";
+    for (const nlohmann::json& e : j)
+        if (!e.is_string()) {
+            error = "every entry must be a name";
+            return false;
+        }
+    return true;
+}
+
+// A list of at most five template paths; a missing template leaves its slot empty
+// (that slot's attacks fire nothing) and is reported, the other slots are kept.
+bool TemplateSlots(const nlohmann::json& j, std::array<std::shared_ptr<const engine::Template>, 5>& out,
+                   std::string& error) {
+    std::array<std::string, 5> paths;
+    if (!NameSlots(j, paths, error)) return false;
+    for (std::size_t i = 0; i < paths.size(); ++i) {
+        out[i] = paths[i].empty() ? nullptr : engine::Template::Load(paths[i]);
+        if (!paths[i].empty() && !out[i])
+            error += engine::Log::Concat(error.empty() ? "" : "; ", "slot ", i, ": no template \"",
+                                         engine::TextUtil::Escape(paths[i]), "\"");
+    }
+    return error.empty();
+}
+}  // namespace
 
 ENGINE_REGISTER(EnemyMainAi) {
     r.Field("enemyNumber", &EnemyMainAi::enemyNumber);
     r.Field("routeID", &EnemyMainAi::routeID);
     r.Field("bossFlag", &EnemyMainAi::bossFlag);
     r.Field("areaBossFlag", &EnemyMainAi::areaBossFlag);
+    r.Field("enemyWeaponRightObjCnt", &EnemyMainAi::enemyWeaponRightObjCnt);
+    r.Field("enemyWeaponLeftObjCnt", &EnemyMainAi::enemyWeaponLeftObjCnt);
+    r.CustomField("enemyWeaponRightObjBuffer", [](EnemyMainAi& e, const nlohmann::json& j, std::string& err) {
+        return NameSlots(j, e.enemyWeaponRightObjName, err);
+    });
+    r.CustomField("enemyWeaponLeftObjBuffer", [](EnemyMainAi& e, const nlohmann::json& j, std::string& err) {
+        return NameSlots(j, e.enemyWeaponLeftObjName, err);
+    });
+    r.CustomField("rangeWeaponStartPosObj", [](EnemyMainAi& e, const nlohmann::json& j, std::string& err) {
+        return NameSlots(j, e.rangeWeaponStartPosName, err);
+    });
+    r.CustomField("rangeWeaponPrefab", [](EnemyMainAi& e, const nlohmann::json& j, std::string& err) {
+        return TemplateSlots(j, e.rangeWeaponPrefab, err);
+    });
+    r.CustomField("rangeWeaponEffectPrefab", [](EnemyMainAi& e, const nlohmann::json& j, std::string& err) {
+        return TemplateSlots(j, e.rangeWeaponEffectPrefab, err);
+    });
+    r.CustomField("rangeWeaponSoundEffect", [](EnemyMainAi& e, const nlohmann::json& j, std::string& err) {
+        return NameSlots(j, e.rangeWeaponSoundEffect, err);
+    });
+    r.Field("deathSEName", &EnemyMainAi::deathSEName);
+    r.Field("damageReactionCancelEffectName", &EnemyMainAi::damageReactionCancelEffectName);
+    r.Field("optionEffectParentObj", &EnemyMainAi::optionEffectParentName);
+    r.Field("tutorialAttackAttribute", &EnemyMainAi::tutorialAttackAttribute);
     r.Method("EnemyMainColliderOff", &EnemyMainAi::EnemyMainColliderOff);
     r.Method("enemyBaseActionInit", &EnemyMainAi::enemyBaseActionInit);
     r.Method("enemyBlackOutEnd", &EnemyMainAi::enemyBlackOutEnd);
     r.Method("EnemyRigidbodyPositionFreezeAll", &EnemyMainAi::EnemyRigidbodyPositionFreezeAll);
+    // Clip events of the attack animations.
+    r.Method("EnemyWeaponColliderOn", &EnemyMainAi::EnemyWeaponColliderOn);
+    r.Method("EnemyWeapon2ColliderOn", &EnemyMainAi::EnemyWeapon2ColliderOn);
+    r.Method("EnemyWeaponColliderOff", &EnemyMainAi::EnemyWeaponColliderOff);
+    r.Method("EnemyWeapon2ColliderOff", &EnemyMainAi::EnemyWeapon2ColliderOff);
+    r.Method("EnemyAttackOff", &EnemyMainAi::EnemyAttackOff);
+    r.Method("EnemyAttack2Off", &EnemyMainAi::EnemyAttack2Off);
+    r.Method("EnemySEplayAnimetionEvent", &EnemyMainAi::EnemySEplayAnimetionEvent);
+    r.Method("RangeAttackInstantiate", &EnemyMainAi::RangeAttackInstantiate);
+    r.Method("RangeAttack3Way", &EnemyMainAi::RangeAttack3Way);
+    r.Method("OptionEffectSet", &EnemyMainAi::OptionEffectSet);
+    r.Method("EnemyReactionTrue", &EnemyMainAi::EnemyReactionTrue);
+    r.Method("EnemyReactionFalse", &EnemyMainAi::EnemyReactionFalse);
+    r.Method("enemyBlackOutStart", &EnemyMainAi::enemyBlackOutStart);
+    r.Method("DamageEnemyAttackCancel", &EnemyMainAi::DamageEnemyAttackCancel);
     // The commands of the action tables.
     r.Method("RandomActionChoice", &EnemyMainAi::RandomActionChoice);
     r.Method("EnemyActionContinue", &EnemyMainAi::EnemyActionContinue);
@@ -52,6 +129,11 @@ ENGINE_REGISTER(EnemyMainAi) {
     r.Method("MoveRoundToKeepPlayerInit", &EnemyMainAi::MoveRoundToKeepPlayerInit);
     r.Method("enemyWalkToPlayer", &EnemyMainAi::enemyWalkToPlayer);
     r.Method("enemyRunToPlayer", &EnemyMainAi::enemyRunToPlayer);
+    r.Method("EnemyAttackRightInit", &EnemyMainAi::EnemyAttackRightInit);
+    r.Method("EnemyAttackLeftInit", &EnemyMainAi::EnemyAttackLeftInit);
+    r.Method("EnemyRangeAttackInit", &EnemyMainAi::EnemyRangeAttackInit);
+    r.Method("EnemySummonersCircle", &EnemyMainAi::EnemySummonersCircle);
+    r.Method("GroundEffectSet", &EnemyMainAi::GroundEffectSet);
 }
 
 EnemyMainAi::EnemyMainAi()
@@ -76,21 +158,6 @@ void EnemyMainAi::EnemyActionStart(GameMaster* hub) {
     isLife = true;
 }
 
-void EnemyMainAi::EnemyDamageOn(engine::Collider* other) {
-    GameMaster* hub = gameMasterScript.Get();
-    controller* heroine = hub ? hub->playerObjectNowScript.Get() : nullptr;
-    if (!other || !heroine || !isLife || !heroine->isLife) return;
-    // Only the heroine's weapon reaches this entry; other triggers the enemy stands in do not.
-    if (!other->CompareTag("PlayerWeapon")) return;
-    const int number = heroine->playerAttackNumber;
-    if (number == playerAttackNumberOld || number == 9999) return;
-    playerAttackNumberOld = number;
-    enemyDamegeFlag = true;
-    attackAttribute = heroine->AttackAttributeSet();
-    EnemyDamageCheck(heroine->AttackGamageSet());
-    heroine->ComboHitCounterPlus();
-}
-
 void EnemyMainAi::Start() {
     playerHitCount = 0;
     rbEnemy = gameObject()->GetComponent<engine::Rigidbody>();
@@ -103,6 +170,13 @@ void EnemyMainAi::Start() {
     // The body's hurt box: off while falling in, on from the landing.
     enemyMainCollider = gameObject()->GetComponent<engine::BoxCollider>();
     if (engine::Collider* box = enemyMainCollider.Get()) box->SetEnabled(false);
+    EnemyWeaponColliderInit();
+    enemyStressMainScript = gameObject()->GetComponent<EnemyStressMain>();
+    enemyStressMainFlag = static_cast<bool>(enemyStressMainScript);
+    for (int i = 0; i < kRangeSlots; ++i)
+        rangeWeaponStartPosObj[static_cast<std::size_t>(i)] =
+            Descendant(rangeWeaponStartPosName[static_cast<std::size_t>(i)]);
+    optionEffectParentObj = optionEffectParentName.empty() ? gameObject() : Descendant(optionEffectParentName);
     if (engine::Transform* stars = transform()->Find("blackOutStars")) {
         blackOutEffectObj = stars->gameObject();
         stars->gameObject()->SetActive(false);
@@ -116,6 +190,7 @@ void EnemyMainAi::Start() {
     }
     navigationGridManeger = hub->navigationGridManeger;
     effectManegerScript = hub->effectManegerScript;
+    audioManegerScript = hub->audioManegerScript;
     hub->EnemyInitParameterSet(this, enemyNumber, routeID);
     playerObj = hub->playerObjectNow;
     heroineControllScript = hub->playerObjectNowScript;
@@ -154,6 +229,27 @@ void EnemyMainAi::enemyBlackOutEnd() {
 
 void EnemyMainAi::EnemyRigidbodyPositionFreezeAll() {
     if (engine::Rigidbody* body = rbEnemy.Get()) body->constraints = engine::RigidbodyConstraints::FreezeAll;
+}
+
+void EnemyMainAi::EnemyWeaponColliderInit() {
+    // The weapons are live only inside their clip windows: off until an event.
+    auto collect = [this](int count, const std::array<std::string, kWeaponSlots>& names,
+                          std::array<engine::Ref<engine::GameObject>, kWeaponSlots>& objects,
+                          std::array<engine::Ref<engine::CapsuleCollider>, kWeaponSlots>& colliders) {
+        for (std::size_t i = 0; i < kWeaponSlots; ++i) {
+            objects[i] = static_cast<int>(i) < count ? Descendant(names[i]) : nullptr;
+            engine::GameObject* o = objects[i].Get();
+            colliders[i] = o ? o->GetComponent<engine::CapsuleCollider>() : nullptr;
+            if (engine::CapsuleCollider* c = colliders[i].Get()) c->SetEnabled(false);
+            if (static_cast<int>(i) < count && !colliders[i])
+                engine::Log::Once(engine::LogLevel::Warning, "EnemyMainAi:weapon:" + gameObject()->name() + names[i],
+                                  engine::Log::Concat("EnemyMainAi: \"", gameObject()->name(), "\" has no weapon \"",
+                                                      engine::TextUtil::Escape(names[i]),
+                                                      "\" with a capsule collider; that hand strikes nothing"));
+        }
+    };
+    collect(enemyWeaponRightObjCnt, enemyWeaponRightObjName, enemyWeaponRightObjBuffer, enemyWeaponRightColliderBuff);
+    collect(enemyWeaponLeftObjCnt, enemyWeaponLeftObjName, enemyWeaponLeftObjBuffer, enemyWeaponLeftColliderBuff);
 }
 
 // --- Frame loop, physics step, landing ------------------------------------------------------
@@ -228,60 +324,38 @@ void EnemyMainAi::OnCollisionEnter(const engine::Collision& collision) {
     NavigationGridRouteInit(PlayerPosition());
 }
 
-// --- Damage and death ------------------------------------------------------------------------
-
-void EnemyMainAi::EnemyDamageCheck(int64_t damage) { TakeDamage(damage, enemyBaseHp); }
-
-void EnemyMainAi::TutorialEnemyDamageCheck(int64_t damage) {
-    // Tutorial kills teach the moves; they give no points.
-    TakeDamage(damage, 0.0f);
-}
-
-void EnemyMainAi::TakeDamage(int64_t damage, float baseHpForScore) {
-    if (!isLife) return;
-    GameMaster* hub = gameMasterScript.Get();
-    if (hub) hub->totalEnemyDamageHP += damage;
-    enemyHpNow -= damage;
-    if (enemyHpNow > 0) return;
-    if (hub && hub->StageResultManegerScript)
-        hub->StageResultManegerScript->EnemyDestroyPointAdd(baseHpForScore, bossFlag);
-    if (hub && hub->navigationGridManeger) hub->navigationGridManeger->EnemyPositionWrte(enemyOldPos);
-    isLife = false;
-    if (hub && hub->NearEnemyObj == gameObject()) hub->NearEnemyObj = nullptr;
-    EnemyMainColliderOff();
-}
-
-void EnemyMainAi::EnemyMainColliderOff() {
-    // Also reachable by name (an animation event may repeat it): the counters must
-    // move once per enemy.
-    if (deathStarted) return;
-    if (isLife) {
-        // Only a kill leads here; a living enemy asked to die by name stays as it is.
-        engine::Log::Once(
-            engine::LogLevel::Warning, "EnemyMainAi.death.alive",
-            engine::Log::Concat("EnemyMainAi: \"", gameObject()->name(), "\" was asked to die while alive; ignored"));
-        return;
-    }
-    deathStarted = true;
-    for (engine::Collider* c : gameObject()->GetComponentsInChildren<engine::Collider>(true)) c->SetEnabled(false);
-    GameMaster* hub = gameMasterScript.Get();
-    if (!hub) {
-        engine::Log::Once(engine::LogLevel::Error, "EnemyMainAi.death.nohub",
-                          "EnemyMainAi: an enemy died without its GameMaster; no counter moves");
-    } else {
-        if (SaveManeger* save = hub->saveManegerScript.Get()) save->AchivementValuePlus("KillCount", 1);
-        if (bossFlag && areaBossFlag) {
-            if (StageResultManeger* result = hub->StageResultManegerScript.Get()) result->BattleEvaluateCalc();
-            engine::CallMethod(*hub, "BattleResult", gameObject()->name());
-        }
-        hub->EnemyCounterMinus();
-        hub->DeathEnemyCounterPlus();
-        hub->DeathEnemyHPAdd(bossFlag ? enemyMaxHp * kBossDeathHpFactor : enemyMaxHp);
-    }
-    world().Destroy(gameObject(), kDeathDestroyDelay);
-}
-
 // --- Helpers ---------------------------------------------------------------------------------
+
+engine::GameObject* EnemyMainAi::Descendant(const std::string& name) const {
+    if (name.empty()) return nullptr;
+    engine::Transform* t = transform()->Find(name);
+    return t ? t->gameObject() : nullptr;
+}
+
+engine::Animator* EnemyMainAi::Anim() const { return animEnemy.Get(); }
+
+bool EnemyMainAi::AnimBool(const char* name) const {
+    const engine::Animator* a = animEnemy.Get();
+    return a && a->GetBool(name);
+}
+
+void EnemyMainAi::SetAnimBool(const char* name, bool value) {
+    if (engine::Animator* a = animEnemy.Get()) a->SetBool(name, value);
+}
+
+void EnemyMainAi::AnimTrigger(const char* name) {
+    if (engine::Animator* a = animEnemy.Get()) a->SetTrigger(name);
+}
+
+void EnemyMainAi::PlaySE(const std::string& name) {
+    if (name.empty()) return;
+    if (AudioManeger* audio = audioManegerScript.Get()) audio->EnemySEPlay(name, transform()->Position());
+}
+
+void EnemyMainAi::EffectAt(const std::string& name, engine::Vector3 at) {
+    if (name.empty()) return;
+    if (EffectManeger* fx = effectManegerScript.Get()) fx->EffectObjectQueSet(name, at);
+}
 
 engine::Vector3 EnemyMainAi::PlayerPosition() const {
     if (engine::GameObject* heroine = playerObj.Get()) return heroine->transform()->Position();

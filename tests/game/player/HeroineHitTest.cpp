@@ -7,6 +7,7 @@
 
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
+#include "game/data/EquipOptionManeger.h"
 #include "game/data/LevelManeger.h"
 #include "game/enemy/EnemyMainAi.h"
 #include "tests/game/player/HeroinePlay.h"
@@ -77,10 +78,18 @@ TEST_F(HeroineHitTest, AFourStepComboDamagesAnEnemyInFrontOnceAStep) {
     EXPECT_GE(hits.size(), 4u);
     const int64_t base = static_cast<int64_t>(hero->baseAttackDamage);
     ASSERT_GT(base, 0);
-    // Atk1 and Atk2 hit with skill corrections 1.0, Atk5 with 1.5.
-    EXPECT_EQ(hits[1], levels->PlayerToEnemyDamage(hero->baseAttackDamage * 1.0f));
-    EXPECT_EQ(hits[2], levels->PlayerToEnemyDamage(hero->baseAttackDamage * 1.0f));
-    EXPECT_EQ(hits[3], levels->PlayerToEnemyDamage(hero->baseAttackDamage * 1.5f));
+    // Atk1 and Atk2 hit with skill corrections 1.0, Atk5 with 1.5; the equipped
+    // weapon's option for the step's attribute raises each.
+    EquipOptionManeger* options = hub->EquipOptionManegerScript.Get();
+    ASSERT_TRUE(options);
+    auto expected = [&](float correction, int attribute) {
+        const int64_t d = levels->PlayerToEnemyDamage(hero->baseAttackDamage * correction);
+        const float f = options->OptionDamegePlus(attribute + 14);
+        return f == 1.0f ? d : static_cast<int64_t>(static_cast<float>(d) * f);
+    };
+    EXPECT_EQ(hits[1], expected(1.0f, hero->nomalComboAttributeSlot[1]));
+    EXPECT_EQ(hits[2], expected(1.0f, hero->nomalComboAttributeSlot[2]));
+    EXPECT_EQ(hits[3], expected(1.5f, hero->nomalComboAttributeSlot[3]));
     EXPECT_GE(hero->comboHitCounter, 4) << "each accepted hit counts in her hit chain";
 }
 

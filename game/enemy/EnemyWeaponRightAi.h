@@ -1,0 +1,16 @@
+#pragma once
+// The trigger on a right-hand weapon of an enemy driven by `EnemyMainAi`: at
+// start it takes the controller among its object's parents, and a contact
+// with the heroine hands her the enemy's attack with its attack power 0.
+#include "engine/core/Component.h"
+#include "engine/core/Object.h"
+
+class EnemyMainAi;
+
+class EnemyWeaponRightAi : public engine::Component {
+public:
+    engine::Ref<EnemyMainAi> enemyMainScript;
+
+    void Start() override;
+    void OnTriggerEnter(engine::Collider* other) override;
+};
