@@ -147,18 +147,21 @@ BEHAVIOURS = {
         0: {0: ("MoveRoundToKeepPlayerInit", "4/7/2/80"), 1: ("FarAwayCournerPositionRunInit", "2/8")},
         5: {0: ("TurnToPlayerInit", "0.6"), 6: ("TurnToPlayerInit", "0.6")},
         8: {0: ("RandomActionChoice",
-                "EnemyRangeAttackInit#2/FanOffsetType/RangeAttackLeft/1/5/15/1#"
-                "EnemyRangeAttackInit#1.5/FanType/RangeAttackRight/0/3/25/0")},
+                "EnemySummonersCircle#CircleLine/0/0.5/0/3.5/3/0/0#"
+                "EnemyRangeAttackInit#1.5/FanType/RangeAttackRight/0/3/25/0"),
+            4: ("EnemyRangeAttackInit", "2/FanOffsetType/RangeAttackLeft/2/8/45/1")},
         14: {0: ("TurnToPlayerInit", "0.6"), 1: ("FarAwayCournerPositionRunInit", "2/8"),
              5: ("EnemyAttackRightInit", "1")},
     }, after={0: ("MoveRoundToKeepPlayerInit", "4/7/2/80")}),
     # A hovering orb: drifts round her, then darts in to bite.
     "floater": with_attacks({
-        0: {0: ("MoveRoundToKeepPlayerInit", "3/4/1.5/90"), 1: ("TurnToPlayerInit", "0.3")},
+        0: {0: ("MoveRoundToKeepPlayerInit", "3/4/1.5/90"), 1: ("TurnToPlayerInit", "0.3"),
+            4: ("EnemyRangeAttackInit", "1.4/FanType/RangeAttackRight/0/1/0/0")},
         3: {0: ("MoveRoundToKeepPlayerInit", "3/4/1.5/90"), 4: ("EnemyAttackRightInit", "0.8")},
         8: {0: ("MoveToPlayerRunInit", "2")},
         14: {0: ("TurnToPlayerInit", "0.4"), 1: ("MoveToBackKeepPlayerInit", "1.5/5")},
-        13: {0: ("MoveRoundToKeepPlayerInit", "3/4/1.5/90")},
+        13: {0: ("MoveRoundToKeepPlayerInit", "3/4/1.5/90"),
+             2: ("EnemyRangeAttackInit", "1.4/FanType/RangeAttackRight/0/1/0/0")},
     }),
     # The dark orb circles the other way and spirals inward.
     "stalker": with_attacks({
@@ -213,7 +216,7 @@ BEHAVIOURS = {
         0: {0: ("MoveToPointSequenceWalkInit", "8/4"), 1: ("TurnToPlayerInit", "0.4")},
         6: {0: ("MoveToPointSequenceWalkContinue", ""), 1: ("TurnToPlayerInit", "0.4"), 2: ("TurnToPlayerInit", "0.6")},
         8: {0: ("MoveToBackKeepPlayerInit", "3/5"),
-            4: ("EnemyRangeAttackInit", "1.5/FixLaserType/RangeAttackRight/0/1/0/0")},
+            4: ("EnemyRangeAttackInit", "1.5/FixLaserType/RangeAttackRight/2/1/0/0")},
         13: {0: ("EnemyRangeAttackInit", "1.5/FanType/RangeAttackRight/0/2/30/0"), 3: ("MoveToPointSequenceWalkContinue", "")},
     }, after={0: ("MoveToBackKeepPlayerInit", "2/5")}),
     # Blinks from corner to corner and casts from each.
@@ -229,7 +232,8 @@ BEHAVIOURS = {
         2: {0: ("MoveToPlayerRunInit", "2"), 1: ("TurnToPlayerInit", "0.3"), 3: ("TurnToPlayerInit", "0.8"),
             4: ("RandomActionChoice", "EnemyAttackLeftInit#1.5#EnemyAttackRightInit#1.5")},
         3: {0: ("MoveToPlayerWalkInit", "4"), 4: ("EnemyAttackRightInit", "1.5"), 5: ("TurnToPlayerInit", "0.4")},
-        8: {0: ("MoveToPlayerWalkInit", "4"), 4: ("EnemyAttackLeftInit", "1.5")},
+        8: {0: ("RandomActionChoice", "EnemySummonersCircle#CircleLine/0/0.5/0/4/2/0/0#MoveToPlayerWalkInit#4"),
+            4: ("EnemyAttackLeftInit", "1.5")},
     }, after={0: ("TurnToPlayerInit", "0.8")}),
     # Drifts about searching, darts to random points, follows once she is seen.
     "wanderer": with_attacks({
@@ -249,8 +253,9 @@ BEHAVIOURS = {
     "colossus": with_attacks({
         0: {0: ("MoveToPlayerWalkInit", "5"), 1: ("MoveToBackKeepPlayerInit", "2/7"),
             4: ("EnemyAttackRightInit", "2")},
-        2: {0: ("MoveToBackKeepPlayerInit", "2/7"), 4: ("EnemyAttackRightInit", "2")},
-        8: {0: ("MoveToPlayerWalkInit", "5")},
+        2: {0: ("MoveToBackKeepPlayerInit", "2/7"), 1: ("GroundEffectSet", "GroundImpactDust"),
+            4: ("EnemyAttackRightInit", "2")},
+        8: {0: ("RandomActionChoice", "EnemySummonersCircle#CircleLine/0/0.5/0/4/2/0/0#MoveToPlayerWalkInit#5")},
         13: {0: ("EnemyRangeAttackInit", "2/FanType/RangeAttackRight/0/3/30/0")},
     }, after={0: ("EnemyIdolInit", "1.5")}),
     # The dark warlord: patrols at a run, circles, then presses with combinations.
@@ -284,6 +289,348 @@ def table_text(behaviour):
             else:
                 lines.append(",".join([label, "false", "EnemyIdolInit", "1"]))
     return "\n".join(lines) + "\n"
+
+
+# --- Combat ------------------------------------------------------------------------
+def enemy_parameters():
+    """The hub's parameter table, read from its source: 59 rows of 20 values."""
+    import re
+    src = open(os.path.join(ROOT, "game/flow/GameMaster_EnemyData.cpp"), encoding="utf-8").read()
+    block = src[src.index("kEnemyParameters"):]
+    block = block[block.index("{") + 1:block.index("};")]
+    values = [float(v[:-1]) for v in re.findall(r"-?\d+(?:\.\d+)?f", block)]
+    assert len(values) == 59 * 20, len(values)
+    return [values[i * 20:(i + 1) * 20] for i in range(59)]
+
+
+WEAPON = "Prefab/EnemyWeapon/"
+
+# Per family: the hands' height and spread, the attack attributes of the right
+# and left swings (0 hit, 1 blow, 2 knock-back, 3 stun), the death sound, the
+# cast point (where projectiles appear) and the five projectile slots.
+COMBAT = {
+    "skeleton": {"hand": (0.9, 0.3), "attrs": (0, 1), "death": "BoneExplode - Mono"},
+    "goblin": {"hand": (0.6, 0.3), "attrs": (0, 0), "death": "BoneExplode - Mono"},
+    "gazer": {"hand": (1.2, 0.35), "attrs": (0, 3), "death": "GazerRedDeathBomb01", "cast": (0, 1.3, 0.5),
+              "slots": ["GazeOrb", "GazeLaser"], "muzzle": [None, "LaserCharge"],
+              "slotSE": ["MagicRunes07", "MagicRunes34"]},
+    "lich": {"hand": (1.2, 0.4), "attrs": (0, 2), "death": "Ancient_Game_Creature_Groan_1", "cast": (0.42, 1.98, 0.3),
+             "slots": ["DarkBolt", "DarkSeeker", "ChaosFlame"], "slotSE": ["Spell05 - Mono", "MagicRunes34", "Wick02"]},
+    "rock": {"hand": (1.0, 0.8), "attrs": (2, 2), "death": "BigBluntingImpact - Mono", "cast": (0, 1.9, 0.6),
+             "slots": ["Boulder", "QuakeWave", "RockFall"],
+             "slotSE": ["monster-growl1", "BigBluntingImpact - Mono", "Explosive13"]},
+    "vehimorse": {"hand": (0.9, 0.25), "attrs": (1, 2), "death": "BoneExplode - Mono"},
+    "icemage": {"hand": (1.0, 0.38), "attrs": (0, 3), "death": "IceImpact - Mono", "cast": (0.38, 1.9, 0.3),
+                "slots": ["IceShard", "IceShard", "IceLance"], "muzzle": [None, None, "LaserCharge"],
+                "slotSE": ["MagicRunes07", "MagicRunes07", "MagicRunes34"]},
+    "bruce": {"hand": (1.7, 1.0), "attrs": (1, 2), "death": "Ancient_Game_Monster_Attack_Death", "cast": (0, 0.5, 1.2),
+              "slots": ["Shockwave"], "slotSE": ["BigBluntingImpact - Mono"]},
+    "ghost": {"hand": (1.0, 0.3), "attrs": (0, 0), "death": "BreakingWoodBarrel10 - Mono"},
+    "gargoyle": {"hand": (1.1, 0.35), "attrs": (1, 0), "death": "BoneExplode - Mono"},
+    "k7h": {"hand": (1.6, 1.0), "attrs": (1, 3), "death": "Ancient_Game_Monster_Attack_Death", "cast": (1.1, 1.8, 1.2),
+            "slots": ["WarlordBlade", "WarlordFlame"], "slotSE": ["sword-slash5", "FireImpact - Mono"]},
+}
+
+# Projectiles: body (mesh, size, colour), flight and hit values.
+def shot(mesh, size, colour, speed, life, attribute, damage, effect, se="", **extra):
+    d = {"mesh": mesh, "size": size, "colour": colour, "speedNormal": speed, "lifeTime": life,
+         "attackAttribute": attribute, "rangeWeaponDamage": damage, "hitEffectName": effect, "hitSeName": se}
+    d.update(extra)
+    return d
+
+
+PROJECTILES = {
+    "DarkBolt": shot("sphere", 0.35, "#B070FFFF", 8, 3, 0, 12, "DarkBurst", "Spell05 - Mono"),
+    "DarkSeeker": shot("sphere", 0.45, "#7A40E0FF", 5, 4, 1, 14, "DarkBurst", "Spell05 - Mono", playerTarget=True,
+                       turnSpeed=0.03, hormingStartTime=0.35),
+    "ChaosFlame": shot("sphere", 0.6, "#FF6A30FF", 5, 2, 2, 16, "FireImpact", "FireImpact - Mono", destroyOfHit=True),
+    "GazeOrb": shot("sphere", 0.3, "#FF5AA0FF", 7, 2.5, 0, 8, "MagicRuneFlash", "DropVaseJar04- Mono"),
+    "GazeLaser": shot("laser", (0.25, 9), "#FF3050FF", 0, 1.1, 3, 10, "MagicRuneFlash", hitCheckOnly=True,
+                      destroyOfHit=True),
+    "IceShard": shot("cube", 0.28, "#A8E8FFFF", 9, 2.5, 0, 10, "IceImpact", "IceImpact - Mono"),
+    "IceLance": shot("laser", (0.3, 9), "#8FE0FFFF", 0, 1.2, 3, 12, "IceImpact", hitCheckOnly=True, destroyOfHit=True),
+    "Boulder": shot("sphere", 0.9, "#8A7A66FF", 6, 3, 2, 20, "SmokePuff", "BlockImpact - Mono"),
+    "QuakeSpike": shot("spike", 0.9, "#9C7040FF", 0, 0.55, 2, 18, "GroundImpactDust", hitCheckOnly=True,
+                       destroyOfHit=True),
+    "FallingRock": shot("sphere", 1.0, "#6E6255FF", 0, 2.2, 2, 25, "GroundImpactDust", "BigBluntingImpact - Mono",
+                        hitCheckOnly=True, falls=True),
+    "Shockwave": shot("ring", 1.2, "#FFB060C0", 7, 1.4, 2, 22, "GroundImpactDust", destroyOfHit=True),
+    "WarlordBlade": shot("blade", 1.2, "#E0303AFF", 8, 1.8, 1, 18, "slash", "sword-slash5", destroyOfHit=True),
+    "WarlordFlame": shot("sphere", 0.5, "#FF7A20FF", 6, 3.5, 0, 15, "FireImpact", "FireImpact - Mono",
+                         playerTarget=True, turnSpeed=0.04, hormingStartTime=0.3),
+    "BombBurst": shot("sphere", 0.7, "#FF9040FF", 4, 1.2, 2, 15, "FireImpact", "Explosive13", destroyOfHit=True),
+}
+# Spawners: a line of spikes marching out, a rock dropped on the spot.
+SPAWNERS = {
+    "QuakeWave": {"type": "EnemyRangeWeaponAmmoSpown", "ammoObj": WEAPON + "QuakeSpike", "ammoCounter": 6,
+                  "distance": 1.4, "lifeTime": 1.4, "startSpowntime": 0.05, "nextSpownTime": 0.1,
+                  "directionCopy": True, "scaleDelta": 0.12, "originalScale": 1, "forwardOffset": 1,
+                  "hitSeName": "BlockImpact - Mono"},
+    "RockFall": {"type": "rengeAmmoFallMain", "ammoObject": WEAPON + "FallingRock", "appearTime": 0.7},
+}
+
+
+def projectile_template(name, p):
+    body = {"name": "Body", "components": []}
+    if p["mesh"] == "laser":
+        radius, length = p["size"]
+        body["transform"] = {"position": [0, 0, length / 2], "rotation": [90, 0, 0],
+                             "scale": [radius * 2, length / 2, radius * 2]}
+        body["components"].append({"type": "MeshRenderer", "mesh": "cylinder", "color": p["colour"],
+                                   "shader": "additive", "castShadows": False})
+        collider = {"type": "CapsuleCollider", "isTrigger": True, "radius": radius, "height": length,
+                    "direction": 2, "center": [0, 0, length / 2]}
+    elif p["mesh"] in ("ring", "blade"):
+        w = p["size"]
+        body["transform"] = {"scale": [w * 1.6, 0.08, w * 0.5] if p["mesh"] == "blade" else [w * 1.6, 0.06, w * 0.6]}
+        body["components"].append({"type": "MeshRenderer", "mesh": "cube" if p["mesh"] == "blade" else "cylinder",
+                                   "color": p["colour"], "shader": "additive", "castShadows": False})
+        collider = {"type": "BoxCollider", "isTrigger": True, "size": [w * 1.6, 1.2, w * 0.6], "center": [0, 0.6, 0]}
+    elif p["mesh"] == "spike":
+        h = p["size"]
+        body["transform"] = {"position": [0, h / 2, 0], "scale": [0.5, h / 2, 0.5]}
+        body["components"].append({"type": "MeshRenderer", "mesh": "cylinder", "color": p["colour"]})
+        collider = {"type": "BoxCollider", "isTrigger": True, "size": [0.9, h, 0.9], "center": [0, h / 2, 0]}
+    else:
+        d = p["size"]
+        body["transform"] = {"scale": [d, d, d]}
+        body["components"].append({"type": "MeshRenderer", "mesh": p["mesh"], "color": p["colour"],
+                                   "shader": "additive", "castShadows": False})
+        collider = {"type": "SphereCollider", "isTrigger": True, "radius": round(d / 2, 3)}
+    main = {"type": "EnemyRangeWeaponMain"}
+    for k in ("hitEffectName", "hitSeName", "attackAttribute", "rangeWeaponDamage", "speedNormal", "lifeTime",
+              "hitCheckOnly", "playerTarget", "turnSpeed", "hormingStartTime", "destroyOfHit"):
+        if k in p:
+            main[k] = p[k]
+    # A kinematic body lets the shot meet the stage's walls as well as the heroine;
+    # a falling rock is a body that drops.
+    rb = {"type": "Rigidbody", "isKinematic": not p.get("falls", False), "useGravity": p.get("falls", False),
+          "mass": 1.0}
+    # Layer 8 tells the heroine a hit came from afar.
+    return {"name": name, "tag": "EnemyWeapon", "layer": 8, "components": [collider, rb, main], "children": [body]}
+
+
+def spawner_template(name, fields):
+    return {"name": name, "tag": "EnemyWeapon", "components": [dict(fields)]}
+
+
+def effect_templates():
+    return {
+        # The glow gathering on a fixed beam's start point.
+        "LaserCharge": {"name": "LaserCharge", "components": [{"type": "SelfDestruct", "selfdestruct_in": 1.0}],
+                        "children": [{"name": "Glow", "transform": {"scale": [0.6, 0.6, 0.6]}, "components": [
+                            {"type": "MeshRenderer", "mesh": "sphere", "color": "#FFF0F0C0", "shader": "additive",
+                             "castShadows": False}]}]},
+        # The flash of a bomber bursting.
+        "BombFlash": {"name": "BombFlash", "children": [{"name": "Flash", "transform": {"scale": [2.2, 2.2, 2.2]},
+                                                          "components": [{"type": "MeshRenderer", "mesh": "sphere",
+                                                                          "color": "#FFB05090", "shader": "additive",
+                                                                          "castShadows": False}]}]},
+        # A scorch left where a bomber fell.
+        "BombScorch": {"name": "BombScorch", "components": [{"type": "SelfDestruct", "selfdestruct_in": 3.0}],
+                       "children": [{"name": "Scorch", "transform": {"position": [0, 0.03, 0],
+                                                                     "scale": [1.6, 0.01, 1.6]},
+                                     "components": [{"type": "MeshRenderer", "mesh": "cylinder",
+                                                     "color": "#20140CB0", "shader": "transparent",
+                                                     "castShadows": False}]}]},
+    }
+
+
+# --- Boss stress: commands per family, levels 0 to 4 -------------------------------------------
+def marker(number, scale, ahead, hold):
+    return "%d,%s,%s,%s" % (number, scale, ahead, hold)
+
+
+RECOVER = "NomalActionRecover,0"
+STRESS = {
+    # The brute: runs off the wall and slams the ground; when hurt, a guarded slam and a shock ring.
+    "bruce": {
+        "position": [
+            "Escape8SAInit,2,7,8,player$TurnToPlayerSAInit,1$" + RECOVER,
+            "Escape8SAInit,2,7,9,way$AttackSAInit,1.6,AttackSpecial," + marker(1, "3/3/1", 2, 1.1) + "$" + RECOVER,
+            "Escape8SAInit,2,6,9,player$AttackSAInit,1.2,AttackRangeNow,0/FanOffsetType/RangeAttackLeft/0/12/30/1,"
+            + marker(4, "3.5/3.5/1", 0, 0.6) + "$" + RECOVER,
+        ],
+        "attack": [
+            "DamageReactionOFF,0$TurnToPlayerSAInit,1$AttackSAInit,1.6,AttackSpecial," + marker(7, "3.5/3.5/1", 2, 1.1)
+            + "$DamageReactionON,0$" + RECOVER,
+            "WaitForSecond,0.4$AttackSAInit,1.4,AttackRight$AttackSAInit,1.4,AttackLeft$" + RECOVER,
+            "DamageReactionOFF,0$AttackSAInit,1.2,AttackRangeNow,0/FanOffsetType/RangeAttackLeft/0/16/22.5/1,"
+            + marker(15, "4/4/1", 0, 0.6) + "$WaitForSecond,0.6$DamageReactionON,0$" + RECOVER,
+        ],
+    },
+    # The archlich: slips away from the wall and lays a beam of bolts; when hurt, a ring of flame and seekers.
+    "lich": {
+        "position": [
+            "Escape8SAInit,2,9,10,player$AttackSAInit,1.8,LookAtAttackRange,1.5/FanType/RangeAttackRight/0/5/12/0,"
+            + marker(6, "1/1/4", 3, 1.2) + "$" + RECOVER,
+            "Escape8SAInit,1.5,8,11,way$AttackSAInit,2,AttackRange,2/FanType/RangeAttackRight/1/3/30/10,"
+            + marker(0, "1/1/1", 0, 0) + "$" + RECOVER,
+        ],
+        "attack": [
+            "Escape8SAInit,1.5,8,11,way$AttackSAInit,1.5,AttackRangeNow,0/FanOffsetType/RangeAttackLeft/2/16/22.5/1.2,"
+            + marker(15, "2.5/2.5/1", 0, 0.8) + "$" + RECOVER,
+            "DamageReactionOFF,0$AttackSAInit,2,AttackRange,2/FanType/RangeAttackRight/1/5/20/10,"
+            + marker(2, "2/2/1", 1.5, 1.4) + "$DamageReactionON,0$" + RECOVER,
+        ],
+    },
+    # The great eye: sweeps a marked beam; when hurt, bursts a ring of orbs.
+    "gazer": {
+        "position": [
+            "Escape8SAInit,1.5,8,9,way$AttackSAInit,2,LookAtAttackRange,1.5/FixLaserType/RangeAttackRight/1/1/0/0,"
+            + marker(5, "0.6/0.6/3.6", 4.5, 1.5) + "$" + RECOVER,
+            "TurnToPlayerSAInit,2$AttackSAInit,1.5,AttackRange,1.5/FixInjectionType/RangeAttackRight/0/8/45/0,"
+            + marker(10, "2.5/2.5/1", 0, 1.0) + "$" + RECOVER,
+        ],
+        "attack": [
+            "AttackSAInit,1,AttackRangeNow,0/FanOffsetType/RangeAttackLeft/0/12/30/1," + marker(4, "3/3/1", 0, 0.6)
+            + "$WaitForSecond,0.8$" + RECOVER,
+            "Escape8SAInit,1.2,7,10,player$AttackSAInit,1,AttackRangeNow,0/FanType/RangeAttackRight/0/7/15/0,"
+            + marker(3, "2.5/2.5/1", 2, 0.6) + "$" + RECOVER,
+        ],
+    },
+    # The warlord: a stunning cross cut; when hurt, a ring of blades and homing flame under super armour.
+    "k7h": {
+        "position": [
+            "Escape8SAInit,1.5,7,10,player$AttackSAInit,1.6,AttackSpecial2," + marker(11, "4/4/1", 0, 1.1) + "$"
+            + RECOVER,
+            "TurnToPlayerSAInit,1$AttackSAInit,1.3,AttackRight$AttackSAInit,1.3,AttackLeft$" + RECOVER,
+        ],
+        "attack": [
+            "DamageReactionOFF,0$AttackSAInit,1.2,AttackRangeNow,0/FanOffsetType/RangeAttackRight/0/10/36/1,"
+            + marker(10, "3/3/1", 0, 0.5) + "$AttackSAInit,2,AttackRange,2/FanType/RangeAttackLeft/1/3/25/5,"
+            + marker(0, "1/1/1", 0, 0) + "$DamageReactionON,0$" + RECOVER,
+            "AttackSAInit,1.6,AttackSpecial2," + marker(17, "3/3/1", 2.5, 1.1) + "$" + RECOVER,
+        ],
+    },
+    # The colossus: hurls a marked line of quakes; when hurt, stamps and drops rocks round itself.
+    "rock": {
+        "position": [
+            "Escape8SAInit,2,6,7,way$AttackSAInit,1.8,LookAtAttackRange,1.5/FanType/RangeAttackRight/1/3/25/0,"
+            + marker(12, "1.2/1.2/4", 5, 1.3) + "$" + RECOVER,
+            "TurnToPlayerSAInit,1.5$AttackSAInit,1.6,AttackSpecial," + marker(17, "3/3/1", 2.5, 1.2) + "$" + RECOVER,
+        ],
+        "attack": [
+            "DamageReactionOFF,0$AttackSAInit,1.6,AttackSpecial," + marker(1, "3/3/1", 0, 1.2)
+            + "$AttackSAInit,1,AttackRangeNow,0/FanOffsetType/RangeAttackRight/2/6/60/2,"
+            + marker(9, "3.2/3.2/1", 0, 1.0) + "$DamageReactionON,0$" + RECOVER,
+            "AttackSAInit,1.8,LookAtAttackRange,1.5/FanType/RangeAttackRight/0/3/20/0," + marker(13, "1.5/1.5/4", 5, 1.3)
+            + "$" + RECOVER,
+        ],
+    },
+    # The goblin chief: darts clear of the wall and strikes.
+    "goblin": {
+        "position": ["Escape8SAInit,1.5,6,9,player$AttackSAInit,1,AttackRight$" + RECOVER],
+        "attack": ["DamageReactionOFF,0$Escape8SAInit,1,5,10,way$TurnToPlayerSAInit,0.8$DamageReactionON,0$"
+                   + RECOVER, "TurnToPlayerSAInit,0.6$AttackSAInit,1,AttackLeft$" + RECOVER],
+    },
+}
+# The tutorial's boss only pauses: the lesson sets its pace.
+TUTORIAL_STRESS = {"position": ["WaitForSecond,1$" + RECOVER], "attack": ["WaitForSecond,1$" + RECOVER]}
+
+
+def stress_component(family, variant):
+    commands = TUTORIAL_STRESS if variant == "tutorialboss" else STRESS[family]
+    cycle = lambda lst: [lst[i % len(lst)] for i in range(5)]
+    return {"type": "EnemyStressMain", "positionStressThreshold": 240, "positionStressLevelCoolDownTime":
+            [6, 6, 8, 8, 10], "positionStressSpecialActionCommand": cycle(commands["position"]),
+            "attackStressThreshold": 100, "attackStressLevelCoolDownTime": [6, 6, 8, 8, 10],
+            "attackStressSpecialActionCommand": cycle(commands["attack"])}
+
+
+# --- Marker sprites ------------------------------------------------------------------------------------
+def png_bytes(width, height, pixels):
+    """RGBA rows (bytes) as a PNG file."""
+    import struct
+    import zlib
+    raw = b"".join(b"\x00" + row for row in pixels)
+
+    def chunk(kind, data):
+        c = struct.pack(">I", len(data)) + kind + data
+        return c + struct.pack(">I", zlib.crc32(kind + data) & 0xFFFFFFFF)
+    return (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", width, height, 8, 6, 0, 0, 0))
+            + chunk(b"IDAT", zlib.compress(raw, 9)) + chunk(b"IEND", b""))
+
+
+def marker_shape(number):
+    """Signed distance (positive inside) of marker `number` at (u, v): u to the
+    right, v toward the boss's front (the picture's bottom, which lies ahead of
+    the boss once the marker is laid flat), both -0.5 to 0.5."""
+    import math
+    R = 0.47
+
+    def disc(u, v, cu=0.0, cv=0.0, r=R):
+        return r - math.hypot(u - cu, v - cv)
+
+    def ring(u, v, r0, r1=R):
+        d = math.hypot(u, v)
+        return min(d - r0, r1 - d)
+
+    def wedge(u, v, half):  # around the front direction, half-angle in degrees
+        d = math.hypot(u, v)
+        if d < 1e-9:
+            return 0.0
+        a = abs(math.degrees(math.atan2(u, v)))
+        return d * math.sin(math.radians(max(min(half - a, 90), -90)))
+
+    def bar(u, v, cu, w, v0=-R, v1=R):
+        return min(w / 2 - abs(u - cu), v - v0, v1 - v)
+
+    def bars(u, v, n):
+        w = 0.5 / n
+        return max(bar(u, v, -R + (i + 0.5) * (2 * R / n), w * 0.9) for i in range(n))
+
+    shapes = {
+        1: lambda u, v: disc(u, v),
+        2: lambda u, v: min(disc(u, v), wedge(u, v, 45)),
+        3: lambda u, v: min(disc(u, v), wedge(u, v, 22.5)),
+        4: lambda u, v: ring(u, v, 0.26),
+        5: lambda u, v: bar(u, v, 0, 0.22),
+        6: lambda u, v: bar(u, v, 0, 0.22, 0, R),
+        7: lambda u, v: min(disc(u, v), v),
+        8: lambda u, v: min(ring(u, v, 0.36), wedge(u, v, 45)),
+        9: lambda u, v: min(ring(u, v, 0.3), v),
+        10: lambda u, v: ring(u, v, 0.41),
+        11: lambda u, v: max(bar(u, v, 0, 0.14), bar(v, u, 0, 0.14)),
+        12: lambda u, v: bars(u, v, 4),
+        13: lambda u, v: bars(u, v, 6),
+        14: lambda u, v: bars(u, v, 8),
+        15: lambda u, v: ring(u, v, 0.14),
+        16: lambda u, v: bars(u, v, 10),
+        17: lambda u, v: disc(u, v, 0, 0.22, 0.25),
+    }
+    return shapes[number]
+
+
+def marker_png(number, size=128):
+    f = marker_shape(number)
+    px = 1.0 / size
+    rows = []
+    for y in range(size):
+        v = (y + 0.5) / size - 0.5
+        row = bytearray()
+        for x in range(size):
+            u = (x + 0.5) / size - 0.5
+            d = f(u, v)
+            cover = max(0.0, min(1.0, d / px + 0.5))
+            if cover <= 0:
+                row += b"\x00\x00\x00\x00"
+                continue
+            edge = 1.0 - max(0.0, min(1.0, (d - 0.02) / (2 * px)))  # a bright rim inside the edge
+            r = 255
+            g = int(70 + 150 * edge)
+            b = int(40 + 110 * edge)
+            a = int((85 + 160 * edge) * cover)
+            row += bytes((r, g, b, a))
+        rows.append(bytes(row))
+    return png_bytes(size, size, rows)
+
+
+def marker_template():
+    # Laid flat by the stress layer; the sprite shows the attack's reach.
+    return {"name": "BossEnemyAtkMarker", "components": [
+        {"type": "SpriteRenderer", "sprite": "Sprite/BossAtkMaker001Round", "color": "#FFFFFFFF", "castShadows": False},
+        {"type": "BossEnemyAtkMarker"}]}
 
 
 # --- Bodies ------------------------------------------------------------------------
@@ -443,7 +790,34 @@ def round3(v):
     return [round(x, 3) for x in v]
 
 
-def template(name, family, variant):
+MARKER_SPRITES = ["BossAtkMaker001Round", "BossAtkMaker002QuarterRound", "BossAtkMaker003QuarterHarf",
+                  "BossAtkMaker004Donuts", "BossAtkMaker005straightFull", "BossAtkMaker006straightHalf",
+                  "BossAtkMaker007HarfRound", "BossAtkMaker008ThisQuarterRound", "BossAtkMaker009ThisHalfDonuts",
+                  "BossAtkMaker010ThinDonuts", "BossAtkMaker011crossStraightLine", "BossAtkMaker012straightLine4",
+                  "BossAtkMaker013straightLine6", "BossAtkMaker014straightLine8",
+                  "BossAtkMaker015DonutsMiddleHole", "BossAtkMaker016straightLine10",
+                  "BossAtkMaker017roundFrontAtk"]
+
+
+def weapon_child(name, hand_x, hand_y, reach, radius, glow_colour, right):
+    """A hand's weapon: a capsule trigger reaching `reach` ahead, off until a clip event."""
+    child = {"name": name, "transform": {"position": round3([hand_x, hand_y, 0])},
+             "components": [{"type": "CapsuleCollider", "isTrigger": True, "enabled": False,
+                             "radius": round(radius, 3), "height": round(reach, 3), "direction": 2,
+                             "center": round3([0, 0, reach / 2])},
+                            {"type": "EnemyWeaponRightAi" if right else "EnemyWeaponLeftAi"}]}
+    if right:
+        # The swing's glow, shown exactly while the weapon is live.
+        child["components"].append({"type": "EnemyRightAtkEffectCheck", "setEffectObject": "SwingGlow"})
+        child["children"] = [{"name": "SwingGlow", "active": False,
+                              "transform": {"position": round3([0, 0, reach * 0.6]),
+                                            "scale": round3([radius * 1.6, 0.08, reach * 0.8])},
+                              "components": [{"type": "MeshRenderer", "mesh": "cube", "color": glow_colour,
+                                              "shader": "additive", "castShadows": False}]}]
+    return child
+
+
+def template(name, family, variant, params):
     f = FAMILIES[family]
     colours = dict(SHARED_COLOURS)
     colours.update(f["colours"])
@@ -453,10 +827,22 @@ def template(name, family, variant):
     scale = BOSS_SIZE.get(family, 2.0) if boss else 1.0
     radius, height = f["capsule"]
     box = f["box"]
-    ai = {"type": "EnemyMainAi"}
+    combat = COMBAT[family]
+    ai = {"type": "EnemyMainAi", "enemyWeaponRightObjCnt": 1, "enemyWeaponRightObjBuffer": ["WeaponRight"],
+          "enemyWeaponLeftObjCnt": 1, "enemyWeaponLeftObjBuffer": ["WeaponLeft"], "deathSEName": combat["death"]}
+    if combat.get("slots"):
+        slots = combat["slots"]
+        ai["rangeWeaponStartPosObj"] = ["CastPoint"] * len(slots)
+        ai["rangeWeaponPrefab"] = [WEAPON + n for n in slots]
+        muzzles = combat.get("muzzle", [])
+        if any(muzzles):
+            ai["rangeWeaponEffectPrefab"] = [WEAPON + m if m else "" for m in muzzles]
+        ai["rangeWeaponSoundEffect"] = combat["slotSE"]
     if boss:
         ai["bossFlag"] = True
         ai["areaBossFlag"] = variant != "tutorialboss"
+        # Under super armour a swallowed reaction shows as a guard spark.
+        ai["damageReactionCancelEffectName"] = "GuardCancelSpark"
     components = [
         {"type": "CapsuleCollider", "radius": round(radius * scale, 3), "height": round(height * scale, 3),
          "center": round3([0, height * scale / 2, 0])},
@@ -469,6 +855,23 @@ def template(name, family, variant):
         # Hands the heroine's weapon contacts on the hurt box to the controller.
         {"type": "EnemyDamegeControllAi"},
     ]
+    if boss:
+        components.append(stress_component(family, variant))
+    if variant == "bomb":
+        # Bombers burst a ring of fire a second after they fall.
+        components.append({"type": "EnamyActionAfterDeath", "deathEffect": WEAPON + "BombFlash", "destroyTime": 0.6,
+                           "deathEffectSE": "GazerRedDeathBomb01", "colliderObject": WEAPON + "BombScorch",
+                           "colliderPopTime": 1.0,
+                           "deathAfterRangeCommand": "0/FanOffsetType/RangeAttackRight/4/8/45/0.6"})
+        ai.setdefault("rangeWeaponStartPosObj", ["CastPoint"] * 5)
+        prefabs = ai.setdefault("rangeWeaponPrefab", [])
+        prefabs += [""] * (5 - len(prefabs))
+        prefabs[4] = WEAPON + "BombBurst"
+        ses = ai.setdefault("rangeWeaponSoundEffect", [])
+        ses += [""] * (5 - len(ses))
+        ses[4] = "Explosive13"
+        ai["rangeWeaponStartPosObj"] += [""] * (5 - len(ai["rangeWeaponStartPosObj"]))
+        ai["rangeWeaponStartPosObj"][4] = "CastPoint"
     children = []
     for part, mesh, position, size, colour, rotation in f["parts"]:
         child = {"name": part, "transform": {"position": round3([p * scale for p in position]),
@@ -487,6 +890,16 @@ def template(name, family, variant):
                                                                         box[2] * scale * 1.3])},
                          "components": [{"type": "MeshRenderer", "mesh": "capsule", "color": GLOW[variant],
                                          "shader": "additive", "castShadows": False}]})
+    # The weapons of both hands reach a little past the attack range the kind attacks from.
+    hand_y, spread = combat["hand"]
+    reach = params[12] + 0.4
+    radius = 0.3 * (1.6 if boss else 1.0)
+    glow = colours["accent"][:7] + "90"
+    children.append(weapon_child("WeaponRight", spread * scale, min(hand_y * scale, 1.1), reach, radius, glow, True))
+    children.append(weapon_child("WeaponLeft", -spread * scale, min(hand_y * scale, 1.1), reach, radius, glow, False))
+    # Where projectiles appear.
+    cast = combat.get("cast", (0, 1.2, 0.4))
+    children.append({"name": "CastPoint", "transform": {"position": round3([c * scale for c in cast])}})
     # Shown while stunned.
     stars = {"name": "blackOutStars", "active": False,
              "transform": {"position": round3([0, height * scale + 0.3, 0])}, "children": []}
@@ -506,11 +919,14 @@ TIMINGS = {  # attack, second attack, range attack, damage lengths in seconds
 }
 BOOLS = ["WalkF", "RunF", "BackWalkF", "RightSideStep", "LeftSideStep", "BlackOutF", "AttackF", "Attack2F",
          "RangeAttackRight", "RangeAttackLeft"]
-TRIGGERS = ["DamegeF", "KnockBackF", "KnockBackEnd", "DeathTrigger", "DamageReactionOFF"]
+TRIGGERS = ["DamegeF", "KnockBackF", "KnockBackEnd", "DeathTrigger", "DamageReactionOFF", "SpecialAttack",
+            "SpecialAttack2"]
 
 
 def controller(family):
     attack, attack2, ranged, damage = TIMINGS[family]
+    right, left = COMBAT[family]["attrs"]
+    special = round(attack2 * 1.5, 3)
     states = [
         {"name": "Idle", "length": 1.0, "loop": True},
         {"name": "Walk", "length": 1.0, "loop": True},
@@ -518,16 +934,26 @@ def controller(family):
         {"name": "BackWalk", "length": 1.0, "loop": True},
         # The weapon is live between the two collider events; the last event ends the attack.
         {"name": "Attack", "length": attack, "events": [
-            {"time": round(attack * 0.35, 3), "function": "EnemyWeaponColliderOn", "int": 0},
+            {"time": round(attack * 0.35, 3), "function": "EnemyWeaponColliderOn", "int": right},
             {"time": round(attack * 0.6, 3), "function": "EnemyWeaponColliderOff"},
             {"time": round(attack * 0.95, 3), "function": "EnemyAttackOff"}]},
         {"name": "Attack2", "length": attack2, "events": [
-            {"time": round(attack2 * 0.4, 3), "function": "EnemyWeapon2ColliderOn", "int": 1},
+            {"time": round(attack2 * 0.4, 3), "function": "EnemyWeapon2ColliderOn", "int": left},
             {"time": round(attack2 * 0.65, 3), "function": "EnemyWeapon2ColliderOff"},
             {"time": round(attack2 * 0.95, 3), "function": "EnemyAttack2Off"}]},
         {"name": "RangeAttack", "length": ranged, "events": [
             {"time": round(ranged * 0.5, 3), "function": "RangeAttackInstantiate"},
             {"time": round(ranged * 0.95, 3), "function": "EnemyAttackOff"}]},
+        # A boss's special attacks: a wind-up, then the left hand strikes wide
+        # (knocking back, or stunning for the second).
+        {"name": "SpecialAttack", "length": special, "events": [
+            {"time": round(special * 0.55, 3), "function": "EnemyWeapon2ColliderOn", "int": 2},
+            {"time": round(special * 0.75, 3), "function": "EnemyWeapon2ColliderOff"},
+            {"time": round(special * 0.95, 3), "function": "EnemyAttack2Off"}]},
+        {"name": "SpecialAttack2", "length": special, "events": [
+            {"time": round(special * 0.5, 3), "function": "EnemyWeapon2ColliderOn", "int": 3},
+            {"time": round(special * 0.7, 3), "function": "EnemyWeapon2ColliderOff"},
+            {"time": round(special * 0.95, 3), "function": "EnemyAttack2Off"}]},
         {"name": "Damage", "length": damage},
         {"name": "KnockBack", "length": 1.0, "loop": True},
         {"name": "BlackOut", "length": 1.0, "loop": True},
@@ -555,16 +981,23 @@ def controller(family):
         any_state("KnockBack", "KnockBackF"),
         any_state("Damage", "DamegeF"),
         any_state("BlackOut", "BlackOutF"),
-        any_state("Attack", "AttackF"),
-        any_state("Attack2", "Attack2F"),
-        any_state("RangeAttack", "RangeAttackRight"),
-        any_state("RangeAttack", "RangeAttackLeft"),
+        any_state("SpecialAttack", "SpecialAttack"),
+        any_state("SpecialAttack2", "SpecialAttack2"),
+    ]
+    # Attacks start from standing or moving only: a special attack holds "Attack2F"
+    # too, and must not be taken over by the plain left-hand attack.
+    for src in locomotion:
+        for dst, parameter in [("Attack", "AttackF"), ("Attack2", "Attack2F"), ("RangeAttack", "RangeAttackRight"),
+                               ("RangeAttack", "RangeAttackLeft")]:
+            transitions.append({"from": src, "to": dst, "conditions": [{"parameter": parameter, "mode": "If"}],
+                                "duration": 0.05})
+    transitions += [
         {"from": "KnockBack", "to": "Idle", "conditions": [{"parameter": "KnockBackEnd", "mode": "If"}],
          "duration": 0.1},
         {"from": "BlackOut", "to": "Idle", "conditions": [{"parameter": "BlackOutF", "mode": "IfNot"}],
          "duration": 0.1},
     ]
-    for src in ["Attack", "Attack2", "RangeAttack", "Damage"]:
+    for src in ["Attack", "Attack2", "RangeAttack", "SpecialAttack", "SpecialAttack2", "Damage"]:
         transitions.append({"from": src, "to": "Idle", "hasExitTime": True, "exitTime": 1.0, "duration": 0.1})
     parameters = [{"name": b, "type": "bool", "default": False} for b in BOOLS]
     parameters += [{"name": t, "type": "trigger"} for t in TRIGGERS]
@@ -578,12 +1011,33 @@ def write(path, text):
         f.write(text)
 
 
+def write_bytes(path, data):
+    path = os.path.join(ROOT, path)
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    with open(path, "wb") as f:
+        f.write(data)
+
+
+def write_json(path, value):
+    write(path, json.dumps(value, indent=2, ensure_ascii=False) + "\n")
+
+
 def main():
     assert len(KINDS) == 59
-    for name, resource, family, variant, behaviour in KINDS:
+    params = enemy_parameters()
+    for ai, (name, resource, family, variant, behaviour) in enumerate(KINDS):
         write("assets/text/%s.txt" % resource, table_text(behaviour))
-        write("assets/Prefab/%s.json" % name, json.dumps(template(name, family, variant), indent=2,
-                                                         ensure_ascii=False) + "\n")
+        write_json("assets/Prefab/%s.json" % name, template(name, family, variant, params[ai]))
+    for name, p in PROJECTILES.items():
+        write_json("assets/%s%s.json" % (WEAPON, name), projectile_template(name, p))
+    for name, fields in SPAWNERS.items():
+        write_json("assets/%s%s.json" % (WEAPON, name), spawner_template(name, fields))
+    for name, t in effect_templates().items():
+        write_json("assets/%s%s.json" % (WEAPON, name), t)
+    write_json("assets/Prefab/BossEnemyAtkMarker.json", marker_template())
+    if "--no-sprites" not in os.sys.argv:
+        for i, sprite in enumerate(MARKER_SPRITES):
+            write_bytes("assets/Sprite/%s.png" % sprite, marker_png(i + 1))
     for family in FAMILIES:
         write("assets/Anim/Enemy/%s.anim.json" % family, json.dumps(controller(family), indent=2) + "\n")
     print("%d kinds, %d behaviours, %d families" % (len(KINDS), len({k[4] for k in KINDS}), len(FAMILIES)))
