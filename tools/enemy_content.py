@@ -153,15 +153,14 @@ BEHAVIOURS = {
         14: {0: ("TurnToPlayerInit", "0.6"), 1: ("FarAwayCournerPositionRunInit", "2/8"),
              5: ("EnemyAttackRightInit", "1")},
     }, after={0: ("MoveRoundToKeepPlayerInit", "4/7/2/80")}),
-    # A hovering orb: drifts round her, then darts in to bite.
+    # A hovering orb: drifts round her shooting, then darts in to bite.
     "floater": with_attacks({
-        0: {0: ("MoveRoundToKeepPlayerInit", "3/4/1.5/90"), 1: ("TurnToPlayerInit", "0.3"),
-            4: ("EnemyRangeAttackInit", "1.4/FanType/RangeAttackRight/0/1/0/0")},
+        0: {0: ("MoveRoundToKeepPlayerInit", "3/4/1.5/90"), 1: ("TurnToPlayerInit", "0.3")},
         3: {0: ("MoveRoundToKeepPlayerInit", "3/4/1.5/90"), 4: ("EnemyAttackRightInit", "0.8")},
         8: {0: ("MoveToPlayerRunInit", "2")},
-        14: {0: ("TurnToPlayerInit", "0.4"), 1: ("MoveToBackKeepPlayerInit", "1.5/5")},
-        13: {0: ("MoveRoundToKeepPlayerInit", "3/4/1.5/90"),
+        14: {0: ("TurnToPlayerInit", "0.4"), 1: ("MoveToBackKeepPlayerInit", "1.5/5"),
              2: ("EnemyRangeAttackInit", "1.4/FanType/RangeAttackRight/0/1/0/0")},
+        13: {0: ("MoveRoundToKeepPlayerInit", "3/4/1.5/90")},
     }),
     # The dark orb circles the other way and spirals inward.
     "stalker": with_attacks({
@@ -257,7 +256,7 @@ BEHAVIOURS = {
             4: ("EnemyAttackRightInit", "2")},
         8: {0: ("RandomActionChoice", "EnemySummonersCircle#CircleLine/0/0.5/0/4/2/0/0#MoveToPlayerWalkInit#5")},
         13: {0: ("EnemyRangeAttackInit", "2/FanType/RangeAttackRight/0/3/30/0")},
-    }, after={0: ("EnemyIdolInit", "1.5")}),
+    }, after={0: ("TurnToPlayerInit", "1.5")}),
     # The dark warlord: patrols at a run, circles, then presses with combinations.
     "warlord": with_attacks({
         0: {0: ("MoveToPointSequenceRunInit", "3/2"), 1: ("TurnToPlayerInit", "0.3")},

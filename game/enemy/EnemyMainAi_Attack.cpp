@@ -95,8 +95,11 @@ void EnemyMainAi::EnemySEplayAnimetionEvent(std::string seName) { PlaySE(seName)
 void EnemyMainAi::EnemyToPlayerDamageOn(engine::Collider* collider, int num) {
     controller* heroine = heroineControllScript.Get();
     if (!heroine || num < 0 || num >= static_cast<int>(enemyDamageData.size())) return;
-    heroine->PlayerDamageSet(enemyAttackAttrbute, collider, gameObject(),
-                             enemyDamageData[static_cast<std::size_t>(num)]);
+    const int64_t damage = enemyDamageData[static_cast<std::size_t>(num)];
+    if (engine::Log::Requested())
+        engine::EventLog::Emit(engine::Log::Concat("enemy strike ", gameObject()->name(), " attribute ",
+                                                   enemyAttackAttrbute, " damage ", damage));
+    heroine->PlayerDamageSet(enemyAttackAttrbute, collider, gameObject(), damage);
 }
 
 // --- Range attacks -----------------------------------------------------------------------------

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Engine.h"
+#include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 #include "engine/core/TypeBuilder.h"
 #include "engine/physics/Collider.h"
@@ -90,11 +91,15 @@ void EnemyRangeWeaponMain::OnTriggerEnter(engine::Collider* other) {
         if (fx) fx->EffectObjectQueSet("Spark", at);
     } else if (tag == "Player" || tag == "chip") {
         if (fx && !hitEffectName.empty()) fx->EffectObjectQueSet(hitEffectName, at);
-        if (tag == "Player")
-            if (controller* heroine = heroineControllScript.Get())
-                // Its own collider: its layer tells the heroine the hit came from afar.
-                heroine->PlayerDamageSet(attackAttribute, gameObject()->GetComponent<engine::Collider>(), gameObject(),
-                                         rangeWeaponDamage);
+        controller* heroine = heroineControllScript.Get();
+        if (tag == "Player" && heroine) {
+            if (engine::Log::Requested())
+                engine::EventLog::Emit(engine::Log::Concat("enemy shot ", gameObject()->name(), " attribute ",
+                                                           attackAttribute, " damage ", rangeWeaponDamage));
+            // Its own collider: its layer tells the heroine the hit came from afar.
+            heroine->PlayerDamageSet(attackAttribute, gameObject()->GetComponent<engine::Collider>(), gameObject(),
+                                     rangeWeaponDamage);
+        }
         if (!hitSeName.empty())
             if (AudioManeger* audio = audioManegerScript.Get()) audio->EnemySEPlay(hitSeName, at);
     } else {
