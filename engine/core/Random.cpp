@@ -27,11 +27,7 @@ int Random::Range(int min, int max) {
         scriptedInts().pop_front();
         return v;
     }
-    if (max <= min) return min;
-    const uint64_t span = static_cast<uint64_t>(static_cast<int64_t>(max) - static_cast<int64_t>(min));
-    // Multiply-shift maps 32 random bits onto the span without division.
-    const uint64_t r = (static_cast<uint64_t>(Gen().Next()) * span) >> 32;
-    return static_cast<int>(static_cast<int64_t>(min) + static_cast<int64_t>(r));
+    return Gen().Range(min, max);
 }
 
 float Random::Value() {

@@ -47,6 +47,15 @@ public:
         const uint32_t rot = static_cast<uint32_t>(old >> 59u);
         return (xorshifted >> rot) | (xorshifted << ((~rot + 1u) & 31u));
     }
+    // min <= r < max with the same mapping as Random::Range; min when max <= min
+    // (and then nothing is drawn).
+    int Range(int min, int max) {
+        if (max <= min) return min;
+        const uint64_t span = static_cast<uint64_t>(static_cast<int64_t>(max) - static_cast<int64_t>(min));
+        // Multiply-shift maps 32 random bits onto the span without division.
+        const uint64_t r = (static_cast<uint64_t>(Next()) * span) >> 32;
+        return static_cast<int>(static_cast<int64_t>(min) + static_cast<int64_t>(r));
+    }
 
 private:
     uint64_t state_ = 0;

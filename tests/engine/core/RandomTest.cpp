@@ -42,3 +42,14 @@ TEST(RandomTest, KnownPcgOutput) {
     const uint32_t expected[] = {0xa15c02b7u, 0x7b47f409u, 0xba1d3330u, 0x83d2f293u, 0xbfa4784bu, 0xcbed606eu};
     for (uint32_t e : expected) EXPECT_EQ(g.Next(), e);
 }
+
+TEST(RandomTest, LocalStreamRangeMapsAsTheSharedSource) {
+    // A local stream seeded like the shared one gives the same range draws.
+    Random::ClearScript();
+    Random::Seed(9);
+    Pcg32 local;
+    local.Seed(9);
+    for (int i = 0; i < 200; ++i) EXPECT_EQ(local.Range(-4, 13), Random::Range(-4, 13));
+    EXPECT_EQ(local.Range(3, 3), 3);
+    EXPECT_EQ(local.Range(3, 1), 3);
+}
