@@ -27,6 +27,7 @@
 #include "game/player/ThirdPersonCamera.h"
 #include "game/ui/EquipItemControll.h"
 #include "game/ui/GameMessageBackBoardManeger.h"
+#include "game/stage/RandomDungeonMaker.h"
 #include "game/ui/MultipleDigits.h"
 #include "game/ui/PauseMenuManeger.h"
 #include "game/ui/PlayMessage.h"
@@ -141,6 +142,7 @@ void GameMaster::Start() {
     pauseMenuManegerScript = FindManager<PauseMenuManeger>("PauseMenuManeger", "PauseMenuManeger");
     levelManegerScript = FindManager<LevelManeger>("LevelManeger", "LevelManeger");
     saveManegerScript = FindManager<SaveManeger>("SaveManeger", "SaveManeger");
+    RandomDungeonMakerScript = FindManager<RandomDungeonMaker>("StageMakeManeger", "RandomDungeonMaker");
     equipItemControllScript = FindManager<EquipItemControll>("SaveManeger", "EquipItemControll");
     EquipOptionManegerScript = FindManager<EquipOptionManeger>("SaveManeger", "EquipOptionManeger");
     StageResultManegerScript = gameObject()->GetComponent<StageResultManeger>();

@@ -30,6 +30,7 @@
 #include "game/player/HeroineTemplateCheck.h"
 #include "game/player/ThirdPersonCamera.h"
 #include "game/player/controller.h"
+#include "game/stage/RandomDungeonMaker.h"
 #include "game/stage/StageMakeManeger.h"
 #include "game/ui/EquipItemControll.h"
 #include "game/ui/MultipleDigits.h"
@@ -59,8 +60,8 @@ int64_t TruncF(float v) {
     return static_cast<int64_t>(v);
 }
 
-// Operations of managers that do not exist yet (mini map, random floors, stage
-// events, damage numbers) are sent by name to their object; the object logs a
+// Operations of managers that do not exist yet (mini map, stage events, damage
+// numbers) are sent by name to their object; the object logs a
 // missing one once and the start goes on.
 void CallOnObject(engine::GameObject* o, const std::string& objectName, const std::string& method,
                   const engine::MessageArg& arg = {}) {
@@ -284,7 +285,8 @@ void GameMaster::DungeonPlayinit(std::string dungeon, std::string area) {
 
     if (stage) stage->StageFloorInitialize(dungeon, area);
     if (area == kRandomArea) {
-        CallOnObject("StageMakeManeger", "RandomDungeonMakeInit");
+        if (RandomDungeonMaker* maker = RandomDungeonMakerScript.Get()) maker->RandomDungeonMakeInit();
+        else engine::Log::Error("GameMaster: no RandomDungeonMaker; the random floor ", dungeon, " is not made");
         RandomDungeonWaveGet(dungeon + area);
     } else {
         DungeonWaveInit(dungeon + area);

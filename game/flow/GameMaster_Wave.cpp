@@ -21,6 +21,7 @@
 #include "game/player/TapControll.h"
 #include "game/player/controller.h"
 #include "game/stage/AreaBlockBaseMain.h"
+#include "game/stage/RandomDungeonMaker.h"
 #include "game/ui/UIManeger.h"
 #include "game/ui/WaveNumText.h"
 
@@ -106,23 +107,10 @@ void GameMaster::DungeonWaveInit(std::string sceneName) {
 
 void GameMaster::RandomDungeonWaveGet(std::string sceneName) {
     playSceneName = sceneName;
-    // The generator sits on "StageMakeManeger" and hands its lines joined by line feeds.
     std::vector<std::string> lines;
-    engine::GameObject* maker = engine::Find("StageMakeManeger");
-    bool got = false;
-    if (maker) {
-        for (const auto& c : maker->components()) {
-            if (!engine::HasMethod(*c, "MakeWaveDataGet")) continue;
-            engine::MessageResult result;
-            if (engine::CallMethod(*c, "MakeWaveDataGet", {}, &result))
-                if (const auto* text = std::get_if<std::string>(&result)) {
-                    for (std::string_view l : engine::TextUtil::Split(*text, '\n')) lines.emplace_back(l);
-                    got = true;
-                }
-            break;
-        }
-    }
-    if (!got) engine::Log::Error("GameMaster: no generated wave lines for ", sceneName, "; the floor has no battles");
+    if (RandomDungeonMaker* maker = RandomDungeonMakerScript.Get()) lines = maker->MakeWaveDataGet();
+    if (lines.empty())
+        engine::Log::Error("GameMaster: no generated wave lines for ", sceneName, "; the floor has no battles");
     WaveScriptSet(std::move(lines), "random wave lines of " + sceneName);
 }
 

@@ -21,6 +21,7 @@
 #include "game/player/controller.h"
 #include "game/stage/AreaBlockBaseMain.h"
 #include "game/stage/DoorParentChip.h"
+#include "game/stage/RandomDungeonMaker.h"
 #include "game/stage/StageMapCullingManeger.h"
 #include "game/stage/StageMapData.h"
 
@@ -86,6 +87,7 @@ void StageMakeManeger::FindReferences() {
     links.Need(stageMapCullingManeger, "StageMapCullingManeger", "NavigationGridManeger");
     links.Need(itemManegerScript, "ItemManeger", "ItemManeger");
     links.Need(saveManegerScript, "SaveManeger", "SaveManeger");
+    randomDungeonMakerScript = gameObject()->GetComponent<RandomDungeonMaker>();
     if (!battleAreaObj) battleAreaObj = engine::Template::Load(kBattleAreaTemplatePath);
     if (!battleAreaObj) Log::Error("StageMakeManeger: no room template \"", kBattleAreaTemplatePath, "\"");
 }
@@ -99,6 +101,8 @@ std::string StageMakeManeger::StageInitPath(const std::string& dungeon, const st
 std::string StageMakeManeger::FloorMapPath(const std::string& dungeon, const std::string& area) {
     return "StageData/" + dungeon + "/" + area + "/" + area;
 }
+
+std::string StageMakeManeger::RandomFloorSource(const std::string& dungeon) { return "random floor of " + dungeon; }
 
 std::string StageMakeManeger::ObjectMapPath(const std::string& dungeon, const std::string& area) {
     return "StageData/" + dungeon + "/" + area + "Obj/" + area + "Obj";
@@ -278,11 +282,25 @@ std::string StageMakeManeger::CheckedFloorCell(const StageMapData& map, int x, i
 void StageMakeManeger::StageFloorMake(std::string areaName, std::string stageName) {
     FindReferences();
     if (IsRandomFloor(stageName)) {
-        // A random floor's grid and start point come from the random dungeon
-        // generator, which is not part of this build yet: the floor stays empty.
-        Log::Error("StageMakeManeger: random floors need the random dungeon generator; \"", areaName, "/", stageName,
-                   "\" is built empty");
-        BuildFloor(StageMapData());
+        RandomDungeonMaker* maker = randomDungeonMakerScript.Get();
+        if (!maker) {
+            Log::Error("StageMakeManeger: no RandomDungeonMaker on the object \"", name(), "\"; \"", areaName, "/",
+                       stageName, "\" is built empty");
+            BuildFloor(StageMapData());
+            return;
+        }
+        // The generator's grid, read through the same checks as a floor map.
+        const RandomDungeonMaker::CellGrid& grid = maker->MakeDungeonFloorGet();
+        std::vector<std::string> lines(kSize);
+        for (int y = 0; y < kSize; ++y)
+            for (int x = 0; x < kSize; ++x) {
+                if (x) lines[static_cast<size_t>(y)] += ',';
+                lines[static_cast<size_t>(y)] += grid[x][y];
+            }
+        BuildFloor(StageMapData::FromLines(RandomFloorSource(areaName), lines));
+        if (GameMaster* hub = gameMasterScript.Get())
+            if (engine::GameObject* heroine = hub->playerObjectNow.Get())
+                heroine->transform()->SetPosition(maker->MakeDungeonPlayerStartPosGet());
         return;
     }
     BuildFloor(StageMapData(engine::TextReader::FromResource(FloorMapPath(areaName, stageName))));
@@ -346,8 +364,13 @@ void StageMakeManeger::StageObjectMake(std::string areaName, std::string stageNa
     FindReferences();
     if (navigationGridManeger) navigationGridManeger->ObstacleListClear();
     if (IsRandomFloor(stageName)) {
-        Log::Error("StageMakeManeger: random floors need the random dungeon generator; no objects on \"", areaName, "/",
-                   stageName, "\"");
+        RandomDungeonMaker* maker = randomDungeonMakerScript.Get();
+        if (!maker) {
+            Log::Error("StageMakeManeger: no RandomDungeonMaker; no objects on \"", areaName, "/", stageName, "\"");
+            return;
+        }
+        PlaceObjects(
+            StageMapData::FromLines(RandomFloorSource(areaName) + " objects", maker->MakeDungeonObjectCsvGet()));
         return;
     }
     PlaceObjects(StageMapData(engine::TextReader::FromResource(ObjectMapPath(areaName, stageName))));

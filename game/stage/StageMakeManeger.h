@@ -5,7 +5,9 @@
 // hub calls when it opens a floor: `StageFloorInitialize`, `StageFloorMake`,
 // `StageObjectMake`. Every object made is filed with the culling manager under
 // its cell. The builder keeps the chip grid (cell texts) and the stage route grid
-// (their first characters) for the auto navigation and the mini map.
+// (their first characters) for the auto navigation and the mini map. A random
+// floor ("RandomArea") reads only its init file; its floor and objects come from
+// the `RandomDungeonMaker` on the same object, through the same placing steps.
 //
 // Bad stage data never stops a build: a missing file, a short map, an empty or
 // unreadable cell, or a chip index outside the list is logged with its resource
@@ -26,6 +28,7 @@ class BlackBoard;
 class GameMaster;
 class ItemManeger;
 class NavigationGridManeger;
+class RandomDungeonMaker;
 class SaveManeger;
 class StageMapCullingManeger;
 class StageMapData;
@@ -76,6 +79,7 @@ public:
     engine::Ref<StageMapCullingManeger> stageMapCullingManeger;
     engine::Ref<ItemManeger> itemManegerScript;
     engine::Ref<SaveManeger> saveManegerScript;
+    engine::Ref<RandomDungeonMaker> randomDungeonMakerScript;
 
     StageMakeManeger();
     void Start() override;
@@ -140,6 +144,8 @@ public:
     static std::string StageInitPath(const std::string& dungeon, const std::string& area);
     static std::string FloorMapPath(const std::string& dungeon, const std::string& area);
     static std::string ObjectMapPath(const std::string& dungeon, const std::string& area);
+    // The name a random floor's maps carry in warnings.
+    static std::string RandomFloorSource(const std::string& dungeon);
 
 private:
     void FindReferences();
