@@ -1,11 +1,13 @@
 // The damage-number ring and its 50 pooled numbers.
 #include <algorithm>
+#include <optional>
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
 #include "engine/services/Screen.h"
+#include "game/fx/EffectCameraView.h"
 #include "game/fx/EffectManeger.h"
 #include "game/fx/HitDamageText.h"
 
@@ -50,7 +52,7 @@ void EffectManeger::DrainDamageNumbers() {
         const PLayerHitDamage& slot = pLayerHitDamageQueBufferSprite[hitDamegeCnt];
         // The object of the slot's index shows it, also when it still shows an older number.
         if (engine::GameObject* o = hitDamageSpriteObj[hitDamegeCnt].Get()) {
-            o->transform()->SetLocalScale(workV3One);
+            if (o->transform()->LocalScale() != workV3One) o->transform()->SetLocalScale(workV3One);
             if (HitDamageText* number = hitDamageSpriteBuffer[hitDamegeCnt].Get())
                 number->HitDamageSpriteStart(slot.enemyObj.Get(), 0, slot.offset, main, nullptr, slot.attribute,
                                              slot.damage, scaleWork);
@@ -60,6 +62,15 @@ void EffectManeger::DrainDamageNumbers() {
 }
 
 void EffectManeger::AdvanceDamageNumbers() {
-    for (int i = 0; i < damegePartsCnt; ++i)
-        if (HitDamageText* number = hitDamageSpriteBuffer[i].Get()) number->UpdateMe();
+    // One projection for every number of the frame: they are drawn by the same two cameras.
+    // The manager's effect camera is the numbers' "TapEffectObjCamera".
+    engine::Camera* main = _mainCamera.Get();
+    engine::Camera* tap = _camera.Get();
+    std::optional<EffectCameraView> view;
+    for (int i = 0; i < damegePartsCnt; ++i) {
+        HitDamageText* number = hitDamageSpriteBuffer[i].Get();
+        if (!number || !number->isStart) continue;
+        if (!view && main && tap) view.emplace(*main, *tap);
+        number->UpdateMe(view ? &*view : nullptr, main, tap);
+    }
 }

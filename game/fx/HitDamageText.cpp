@@ -11,6 +11,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/services/Screen.h"
 #include "engine/time/Time.h"
+#include "game/fx/EffectCameraView.h"
 #include "game/fx/EffectManeger.h"
 #include "game/fx/MultipleDigitsDamage.h"
 
@@ -75,7 +76,8 @@ void HitDamageText::HitDamageSpriteStart(engine::GameObject* target, float x, fl
     isStart = true;
 }
 
-void HitDamageText::UpdateMe() {
+void HitDamageText::UpdateMe(const EffectCameraView* shared, const engine::Camera* sharedMain,
+                             const engine::Camera* sharedView) {
     if (!isStart) return;
     // A target that is gone leaves the number where it was.
     if (engine::GameObject* target = targetObj.Get()) {
@@ -86,7 +88,10 @@ void HitDamageText::UpdateMe() {
         engine::Camera* view = _TapEffectObjCamera.Get();
         if (main && view) {
             const engine::Vector3 p = target->transform()->Position() + engine::Vector3{offsetX, offsetY, 0};
-            transform()->SetLocalPosition(EffectManeger::EffectCameraProjection(*main, *view, p));
+            const engine::Vector3 at = shared && main == sharedMain && view == sharedView
+                                           ? shared->Project(p)
+                                           : EffectManeger::EffectCameraProjection(*main, *view, p);
+            if (transform()->LocalPosition() != at) transform()->SetLocalPosition(at);
         }
     }
     const float dt = engine::Time::DeltaTime();

@@ -20,6 +20,7 @@ class Camera;
 class Sprite;
 class SpriteRenderer;
 }  // namespace engine
+class EffectCameraView;
 class MultipleDigitsDamage;
 
 class HitDamageText : public engine::Component {
@@ -59,7 +60,10 @@ public:
 
     void HitDamageSpriteStart(engine::GameObject* target, float x, float y, engine::Camera* mainCamera,
                               engine::GameObject* canvas, int attribute, int64_t damage, float distanceScale);
-    void UpdateMe();
+    // One frame; `shared` is the manager's projection of this frame, used when it
+    // was made from this number's two cameras.
+    void UpdateMe(const EffectCameraView* shared = nullptr, const engine::Camera* sharedMain = nullptr,
+                  const engine::Camera* sharedView = nullptr);
 
 private:
     void Bind();
