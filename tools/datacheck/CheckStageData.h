@@ -28,6 +28,7 @@
 #include "game/data/WorldInitData.h"
 #include "game/flow/GameMaster.h"
 #include "game/flow/WaveScript.h"
+#include "game/stage/RandomDungeonMaker.h"
 #include "game/stage/StageMakeManeger.h"
 #include "game/stage/StageMapData.h"
 #include "tools/datacheck/DataCheck.h"
@@ -93,6 +94,8 @@ inline bool IsColour(std::string_view s) {
 struct Floor {
     std::string dungeon, area;
     bool random = false;
+    // Boss names a random boss floor draws from (0: not such a floor).
+    int randomBosses = 0;
     float chipSize = 0;
     int chips = 0;  // chip slots loaded
     // First characters of the floor cells, [y][x]; empty when the map did not load.
@@ -138,6 +141,8 @@ inline void CheckInit(Report& report, Floor& floor, const Tables& t) {
     }
     std::string folder;
     bool sawEof = false;
+    RandomDungeonMaker::Settings settings;
+    int bossBoards = 0;
     for (std::size_t i = 0; i < reader.LineCount() && !sawEof; ++i) {
         const std::vector<std::string_view> f = TextUtil::Split(reader.Line(i), ',');
         const std::string_view key = f[0];
@@ -184,6 +189,8 @@ inline void CheckInit(Report& report, Floor& floor, const Tables& t) {
         } else if (key == "StressAreaSize" || key == "RandomDungeonGoalArea" ||
                    key == "RandomDungeonTreasureBoxChipID" || key == "RandomDungeonPortalChipID") {
             if (need(1)) numbers(1, 1, true);
+            if (key == "RandomDungeonTreasureBoxChipID" && f.size() > 1) settings.treasureBoxChipID = std::string(f[1]);
+            if (key == "RandomDungeonPortalChipID" && f.size() > 1) settings.portalChipID = std::string(f[1]);
         } else if (key == "LightColor") {
             if (need(1) && !IsColour(f[1]))
                 report.Error(path, i, Log::Concat("\"", TextUtil::Escape(f[1]), "\" is not a colour"));
@@ -197,21 +204,37 @@ inline void CheckInit(Report& report, Floor& floor, const Tables& t) {
         } else if (key == "RandomDummyChestID") {
             if (need(2)) numbers(1, 2, true);
         } else if (key == "RandomDungeonEnemyList") {
-            if (need(1))
-                for (std::size_t k = 1; k < f.size(); ++k) CheckEnemyName(report, path, i, f[k], t);
+            settings.enemyList = std::string(reader.Line(i));
+            // The rooms draw from the names before the line's last field.
+            for (std::size_t k = 1; k + 1 < f.size(); ++k) CheckEnemyName(report, path, i, f[k], t);
+            if (f.size() > 1 && !f.back().empty())
+                report.Warning(path, i,
+                               Log::Concat("\"", f.back(), "\" is never drawn: the list ends without its last ','"));
         } else if (key == "RandomDungeonTreasureBoxList") {
+            if (f.size() > 1) settings.treasureBoxList = std::string(f[1]);
             if (need(1))
                 for (std::string_view n : TextUtil::Split(f[1], '/'))
                     if (!IsInt(n))
                         report.Error(path, i,
                                      Log::Concat("drop table \"", TextUtil::Escape(n), "\" is not an integer"));
-        } else if (key == "RandomDungeonAreaBossUIobjName" || key == "RandomDungeonAreaBossName") {
-            need(1);
+        } else if (key == "RandomDungeonAreaBossUIobjName") {
+            if (need(1)) bossBoards = static_cast<int>(TextUtil::FieldCount(f[1], '/'));
+        } else if (key == "RandomDungeonAreaBossName") {
+            if (!need(1)) continue;
+            floor.randomBosses = static_cast<int>(f.size()) - 1;
+            if (floor.randomBosses != bossBoards)
+                report.Error(path, i,
+                             Log::Concat(floor.randomBosses, " boss names for ", bossBoards,
+                                         " boss boards (\"RandomDungeonAreaBossUIobjName\" comes first)"));
         } else {
             report.Error(path, i, Log::Concat("unknown keyword \"", TextUtil::Escape(key), "\" (the line is skipped)"));
         }
     }
     if (!sawEof) report.FileError(path, "no \"EOF\" line");
+    // What the generator would make of the floor's settings.
+    if (floor.random)
+        for (const std::string& problem : RandomDungeonMaker::SettingsProblems(settings))
+            report.FileError(path, problem);
     if (floor.chipSize <= 0) report.FileError(path, "no \"ChipBaseSize\": the floor would keep the previous floor's");
 }
 
@@ -387,10 +410,17 @@ inline void CheckSpawn(Report& report, const std::string& path, std::size_t line
     }
     const int templateIndex = TextUtil::ParseInt32(f[layout.templateField]).value_or(-1);
     const int route = TextUtil::ParseInt32(f[layout.routeField]).value_or(-1);
-    if (layout.pattern == WaveScript::Pattern::RandomBossGrid)
-        report.Warning(path, line,
-                       "RandomBossEnemyPopQuardFill takes the random floor's boss; a hand-made floor has none");
-    else if (templateIndex < 0 || templateIndex >= templates)
+    if (layout.pattern == WaveScript::Pattern::RandomBossGrid) {
+        // The boss is drawn from the init file's names, and stands at that index of line 1.
+        if (floor.randomBosses == 0)
+            report.Warning(path, line,
+                           "RandomBossEnemyPopQuardFill takes the random floor's boss; this floor's init file names "
+                           "none (\"RandomDungeonAreaBossName\")");
+        else if (floor.randomBosses > templates)
+            report.Error(
+                path, line,
+                Log::Concat(floor.randomBosses, " bosses to draw from but ", templates, " templates on line 1"));
+    } else if (templateIndex < 0 || templateIndex >= templates)
         report.Error(path, line,
                      Log::Concat("template ", f[layout.templateField], " is not one of the ", templates, " of line 1"));
     if (route < 0 || route >= t.routeCount)
