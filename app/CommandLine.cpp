@@ -81,6 +81,14 @@ CommandLineResult ParseCommandLine(int argc, char** argv, ProgramOptions& o, std
                 error = engine::StrCat("--seed takes a whole number, not '", v, "'");
                 return CommandLineResult::Error;
             }
+        } else if (a == "--stage" || a == "--area") {
+            if (!value(v)) return CommandLineResult::Error;
+            // A folder name: one field of the lists, never a path.
+            if (v.empty() || v.find_first_of(",/\\") != std::string_view::npos) {
+                error = engine::StrCat(a, " takes a folder name, not '", v, "'");
+                return CommandLineResult::Error;
+            }
+            (a == "--stage" ? o.stage : o.area) = v;
         } else if (a == "--save-dir") {
             if (!value(v)) return CommandLineResult::Error;
             o.saveDir = v;
@@ -138,6 +146,10 @@ CommandLineResult ParseCommandLine(int argc, char** argv, ProgramOptions& o, std
             error = engine::StrCat("unknown option '", a, "'");
             return CommandLineResult::Error;
         }
+    }
+    if (o.stage.empty() != o.area.empty()) {
+        error = o.stage.empty() ? "--area needs --stage" : "--stage needs --area";
+        return CommandLineResult::Error;
     }
     // No options at all (or --headless alone): the demonstration.
     o.demo = optionCount == 0;

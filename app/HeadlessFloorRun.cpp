@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <tuple>
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -12,6 +13,7 @@
 #include "engine/input/Input.h"
 #include "engine/input/InputSystem.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/services/UserNotice.h"
 #include "engine/resources/TextUtil.h"
 #include "engine/time/Time.h"
 #include "game/enemy/EnemyMainAi.h"
@@ -19,6 +21,9 @@
 #include "game/player/TapControll.h"
 #include "game/stage/AreaBlockBaseMain.h"
 #include "game/stage/AreaDoorMainAdvance.h"
+#include "game/stage/RandomDungeonMaker.h"
+#include "game/data/SaveManeger.h"
+#include "game/flow/BlackBoard.h"
 #include "game/stage/StageMakeManeger.h"
 #include "game/ui/UIButtonScript.h"
 #include "game/ui/UIManeger.h"
@@ -31,6 +36,14 @@ constexpr const char* kBossStartButton = "BossBattleStartButton";
 constexpr size_t kFolderField = 1;
 constexpr size_t kLevelField = 2;
 constexpr size_t kFirstAreaField = 3;
+// Open arena rows: name, preview, area.
+constexpr size_t kArenaAreaField = 2;
+constexpr const char* kArenaDungeon = "ArenaStage";
+constexpr const char* kRandomArea = "RandomArea";
+constexpr const char* kRandomBossArea = "RandomBossArea";
+// A group every tower and arena of the lists is open at: a floor asked for by
+// name is played whatever the save has opened.
+constexpr int kEveryGroup = 1 << 20;
 
 template <typename T>
 T* FindOn(const char* objectName) {
@@ -45,6 +58,13 @@ bool RoomArmed(engine::GameObject* room) {
 }
 }  // namespace
 
+void HeadlessFloorRun::Plan(std::string stage, std::string area, uint64_t seed, bool drive) {
+    planStage_ = std::move(stage);
+    planArea_ = std::move(area);
+    planSeed_ = seed;
+    drive_ = drive;
+}
+
 void HeadlessFloorRun::Update() {
     if (phase_ == Phase::Done) return;
     // The managers live as long as the main scene, and so does this run.
@@ -55,6 +75,7 @@ void HeadlessFloorRun::Update() {
     if (!hub || !ui) return;
     if (phase_ == Phase::WaitTop) {
         if (TopMenuReached(hub, ui)) StartTower(hub, ui);
+        if (!drive_ && phase_ == Phase::Playing) phase_ = Phase::Done;
         return;
     }
     PlayStep(hub, ui);
@@ -66,6 +87,13 @@ bool HeadlessFloorRun::TopMenuReached(GameMaster* hub, UIManeger* ui) const {
 }
 
 void HeadlessFloorRun::StartTower(GameMaster* hub, UIManeger* ui) {
+    if (!planStage_.empty()) {
+        if (!StartPlanned(hub, ui)) {
+            phase_ = Phase::Done;
+            engine::Engine::Current().Quit();
+        }
+        return;
+    }
     for (const std::string& row : ui->stageAreaNameBuffer) {
         if (row == "EOF") break;
         const auto fields = engine::TextUtil::Split(row, ',');
@@ -85,6 +113,81 @@ void HeadlessFloorRun::StartTower(GameMaster* hub, UIManeger* ui) {
     engine::Log::Error("HeadlessFloorRun: no open tower besides the tutorial; nothing to play");
     phase_ = Phase::Done;
     engine::Engine::Current().Quit();
+}
+
+bool HeadlessFloorRun::StartPlanned(GameMaster* hub, UIManeger* ui) {
+    SaveManeger* save = hub->saveManegerScript.Get();
+    auto refuse = [&](const std::string& why) {
+        engine::UserNotice::Post("stage", "vornhollow: " + why, engine::UserNotice::Kind::Fatal);
+        return false;
+    };
+    if (!save) return refuse("the game's save manager is missing");
+    dungeon_ = planStage_;
+    areas_.clear();
+    areaIndex_ = 0;
+    if (planStage_ == kArenaDungeon) {
+        ui->arenaStageNameBuffer = save->OpenArenaStageDataMake(kEveryGroup);
+        for (size_t i = 0; i < ui->arenaStageNameBuffer.size(); ++i) {
+            const auto area = engine::TextUtil::FieldAt(ui->arenaStageNameBuffer[i], ',', kArenaAreaField);
+            if (ui->arenaStageNameBuffer[i] == "EOF" || area.value_or("") != planArea_) continue;
+            areas_.push_back(planArea_);
+            phase_ = Phase::Playing;
+            hub->nowArenaStageNumber = static_cast<int>(i);
+            hub->ArenaModeConditionInit();
+            hub->isGamePlay = true;
+            hub->waveModeFlag = 1;
+            hub->ArenaModeGameStart();
+            return true;
+        }
+        return refuse("no arena has the area " + planArea_);
+    }
+    // The tower's world, then its row in that world's list with every group open.
+    for (int world = 0; world < save->selectWorldMaxCnt; ++world) {
+        hub->playWorldNumber = world;
+        ui->stageAreaNameBuffer = save->OpenStageAreaDataMake(kEveryGroup);
+        for (size_t i = 0; i < ui->stageAreaNameBuffer.size(); ++i) {
+            const std::string& row = ui->stageAreaNameBuffer[i];
+            const auto fields = engine::TextUtil::Split(row, ',');
+            if (row == "EOF" || fields.size() <= kFirstAreaField || fields[kFolderField] != planStage_) continue;
+            // The areas from the one asked for on, as the next-area moves take them.
+            bool found = false;
+            for (size_t f = kFirstAreaField; f + 1 < fields.size(); f += 2) {
+                if (fields[f].empty()) break;
+                if (fields[f] == planArea_) found = true;
+                if (found) areas_.emplace_back(fields[f]);
+            }
+            // A random tower's boss floor, which only its portal names, is played alone.
+            if (!found) {
+                const bool randomTower = std::find(fields.begin(), fields.end(), kRandomArea) != fields.end();
+                if (planArea_ != kRandomBossArea || !randomTower)
+                    return refuse("the tower " + planStage_ + " has no area " + planArea_);
+                areas_.push_back(planArea_);
+            }
+            ui->SelectTowerNumber = static_cast<int>(i);
+            phase_ = Phase::Playing;
+            hub->waveModeFlag = 1;
+            if (planArea_ == kRandomArea)
+                if (RandomDungeonMaker* maker = hub->RandomDungeonMakerScript.Get()) {
+                    maker->nextFloorSeed = planSeed_;
+                    maker->nextFloorSeedSet = true;
+                }
+            hub->SurvivalModeStart(dungeon_, planArea_, engine::TextUtil::ParseInt32Or(fields[kLevelField], 1));
+            return true;
+        }
+    }
+    return refuse("no tower " + planStage_ + " in the tower lists");
+}
+
+std::pair<std::string, std::string> HeadlessFloorRun::RandomPortalDestination(GameMaster* hub) const {
+    const RandomDungeonMaker* maker = hub->RandomDungeonMakerScript.Get();
+    if (!maker) return {};
+    for (const auto& column : maker->randomStageMakeObjetBuffer)
+        for (const std::string& cell : column) {
+            if (cell.empty() || cell[0] != 'p') continue;
+            const auto f = engine::TextUtil::Split(cell, '/');
+            if (f.size() >= 9) return {std::string(f[7]), std::string(f[8])};
+        }
+    return {};
 }
 
 bool HeadlessFloorRun::FloorEnded(const GameMaster* hub) const {
@@ -331,12 +434,20 @@ bool HeadlessFloorRun::WalkTo(GameMaster* hub, engine::GameObject* room) {
 }
 
 bool HeadlessFloorRun::NextArea(GameMaster* hub) {
-    if (areaIndex_ + 1 >= areas_.size()) return false;
-    ++areaIndex_;
-    // The finished floor goes before the next is built over it (the title's
-    // next-area sequence does this once it exists).
+    std::string dungeon = dungeon_, area;
+    if (hub->nowPlayAreaName == kRandomArea) {
+        // A random floor leads on through its portal: the next random floor, or the boss's.
+        std::tie(dungeon, area) = RandomPortalDestination(hub);
+        if (area.empty()) return false;
+    } else {
+        if (areaIndex_ + 1 >= areas_.size()) return false;
+        area = areas_[++areaIndex_];
+    }
+    // As the portal's move does: the next floor's number, the finished floor's
+    // objects gone before the next is built over it.
+    if (BlackBoard* board = hub->gameMasterBaclCoardScript.Get()) ++board->nowRandomDungeonAreaNo;
     ui_->FieldObjectDestroy();
     hub->areaCenterObject = nullptr;
-    hub->DungeonPlayinit(dungeon_, areas_[areaIndex_]);
+    hub->DungeonPlayinit(dungeon, area);
     return true;
 }

@@ -8,7 +8,11 @@
 // time, so the waves play out; it presses the boss banner's start button; when
 // every room of an area has fought it opens the tower's next area; and it ends the
 // run when the floor's clear or end word has been met, or when she can walk no
-// further.
+// further. Given a floor of its own (the command line's --stage and --area) it
+// starts that floor instead - any tower area or arena, a random floor from the
+// given seed - and on a random floor it takes the floor's portal on to the next
+// random floor or the boss floor, as the portal would.
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -41,6 +45,11 @@ public:
 
     void Update() override;
 
+    // Plays `area` of `stage` (a tower's folder, or "ArenaStage") rather than the
+    // first tower; a random first floor is made from `seed`. With `drive` false
+    // the floor is only started and the heroine left to the player.
+    void Plan(std::string stage, std::string area, uint64_t seed, bool drive);
+
     // What the run is doing; tests and the log read it.
     enum class Phase { WaitTop, Playing, Done };
     Phase phase() const { return phase_; }
@@ -49,6 +58,10 @@ public:
 private:
     bool TopMenuReached(GameMaster* hub, UIManeger* ui) const;
     void StartTower(GameMaster* hub, UIManeger* ui);
+    // The planned floor; false (and the reason on stderr) when the lists have no such floor.
+    bool StartPlanned(GameMaster* hub, UIManeger* ui);
+    // Where the random floor's portal leads: dungeon and area, empty when it has none.
+    std::pair<std::string, std::string> RandomPortalDestination(GameMaster* hub) const;
     void PlayStep(GameMaster* hub, UIManeger* ui);
     bool KillOne();
     // The next room of the floor that has not fought; null when none is left.
@@ -66,6 +79,10 @@ private:
     bool FloorEnded(const GameMaster* hub) const;
 
     Phase phase_ = Phase::WaitTop;
+    std::string planStage_;
+    std::string planArea_;
+    uint64_t planSeed_ = 1;
+    bool drive_ = true;
     std::string dungeon_;
     std::vector<std::string> areas_;
     size_t areaIndex_ = 0;

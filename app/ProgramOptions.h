@@ -22,6 +22,10 @@ struct ProgramOptions {
     int screenWidth = 1280;
     int screenHeight = 720;
     bool log = false;
+    // --stage/--area: the floor to play (a tower's folder and area, or "ArenaStage"
+    // and an arena's area); both or neither.
+    std::string stage;
+    std::string area;
 
     // Hidden options of the windowed test: a template shown in an empty scene
     // instead of the opening scene, and mouse clicks the window backend pushes

@@ -159,11 +159,17 @@ int main(int argc, char** argv) {
     // What the player must be told (a save that cannot be kept, missing data)
     // is on stderr in both faces; the window shows it as well.
     if (!backend->IsHeadless()) engine::NoticeScreen::Install(engine.world());
-    // Until the heroine's own auto play exists, the floor run drives the demonstration.
-    if (opt.autoplay)
-        engine.scenes().onSceneLoaded.push_back([&engine](const std::string& name) {
-            if (name == kMainScene)
-                engine.world().CreateGameObject("HeadlessFloorRun")->AddComponent<HeadlessFloorRun>();
+    // The floor asked for, and the seed that decides it when it is a random one.
+    if (!opt.stage.empty())
+        engine::EventLog::Emit(
+            engine::StrCat("stage ", opt.stage, " area ", opt.area, " seed ", std::to_string(opt.seed)));
+    // Until the heroine's own auto play exists, the floor run drives the demonstration;
+    // it also starts a floor asked for by name.
+    if (opt.autoplay || !opt.stage.empty())
+        engine.scenes().onSceneLoaded.push_back([&engine, &opt](const std::string& name) {
+            if (name != kMainScene) return;
+            auto* run = engine.world().CreateGameObject("HeadlessFloorRun")->AddComponent<HeadlessFloorRun>();
+            if (!opt.stage.empty()) run->Plan(opt.stage, opt.area, opt.seed, opt.autoplay);
         });
     if (!opt.testScene.empty()) {
         if (!LoadTestScene(engine, opt.testScene)) {

@@ -59,3 +59,35 @@ TEST(CommandLineTest, ScreenshotMustNameAFileInAFolderThatExists) {
 }
 
 }  // namespace
+
+namespace {
+TEST(CommandLineTest, StageAndAreaComeTogetherAsFolderNames) {
+    const struct {
+        std::vector<std::string> args;
+        const char* problem;  // nullptr: accepted
+    } cases[] = {
+        {{"--stage", "SoulCatacomb", "--area", "RandomArea"}, nullptr},
+        {{"--area", "Arena01", "--stage", "ArenaStage"}, nullptr},
+        {{"--stage", "SoulCatacomb"}, "--stage needs --area"},
+        {{"--area", "Area1"}, "--area needs --stage"},
+        {{"--stage", "../x", "--area", "Area1"}, "folder name"},
+        {{"--stage", "A,B", "--area", "Area1"}, "folder name"},
+        {{"--stage", "", "--area", "Area1"}, "folder name"},
+        {{"--stage"}, "needs a value"},
+    };
+    for (const auto& c : cases) {
+        ProgramOptions o;
+        std::string error;
+        const CommandLineResult r = Parse(c.args, o, error);
+        if (c.problem) {
+            EXPECT_EQ(r, CommandLineResult::Error) << c.args[0];
+            EXPECT_NE(error.find(c.problem), std::string::npos) << error;
+        } else {
+            EXPECT_EQ(r, CommandLineResult::Ok) << error;
+            EXPECT_FALSE(o.demo);
+            EXPECT_FALSE(o.stage.empty());
+            EXPECT_FALSE(o.area.empty());
+        }
+    }
+}
+}  // namespace

@@ -1,0 +1,97 @@
+// Whole headless runs of a random tower from its first floor, played by the
+// headless auto play: the seed is the first floor's and the first event line says
+// it, every seed plays through the random floors and the boss floor to the clear,
+// the same seed gives the same event log line by line, and a floor the lists do
+// not have is refused.
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "engine/core/StrCat.h"
+#include "engine/resources/TextUtil.h"
+#include "tests/app/ProgramRun.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class RandomFloorRunTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::string pattern = (fs::temp_directory_path() / "vorn-random-XXXXXX").string();
+        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+        dir = pattern;
+    }
+    void TearDown() override {
+        std::error_code ec;
+        fs::remove_all(dir, ec);
+    }
+
+    apptest::ProgramRun Run(const std::string& args) {
+        const fs::path run = dir / engine::StrCat("run", std::to_string(++runs));
+        fs::create_directories(run);
+        return apptest::RunProgram(
+            engine::StrCat(VORN_PROGRAM, " --headless --autoplay ", args, " --save-dir ", (run / "save").string()),
+            run);
+    }
+    std::vector<std::string> Play(const std::string& stage, int seed) {
+        const apptest::ProgramRun r =
+            Run(engine::StrCat("--stage ", stage, " --area RandomArea --seed ", std::to_string(seed)));
+        EXPECT_EQ(r.code, 0) << r.err;
+        std::vector<std::string> lines;
+        for (std::string_view l : engine::TextUtil::Split(r.out, '\n'))
+            if (!l.empty()) lines.emplace_back(l);
+        return lines;
+    }
+    static std::size_t Count(const std::vector<std::string>& lines, const std::string& prefix) {
+        std::size_t n = 0;
+        for (const std::string& l : lines) n += l.rfind(prefix, 0) == 0;
+        return n;
+    }
+
+    fs::path dir;
+    int runs = 0;
+};
+
+TEST_F(RandomFloorRunTest, EverySeedPlaysTheTowerThroughItsBossFloor) {
+    for (int seed : {1, 2, 3, 40}) {
+        const std::vector<std::string> lines = Play("SoulCatacomb", seed);
+        ASSERT_FALSE(lines.empty());
+        EXPECT_EQ(lines[0], engine::StrCat("stage SoulCatacomb area RandomArea seed ", std::to_string(seed)));
+        EXPECT_EQ(Count(lines, engine::StrCat("random floor SoulCatacomb 1F seed ", std::to_string(seed), " ")), 1u)
+            << seed;
+        // Three random floors (the goal is the third), then the boss's.
+        EXPECT_EQ(Count(lines, "random floor SoulCatacomb "), 3u) << seed;
+        EXPECT_EQ(Count(lines, "play started SoulCatacomb RandomBossArea"), 1u) << seed;
+        EXPECT_EQ(Count(lines, "boss battle"), 1u) << seed;
+        EXPECT_EQ(Count(lines, "floor cleared SoulCatacombRandomBossArea"), 1u) << seed;
+        EXPECT_EQ(Count(lines, "heroine stuck"), 0u) << seed;
+    }
+}
+
+TEST_F(RandomFloorRunTest, OneSeedGivesTheSameEventLogTwiceAndAnotherSeedAnotherFloor) {
+    const std::vector<std::string> first = Play("CrystalCloister", 11);
+    const std::vector<std::string> second = Play("CrystalCloister", 11);
+    ASSERT_EQ(Count(first, "floor cleared CrystalCloisterRandomBossArea"), 1u);
+    for (std::size_t i = 0; i < first.size() || i < second.size(); ++i) {
+        const std::string a = i < first.size() ? first[i] : "(no line)";
+        const std::string b = i < second.size() ? second[i] : "(no line)";
+        ASSERT_EQ(a, b) << "the runs part at event line " << i + 1;
+    }
+    EXPECT_NE(Play("CrystalCloister", 12), first);
+}
+
+TEST_F(RandomFloorRunTest, AFloorTheListsDoNotHaveIsRefused) {
+    for (const char* args : {"--stage NoSuchTower --area Area1", "--stage RuinedSpire --area Area9",
+                             "--stage RuinedSpire --area RandomBossArea", "--stage ArenaStage --area Arena99"}) {
+        const apptest::ProgramRun r = Run(args);
+        EXPECT_EQ(r.code, 1) << args;
+        EXPECT_NE(r.err.find("vornhollow: "), std::string::npos) << args << ": " << r.err;
+        EXPECT_EQ(r.out.find("play started"), std::string::npos) << args;
+    }
+}
+
+}  // namespace
