@@ -9,10 +9,12 @@
 #include "engine/core/Random.h"
 #include "engine/physics/BoxCollider.h"
 #include "game/enemy/NavigationGridManeger.h"
+#include "game/flow/BlackBoard.h"
 #include "game/flow/GameMaster.h"
 #include "game/flow/StageResultManeger.h"
 #include "game/stage/AreaBlockBaseMain.h"
 #include "game/stage/DoorParentChip.h"
+#include "game/stage/RandomDungeonMaker.h"
 #include "game/stage/StageMapCullingManeger.h"
 #include "tests/game/TestSupport.h"
 #include "tests/game/stage/StageFixture.h"
@@ -378,5 +380,59 @@ TEST_P(StageMakeManegerAssetTest, ShippedFloorBuildsWithoutComplaint) {
 }
 INSTANTIATE_TEST_SUITE_P(RuinedSpire, StageMakeManegerAssetTest,
                          ::testing::Values(std::make_pair("Area1", 4), std::make_pair("Area2", 3)));
+
+}  // namespace
+
+namespace {
+
+// A shipped random tower's floor goes through the same placing steps as a
+// hand-made one: its chips, rooms and doors made and filed, the heroine on the
+// generator's start, a door of every room finding its room.
+struct StageMakeManegerRandomTest : StageMakeManegerTest, ::testing::WithParamInterface<const char*> {};
+
+TEST_P(StageMakeManegerRandomTest, ARandomFloorIsBuiltFromTheGenerator) {
+    DropResources();  // the real templates, not the test set
+    engine::GameObject* hubObj = engine.world().Find("GameMaster");
+    auto* hub = hubObj->AddComponent<GameMaster>();
+    auto* board = hubObj->AddComponent<BlackBoard>();
+    auto* maker = builder->gameObject()->AddComponent<RandomDungeonMaker>();
+    engine::GameObject* heroine = engine.world().CreateGameObject("Heroine(Clone)");
+    hub->playerObjectNow = heroine;
+    hub->nowPLayDungeonName = GetParam();
+    builder->StageFloorInitialize(GetParam(), "RandomArea");
+    EXPECT_EQ(
+        RandomDungeonMaker::SettingsProblems({board->randomDungeonPortalChipID, board->randomDungeonTreasureBoxChipID,
+                                              board->randomDungeonTreasureBoxList, board->rondomDungeonEnemyList,
+                                              board->goalRandomDungeonAreaNo, 0, GetParam(), "", ""}),
+        std::vector<std::string>{});
+    for (uint64_t seed : {1u, 2u, 3u}) {
+        for (const auto& room : builder->areaObject) engine::Destroy(room.Get());
+        maker->nextFloorSeed = seed;
+        maker->nextFloorSeedSet = true;
+        maker->RandomDungeonMakeInit();
+        ASSERT_TRUE(maker->floorMade) << maker->failure;
+        builder->areaObject.clear();
+        builder->StageFloorMake(GetParam(), "RandomArea");
+        builder->StageObjectMake(GetParam(), "RandomArea");
+        ExpectNear(heroine->transform()->Position(), maker->MakeDungeonPlayerStartPosGet());
+        EXPECT_EQ(builder->PositionBufferGet(maker->areaEntryPos.x * 6 + 1, maker->areaEntryPos.y * 6 + 1), 'r');
+        EXPECT_EQ(builder->areaObject.size(), static_cast<size_t>(maker->roomNumber));
+        std::map<engine::GameObject*, int> doors;
+        for (const auto& e : culling->stageObjectBuffer)
+            if (auto* chip = e.object ? e.object->GetComponent<DoorParentChip>() : nullptr) {
+                ASSERT_TRUE(chip->areaObject) << e.key;
+                ++doors[chip->areaObject.Get()];
+            }
+        for (const auto& room : builder->areaObject) {
+            EXPECT_GE(doors[room.Get()], 1) << room->name();
+            EXPECT_EQ(room->GetComponent<AreaBlockBaseMain>()->roomSizeXnaviG, 4);
+        }
+        EXPECT_EQ(log.Count("random floor of"), 0u) << "the generated maps read without a warning";
+        EXPECT_EQ(log.Count("StageChipPrefab"), 0u);
+        engine.Step(1.0f / 60);
+    }
+}
+INSTANTIATE_TEST_SUITE_P(RandomTowers, StageMakeManegerRandomTest,
+                         ::testing::Values("SoulCatacomb", "CrystalCloister", "HollowSoulSpire"));
 
 }  // namespace
