@@ -1,6 +1,8 @@
 #include "engine/core/World.h"
 
 #include <algorithm>
+#include <string_view>
+#include <unordered_set>
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -168,21 +170,31 @@ void World::ProcessDestroys(double now) {
         if (HookListsSparse()) CompactHookLists();
         return;
     }
-    std::vector<PendingDestroy> due;
+    std::vector<PendingDestroy> due = std::move(dueScratch_);
+    due.clear();
     auto it = std::stable_partition(destroyQueue_.begin(), destroyQueue_.end(),
                                     [now](const PendingDestroy& p) { return p.at > now + 1e-9; });
     due.assign(std::make_move_iterator(it), std::make_move_iterator(destroyQueue_.end()));
     destroyQueue_.erase(it, destroyQueue_.end());
+    ++destroyBatch_;
     for (const PendingDestroy& p : due) {
         if (!p.target->object) continue;
         if (p.component) DestroyComponentNow(static_cast<Component*>(p.target->object));
         else DestroyNow(static_cast<GameObject*>(p.target->object));
     }
+    --destroyBatch_;
+    SweepDestroyed();
+    due.clear();
+    dueScratch_ = std::move(due);
     if (HookListsSparse()) CompactHookLists();
 }
 
 void World::DestroyImmediate(GameObject* obj) {
-    if (obj && !obj->destroyed_) DestroyNow(obj);
+    if (!obj || obj->destroyed_) return;
+    ++destroyBatch_;
+    DestroyNow(obj);
+    --destroyBatch_;
+    SweepDestroyed();
 }
 
 void World::DestroyComponentNow(Component* c) {
@@ -231,10 +243,10 @@ void World::DestroyNow(GameObject* obj) {
         if (engine_) engine_->routines().StopAll(c);
         Unlist(c);
     }
-    if (!pendingStart_.empty())
-        pendingStart_.erase(std::remove_if(pendingStart_.begin(), pendingStart_.end(),
-                                           [obj](Component* c) { return c->gameObject_ == obj; }),
-                            pendingStart_.end());
+    // Gone for everyone from here: references read null at once, the memory
+    // stays until the sweep.
+    obj->handle_->object = nullptr;
+    for (const auto& c : comps) c->handle_->object = nullptr;
     // Children may have been created during OnDestroy; orphan them at the root.
     for (Transform* ch : obj->transform_->children_) {
         ch->parent_ = nullptr;
@@ -243,19 +255,47 @@ void World::DestroyNow(GameObject* obj) {
     obj->transform_->children_.clear();
     if (Transform* p = obj->transform_->parent_) p->RemoveChild(obj->transform_);
     obj->transform_->parent_ = nullptr;
-    UnindexName(obj, obj->name_);
-    UnindexTag(obj, obj->tag_);
-    persistent_.erase(
-        std::remove_if(persistent_.begin(), persistent_.end(),
-                       [obj](const std::shared_ptr<detail::Handle>& h) { return h->object == obj || !h->object; }),
-        persistent_.end());
-    for (size_t i = objects_.size(); i-- > 0;) {
-        if (objects_[i].get() == obj) {
-            std::unique_ptr<GameObject> doomed = std::move(objects_[i]);
-            objects_.erase(objects_.begin() + static_cast<std::ptrdiff_t>(i));
-            break;
-        }
+    doomed_.push_back(obj);
+}
+
+void World::SweepDestroyed() {
+    if (doomed_.empty() || destroyBatch_ > 0) return;
+    // The name and tag lists of what went, each walked once.
+    std::unordered_set<std::string_view> names, tags;
+    for (GameObject* o : doomed_) {
+        names.insert(o->name_);
+        tags.insert(o->tag_);
     }
+    auto sweep = [](std::unordered_map<std::string, std::vector<GameObject*>>& index,
+                    const std::unordered_set<std::string_view>& keys) {
+        for (std::string_view k : keys) {
+            auto it = index.find(std::string(k));
+            if (it == index.end()) continue;
+            auto& v = it->second;
+            v.erase(std::remove_if(v.begin(), v.end(), [](const GameObject* o) { return o->destroyed_; }), v.end());
+            if (v.empty()) index.erase(it);
+        }
+    };
+    sweep(byName_, names);
+    sweep(byTag_, tags);
+    if (!pendingStart_.empty())
+        pendingStart_.erase(std::remove_if(pendingStart_.begin(), pendingStart_.end(),
+                                           [](const Component* c) { return c->gameObject_->destroyed_; }),
+                            pendingStart_.end());
+    persistent_.erase(std::remove_if(persistent_.begin(), persistent_.end(),
+                                     [](const std::shared_ptr<detail::Handle>& h) { return !h->object; }),
+                      persistent_.end());
+    // Creation order stays for the living; the rest is freed together.
+    std::vector<std::unique_ptr<GameObject>> freed;
+    freed.reserve(doomed_.size());
+    size_t w = 0;
+    for (size_t r = 0; r < objects_.size(); ++r) {
+        if (objects_[r]->destroyed_) freed.push_back(std::move(objects_[r]));
+        else objects_[w++] = std::move(objects_[r]);
+    }
+    objects_.resize(w);
+    doomed_.clear();
+    freed.clear();
 }
 
 bool World::HookListsSparse() const {
@@ -336,6 +376,7 @@ void World::Clear(bool keepPersistent) {
     std::vector<std::unique_ptr<GameObject>> kept;
     for (auto& o : objects_) (o->destroyed_ ? freed : kept).push_back(std::move(o));
     objects_ = std::move(kept);
+    doomed_.clear();  // freed with the rest
     // Kept roots lose links into the freed part of the tree.
     for (auto& o : objects_) {
         Transform* t = o->transform_;

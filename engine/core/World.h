@@ -131,6 +131,9 @@ private:
     void RegisterComponent(Component* c);
     void QueueStart(Component* c);
     void DestroyNow(GameObject* obj);
+    // Frees what DestroyNow took out, once per batch: every list is walked once,
+    // however many objects went.
+    void SweepDestroyed();
     void DestroyComponentNow(Component* c);
     void Unlist(Component* c);
     bool HookListsSparse() const;
@@ -154,6 +157,9 @@ private:
         bool component;
     };
     std::vector<PendingDestroy> destroyQueue_;
+    std::vector<PendingDestroy> dueScratch_;
+    std::vector<GameObject*> doomed_;  // destroyed, not yet freed
+    int destroyBatch_ = 0;
     std::vector<std::shared_ptr<detail::Handle>> persistent_;
     std::unordered_map<std::type_index, std::unique_ptr<detail::ListBase>> lists_;
 };

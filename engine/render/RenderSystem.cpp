@@ -50,14 +50,21 @@ void RenderSystem::Remove(Light* l) { RemoveAll(lights_, l); }
 
 void RenderSystem::Add(Renderer* r) {
     ++renderersVersion_;
-    AddOnce(renderers_, r);
+    if (r && !(r->renderSlot_ < renderers_.size() && renderers_[r->renderSlot_] == r)) {
+        r->renderSlot_ = renderers_.size();
+        renderers_.push_back(r);
+    }
     if (auto* p = dynamic_cast<ParticleSystem*>(r)) AddOnce(particles_, p);
     if (auto* t = dynamic_cast<TrailRenderer*>(r)) AddOnce(trails_, t);
 }
 
 void RenderSystem::Remove(Renderer* r) {
     ++renderersVersion_;
-    RemoveAll(renderers_, r);
+    if (r && r->renderSlot_ < renderers_.size() && renderers_[r->renderSlot_] == r) {
+        renderers_[r->renderSlot_] = nullptr;
+        ++rendererHoles_;
+    }
+    if (r) r->renderSlot_ = SIZE_MAX;
     RemoveAll(particles_, r);
     RemoveAll(trails_, r);
 }
@@ -77,6 +84,17 @@ void RenderSystem::AfterLateUpdate() {
     for (TrailRenderer* t : trails_) t->Advance();
 }
 
+void RenderSystem::CompactRenderers() const {
+    size_t w = 0;
+    for (Renderer* r : renderers_) {
+        if (!r) continue;
+        r->renderSlot_ = w;
+        renderers_[w++] = r;
+    }
+    renderers_.resize(w);
+    rendererHoles_ = 0;
+}
+
 void RenderSystem::Render() {
     if (drawOnRequest_ && !frameRequested_) return;
     DrawNow();
@@ -85,7 +103,7 @@ void RenderSystem::Render() {
 void RenderSystem::DrawNow() {
     frameRequested_ = false;
     device_->BeginFrame(Screen::Width(), Screen::Height());
-    list_.Build(cameras_, renderers_, lights_);
+    list_.Build(cameras_, Renderers(), lights_);
     device_->DrawScene(engine().world(), list_);
     device_->EndFrame();
     drawnAt_ = engine().clock().frameCount;

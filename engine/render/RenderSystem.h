@@ -65,7 +65,10 @@ public:
     void Remove(Renderer* r);
     const std::vector<Camera*>& Cameras() const { return cameras_; }
     const std::vector<Light*>& Lights() const { return lights_; }
-    const std::vector<Renderer*>& Renderers() const { return renderers_; }
+    const std::vector<Renderer*>& Renderers() const {
+        if (rendererHoles_ > 0) CompactRenderers();
+        return renderers_;
+    }
     // Changes whenever a renderer is added or removed, so a device may keep lists made from them.
     uint64_t RenderersVersion() const { return renderersVersion_; }
 
@@ -78,7 +81,11 @@ private:
     std::unique_ptr<RenderDevice> device_;
     std::vector<Camera*> cameras_;
     std::vector<Light*> lights_;
-    std::vector<Renderer*> renderers_;
+    void CompactRenderers() const;
+    // In the order they were enabled; one leaving makes a hole, closed before
+    // anyone reads the list, so that turning off a whole floor stays linear.
+    mutable std::vector<Renderer*> renderers_;
+    mutable size_t rendererHoles_ = 0;
     std::vector<ParticleSystem*> particles_;
     std::vector<TrailRenderer*> trails_;
     std::map<std::string, std::shared_ptr<Texture>> textures_;

@@ -49,6 +49,8 @@ private:
     std::shared_ptr<Material> sharedMaterial_;
     bool instanced_ = false;
     RenderSystem* system_ = nullptr;
+    friend class RenderSystem;
+    size_t renderSlot_ = SIZE_MAX;  // place in the render system's list
 };
 
 }  // namespace engine

@@ -33,6 +33,8 @@ RoutineId RoutineScheduler::Start(Component* owner, Routine routine, const std::
     st->name = name;
     st->clock = clock_;
     st->owner = owner ? owner->Handle() : nullptr;
+    st->ownerKey = owner;
+    if (owner) ++perOwner_[owner];
     Routine::Handle h = routine.Release();
     h.promise().state = st.get();
     st->top = h;
@@ -68,6 +70,7 @@ void RoutineScheduler::StopByPrefix(const Component* owner, const std::string& p
 }
 
 void RoutineScheduler::StopAll(const Component* owner) {
+    if (!perOwner_.contains(owner)) return;
     for (auto& r : routines_)
         if (r->owner && r->owner->object == owner) r->stopped = true;
     // The owner may be about to be freed: its frames must go now unless one is on the stack.
@@ -124,6 +127,10 @@ void RoutineScheduler::Collect() {
     auto it = std::remove_if(routines_.begin(), routines_.end(), [&](const std::unique_ptr<detail::RoutineState>& r) {
         if ((r->finished || r->stopped) && !r->running) {
             doomed.push_back(r->top);
+            if (const Component* o = r->ownerKey) {
+                auto count = perOwner_.find(o);
+                if (count != perOwner_.end() && --count->second == 0) perOwner_.erase(count);
+            }
             return true;
         }
         return false;

@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -24,8 +25,9 @@ struct RoutineState {
     const Clock* clock = nullptr;  // of the scheduler that runs it
     std::string name;              // method name when started by name
     std::shared_ptr<Handle> owner;
-    std::coroutine_handle<> top;     // outermost frame, owned by the scheduler
-    std::coroutine_handle<> resume;  // innermost suspended frame
+    const Component* ownerKey = nullptr;  // the owner as it started it, for the scheduler's count
+    std::coroutine_handle<> top;          // outermost frame, owned by the scheduler
+    std::coroutine_handle<> resume;       // innermost suspended frame
     WaitKind kind = WaitKind::None;
     double until = 0;
     std::function<bool()> predicate;
@@ -147,6 +149,9 @@ private:
     void Collect();
     const Clock* clock_;
     std::vector<std::unique_ptr<detail::RoutineState>> routines_;
+    // Routines held per owner: destroying an object whose components run none
+    // (nearly all of them) costs the scheduler no walk.
+    std::unordered_map<const Component*, uint32_t> perOwner_;
     uint64_t nextId_ = 1;
     int depth_ = 0;
 };
