@@ -190,3 +190,67 @@ TEST(RenderSystemSafetyTest, BadTemplateValuesAreErrors) {
 
 }  // namespace
 }  // namespace engine
+
+namespace engine {
+namespace {
+
+// The headless face: nothing drawn until a capture wants the frame.
+TEST_F(RenderSystemTest, DrawingOnRequestDrawsOnlyTheFramesACaptureAsksFor) {
+    auto* cam = engine.world().CreateGameObject("Main Camera")->AddComponent<Camera>();
+    cam->clearFlags = CameraClearFlags::SolidColor;
+    cam->backgroundColor = {0, 1, 0, 1};
+    Cube("Box", {0, 0, 5});
+    RenderSystem& rs = engine.System<RenderSystem>();
+    rs.SetDrawOnRequest(true);
+    for (int i = 0; i < 5; ++i) engine.Step(1.0f / 60);
+    EXPECT_EQ(Device().frameCount(), 0);
+    EXPECT_TRUE(rs.LastFrame().passes.empty());
+    EXPECT_FALSE(rs.LatestFrameDrawn());
+
+    rs.RequestFrame();
+    engine.Step(1.0f / 60);
+    EXPECT_EQ(Device().frameCount(), 1);
+    EXPECT_EQ(rs.LastFrame().ItemCount(), 1u);
+    EXPECT_TRUE(rs.LatestFrameDrawn());
+    engine.Step(1.0f / 60);  // one request, one frame
+    EXPECT_EQ(Device().frameCount(), 1);
+    EXPECT_FALSE(rs.LatestFrameDrawn());
+
+    // Drawing the world as it stands, at once.
+    cam->backgroundColor = {1, 0, 0, 1};
+    rs.DrawNow();
+    EXPECT_EQ(Device().frameCount(), 2);
+    EXPECT_EQ(Device().clearColor(), (Color{1, 0, 0, 1}));
+
+    rs.SetDrawOnRequest(false);
+    engine.Step(1.0f / 60);
+    EXPECT_EQ(Device().frameCount(), 3);
+}
+
+TEST_F(RenderSystemTest, AMeshRenderersWorldBoxFollowsItsTransformAndMesh) {
+    MeshRenderer* r = Cube("Box", {0, 0, 0});
+    GameObject* parent = engine.world().CreateGameObject("Parent");
+    r->transform()->SetParent(parent->transform());
+    auto expect = [&](Vector3 centre, Vector3 extents, const char* when) {
+        const Bounds b = r->WorldBounds();
+        for (int i = 0; i < 3; ++i) {
+            EXPECT_NEAR(b.center[i], centre[i], 1e-5f) << when;
+            EXPECT_NEAR(b.extents[i], extents[i], 1e-5f) << when;
+        }
+    };
+    expect({0, 0, 0}, {0.5f, 0.5f, 0.5f}, "made");
+    parent->transform()->SetPosition({3, 0, 0});
+    expect({3, 0, 0}, {0.5f, 0.5f, 0.5f}, "parent moved");
+    r->transform()->SetLocalScale({2, 4, 2});
+    expect({3, 0, 0}, {1, 2, 1}, "scaled");
+    auto mesh = Mesh::Create("tall", {{0, 0, 0}, {0, 3, 0}, {1, 0, 0}}, {0, 1, 2});
+    ASSERT_NE(mesh, nullptr);
+    r->mesh = mesh;
+    expect({4, 6, 0}, {1, 6, 0}, "another mesh");
+    mesh->vertices[1] = {0, 1, 0};
+    mesh->MarkChanged();
+    expect({4, 2, 0}, {1, 2, 0}, "mesh edited");
+}
+
+}  // namespace
+}  // namespace engine

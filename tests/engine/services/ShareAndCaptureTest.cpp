@@ -8,6 +8,7 @@
 #include "engine/render/Camera.h"
 #include "engine/services/DataFolder.h"
 #include "engine/services/FolderShare.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/services/FrameCapture.h"
 #include "engine/services/PngWriter.h"
 #include "engine/services/RecordingShare.h"
@@ -147,6 +148,30 @@ TEST_F(ShareAndCaptureTest, CaptureWritesTheFrameAtTheEndOfTheFrame) {
     EXPECT_EQ(static_cast<uint8_t>(d.raw[1]), 255);
     EXPECT_EQ(static_cast<uint8_t>(d.raw[2]), 128);
     EXPECT_EQ(static_cast<uint8_t>(d.raw[3]), 0);
+    Screen::Reset(1280, 720);
+}
+
+// Drawing on request (the headless face): a capture still gets its frame, asked
+// for during it or after it ended.
+TEST_F(ShareAndCaptureTest, ACaptureDrawsItsFrameWhenFramesAreDrawnOnRequest) {
+    Screen::Reset(4, 2);
+    auto* cam = engine.world().CreateGameObject("Camera")->AddComponent<Camera>();
+    cam->clearFlags = CameraClearFlags::SolidColor;
+    cam->backgroundColor = {0, 0, 1, 1};
+    engine.System<RenderSystem>().SetDrawOnRequest(true);
+    engine.Step(1.0f / 60);
+    ScreenCapture::Get().CaptureScreenshot("during.png");
+    engine.Step(1.0f / 60);
+    cam->backgroundColor = {1, 0, 0, 1};
+    engine.Step(1.0f / 60);  // not drawn
+    ASSERT_TRUE(ScreenCapture::Get().CaptureNow((dir / "after.png").string()));
+    const DecodedPng during = Decode(ReadAll(dir / "during.png"));
+    const DecodedPng after = Decode(ReadAll(dir / "after.png"));
+    ASSERT_EQ(during.raw.size(), 2u * (4u * 3u + 1u));
+    ASSERT_EQ(after.raw.size(), during.raw.size());
+    EXPECT_EQ(static_cast<uint8_t>(during.raw[3]), 255);  // blue
+    EXPECT_EQ(static_cast<uint8_t>(after.raw[1]), 255);   // red
+    EXPECT_EQ(static_cast<uint8_t>(after.raw[3]), 0);
     Screen::Reset(1280, 720);
 }
 

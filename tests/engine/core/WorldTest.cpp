@@ -1,0 +1,143 @@
+// The world's frame passes and its destroy batches: hooks reach exactly the
+// components that override them, in start order, and a frame that destroys
+// thousands of objects leaves the indexes, references and lists as one destroy would.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+
+using namespace engine;
+
+namespace {
+
+std::vector<std::string> g_calls;
+
+struct Updates : Component {
+    std::string label;
+    void Update() override { g_calls.push_back(label + ":U"); }
+};
+struct Quiet : Component {};
+// Overrides by way of an intermediate base, and calls the base on purpose.
+struct FixedBase : Component {
+    std::string label;
+    void FixedUpdate() override { g_calls.push_back(label + ":F"); }
+};
+struct FixedAndLate : FixedBase {
+    void FixedUpdate() override { FixedBase::FixedUpdate(); }
+    void LateUpdate() override {
+        Component::LateUpdate();  // the engine's own empty hook, called on purpose
+        g_calls.push_back(label + ":L");
+    }
+};
+
+struct WorldTest : ::testing::Test {
+    Engine engine;
+    World& world() { return engine.world(); }
+    void SetUp() override { g_calls.clear(); }
+    // One frame of one fixed step.
+    void Frame() { engine.Step(0.02f); }
+};
+
+TEST_F(WorldTest, EachHookReachesTheComponentsThatOverrideItInStartOrder) {
+    EXPECT_EQ(Component::FrameHooksOf<Quiet>(), 0);
+    EXPECT_EQ(Component::FrameHooksOf<Updates>(), 1u << detail::kUpdateHook);
+    EXPECT_EQ(Component::FrameHooksOf<FixedAndLate>(),
+              (1u << detail::kFixedUpdateHook) | (1u << detail::kLateUpdateHook));
+
+    world().CreateGameObject("a")->AddComponent<Updates>()->label = "a";
+    world().CreateGameObject("q")->AddComponent<Quiet>();
+    world().CreateGameObject("b")->AddComponent<FixedAndLate>()->label = "b";
+    GameObject* c = world().CreateGameObject("c");
+    c->AddComponent<Updates>()->label = "c";
+    c->AddComponent<FixedAndLate>()->label = "c";
+    Frame();  // started this frame: they run from the next
+    g_calls.clear();
+    Frame();
+    EXPECT_EQ(g_calls, (std::vector<std::string>{"b:F", "c:F", "a:U", "c:U", "b:L", "c:L"}));
+
+    // Disabled and destroyed components drop out; the rest keep their order.
+    c->GetComponent<Updates>()->SetEnabled(false);
+    Destroy(world().Find("b"));
+    Frame();
+    g_calls.clear();
+    Frame();
+    EXPECT_EQ(g_calls, (std::vector<std::string>{"c:F", "a:U", "c:L"}));
+}
+
+struct Watcher : Component {
+    std::vector<Ref<GameObject>>* earlier = nullptr;
+    std::vector<std::string>* seen = nullptr;
+    void OnDestroy() override {
+        // Everything destroyed before this one in the batch already reads as gone.
+        size_t alive = 0;
+        for (const Ref<GameObject>& r : *earlier) alive += r ? 1 : 0;
+        seen->push_back(std::to_string(alive) + (engine::Find("Doomed") ? " found" : " none"));
+    }
+};
+
+TEST_F(WorldTest, ThousandsDestroyedInOneFrameLeaveNothingBehind) {
+    constexpr int kCount = 3000;
+    std::vector<Ref<GameObject>> refs;
+    std::vector<std::string> seen;
+    GameObject* keeper = world().CreateGameObject("Keeper");
+    keeper->SetTag("Enemy");
+    for (int i = 0; i < kCount; ++i) {
+        GameObject* o = world().CreateGameObject(i + 1 == kCount ? "Last" : "Doomed");
+        o->SetTag("Enemy");
+        o->AddComponent<Updates>()->label = "d";
+        world().CreateGameObject("Doomed", o->transform());  // a child goes with its parent
+        refs.push_back(o);
+    }
+    auto* last = refs.back()->AddComponent<Watcher>();
+    std::vector<Ref<GameObject>> earlier(refs.begin(), refs.end() - 1);
+    last->earlier = &earlier;
+    last->seen = &seen;
+    Frame();
+    const size_t before = world().ObjectCount();
+    for (const Ref<GameObject>& r : refs) Destroy(r.Get());
+    Frame();
+
+    EXPECT_EQ(seen, (std::vector<std::string>{"0 none"}));
+    for (const Ref<GameObject>& r : refs) EXPECT_FALSE(r);
+    EXPECT_EQ(world().ObjectCount(), before - 2 * kCount);
+    EXPECT_EQ(world().Find("Doomed"), nullptr);
+    EXPECT_EQ(world().Find("Last"), nullptr);
+    EXPECT_EQ(world().FindGameObjectsWithTag("Enemy"), (std::vector<GameObject*>{keeper}));
+    EXPECT_EQ(world().Objects().front().get(), keeper);
+    g_calls.clear();
+    Frame();
+    EXPECT_TRUE(g_calls.empty());
+    // The world goes on as before: new objects are found, updated and destroyed.
+    world().CreateGameObject("Doomed")->AddComponent<Updates>()->label = "n";
+    Frame();
+    EXPECT_NE(world().Find("Doomed"), nullptr);
+    Frame();
+    EXPECT_EQ(g_calls.back(), "n:U");
+}
+
+// Tears down another object at once from its own OnDestroy.
+struct TakesAlong : Component {
+    Ref<GameObject> other;
+    void OnDestroy() override {
+        if (other) world().DestroyImmediate(other.Get());
+    }
+};
+
+TEST_F(WorldTest, DestroyImmediateInsideADestroyWaitsForTheBatchToFree) {
+    GameObject* a = world().CreateGameObject("a");
+    GameObject* b = world().CreateGameObject("b");
+    GameObject* c = world().CreateGameObject("c");
+    a->AddComponent<TakesAlong>()->other = b;
+    b->AddComponent<TakesAlong>()->other = c;
+    Ref<GameObject> rb = b, rc = c;
+    world().DestroyImmediate(a);
+    EXPECT_FALSE(rb);
+    EXPECT_FALSE(rc);
+    EXPECT_EQ(world().ObjectCount(), 0u);
+}
+
+}  // namespace
