@@ -10,7 +10,7 @@ build="${1:-$here/../build}"
 repeats="${2:-5}"
 
 if [ ! -x "$build/vornhollow" ] || [ ! -d "$build/bench" ]; then
-  echo "bench/run.sh: no benchmark build in $build (configure with -DVORN_BUILD_BENCH=ON and build it)" >&2
+  echo "bench/run.sh: no benchmark build in $build (configure with -DVORN_BUILD_TESTS=ON and build it)" >&2
   exit 2
 fi
 

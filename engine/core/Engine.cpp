@@ -7,7 +7,11 @@
 
 namespace engine {
 
-Engine::Engine() : previous_(current_), routines_(&clock_), world_(std::make_unique<World>(this)) { current_ = this; }
+Engine::Engine() : previous_(current_), routines_(&clock_), world_(std::make_unique<World>(this)) {
+    // The stream goes on from where the program's stands (a seed given before the engine counts).
+    random_.generator = Random::ProgramSource().generator;
+    current_ = this;
+}
 
 Engine::~Engine() {
     // Objects go first: their OnDestroy may still talk to engine systems.

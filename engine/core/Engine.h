@@ -6,6 +6,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/core/Random.h"
 #include "engine/core/Scene.h"
 #include "engine/core/World.h"
 #include "engine/time/Routine.h"
@@ -63,6 +64,8 @@ public:
     Clock& clock() { return clock_; }
     RoutineScheduler& routines() { return routines_; }
     SceneManager& scenes() { return scenes_; }
+    // This engine's random stream (what the static Random calls draw from while it runs).
+    RandomSource& random() { return random_; }
 
     template <typename T>
     T& System() {
@@ -112,6 +115,7 @@ private:
     RoutineScheduler routines_;
     std::unique_ptr<World> world_;
     SceneManager scenes_;
+    RandomSource random_;
     std::unordered_map<std::type_index, std::unique_ptr<EngineSystem>> systems_;
     std::vector<EngineSystem*> ordered_;
     int phaseDepth_ = 0;

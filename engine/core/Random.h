@@ -4,8 +4,14 @@
 
 namespace engine {
 
+class Pcg32;
+struct RandomSource;
+
 // The one random source of the game: PCG32 with our own range mapping, so a seed
 // gives the same numbers on every standard library. Tests can queue exact results.
+// Each engine draws from its own stream (RandomSource), which starts where the
+// program's stream stands when the engine is made: seeding before the engine
+// starts seeds it, and nothing one engine (one test) draws or queues reaches the next.
 class Random {
 public:
     static void Seed(uint64_t seed);
@@ -22,9 +28,11 @@ public:
     static void ScriptFloats(std::initializer_list<float> values);
     static void ClearScript();
 
+    // The program's stream: drawn from while no engine runs, copied into each new engine.
+    static RandomSource& ProgramSource();
+
 private:
-    static std::deque<int>& scriptedInts();
-    static std::deque<float>& scriptedFloats();
+    static RandomSource& Source();
 };
 
 // The generator itself, usable on its own where a local stream is wanted.
@@ -60,6 +68,13 @@ public:
 private:
     uint64_t state_ = 0;
     uint64_t inc_ = 0;
+};
+
+// One stream and its queued results.
+struct RandomSource {
+    Pcg32 generator;
+    std::deque<int> scriptedInts;
+    std::deque<float> scriptedFloats;
 };
 
 }  // namespace engine

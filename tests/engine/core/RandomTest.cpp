@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/core/Engine.h"
 #include "engine/core/Random.h"
 
 using namespace engine;
@@ -52,4 +53,28 @@ TEST(RandomTest, LocalStreamRangeMapsAsTheSharedSource) {
     for (int i = 0; i < 200; ++i) EXPECT_EQ(local.Range(-4, 13), Random::Range(-4, 13));
     EXPECT_EQ(local.Range(3, 3), 3);
     EXPECT_EQ(local.Range(3, 1), 3);
+}
+
+TEST(RandomTest, EachEngineDrawsFromItsOwnStreamStartingWhereTheProgramsStands) {
+    Random::Seed(99);
+    std::vector<int> program;
+    {
+        Pcg32 expect(99);
+        for (int i = 0; i < 5; ++i) program.push_back(static_cast<int>(expect.Next() % 1000));
+    }
+    std::vector<int> first, second;
+    {
+        Engine e;  // seeded before it was made: it carries the seed
+        for (int i = 0; i < 5; ++i) first.push_back(static_cast<int>(Random::NextU32() % 1000));
+        Random::ScriptInts({7});  // queued in this engine only
+    }
+    {
+        Engine e;  // the first engine's draws and queue stayed with it
+        for (int i = 0; i < 5; ++i) second.push_back(static_cast<int>(Random::NextU32() % 1000));
+        EXPECT_NE(Random::Range(0, 1000000), 7);
+    }
+    EXPECT_EQ(first, program);
+    EXPECT_EQ(second, program);
+    // With no engine running, the program's own stream goes on.
+    EXPECT_EQ(static_cast<int>(Random::NextU32() % 1000), program[0]);
 }
