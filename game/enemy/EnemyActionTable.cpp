@@ -9,6 +9,9 @@
 #include "engine/resources/TextReader.h"
 #include "engine/resources/TextUtil.h"
 #include "game/enemy/EnemyMainAi.h"
+#include "game/enemy/EnemyRangeAttackCommand.h"
+#include "game/enemy/EnemySummonCommand.h"
+#include "game/fx/EffectManeger.h"
 
 namespace {
 using Shape = EnemyActionTable::ArgShape;
@@ -35,8 +38,8 @@ constexpr std::array<EnemyActionTable::Command, 29> kVocabulary = {{
     {"EnemyAttackRightInit", Shape::Time},
     {"EnemyAttackLeftInit", Shape::Time},
     {"EnemyRangeAttackInit", Shape::RangeAttack},
-    {"EnemySummonersCircle", Shape::Text},
-    {"GroundEffectSet", Shape::Text},
+    {"EnemySummonersCircle", Shape::Summon},
+    {"GroundEffectSet", Shape::EffectName},
     {"RandomActionChoice", Shape::Choice},
     {"EnemyActionContinue", Shape::None},
     {"EnemyReactionTrue", Shape::None},
@@ -45,9 +48,6 @@ constexpr std::array<EnemyActionTable::Command, 29> kVocabulary = {{
     {"enemyWalkToPlayer", Shape::None},
     {"enemyRunToPlayer", Shape::None},
 }};
-
-constexpr std::array<std::string_view, 4> kRangeKinds = {"FanType", "FanOffsetType", "FixInjectionType",
-                                                         "FixLaserType"};
 
 std::optional<std::string> Numbers(std::string_view argument, std::size_t count, const char* form) {
     const std::vector<std::string_view> parts = engine::TextUtil::Split(argument, '/');
@@ -75,6 +75,16 @@ std::optional<EnemyActionTable::Command> EnemyActionTable::FindCommand(std::stri
     return std::nullopt;  // a number argument cannot come from a table
 }
 
+bool EnemyActionTable::IsPoolEffect(std::string_view name) {
+    if (name.empty()) return false;
+    for (const char* path : EffectManeger::kEffectTemplates) {
+        const std::string_view p(path);
+        const std::size_t slash = p.find_last_of('/');
+        if (p.substr(slash == std::string_view::npos ? 0 : slash + 1) == name) return true;
+    }
+    return false;
+}
+
 std::optional<std::string> EnemyActionTable::ArgumentProblem(const Command& command, std::string_view argument) {
     switch (command.shape) {
         case Shape::None: return std::nullopt;
@@ -86,27 +96,19 @@ std::optional<std::string> EnemyActionTable::ArgumentProblem(const Command& comm
             if (argument.empty()) return std::string("the command needs an argument");
             return std::nullopt;
         case Shape::RangeAttack: {
-            const std::vector<std::string_view> p = engine::TextUtil::Split(argument, '/');
-            if (p.size() != 7)
-                return engine::Log::Concat("the range attack \"", engine::TextUtil::Escape(argument),
-                                           "\" should be t/kind/animator bool/slot/count/spread/tilt");
-            bool kindOk = false;
-            for (std::string_view k : kRangeKinds) kindOk = kindOk || p[1] == k;
-            if (!kindOk) return engine::Log::Concat("\"", engine::TextUtil::Escape(p[1]), "\" is no range attack kind");
-            if (p[2].empty()) return std::string("the range attack names no animator bool");
-            const auto slot = engine::TextUtil::ParseInt32(p[3]);
-            if (!slot || *slot < 0 || *slot > 4)
-                return engine::Log::Concat("range attack slot \"", engine::TextUtil::Escape(p[3]), "\" is not 0 to 4");
-            const auto count = engine::TextUtil::ParseInt32(p[4]);
-            if (!count || *count < 0)
-                return engine::Log::Concat("range attack count \"", engine::TextUtil::Escape(p[4]),
-                                           "\" is no whole number of 0 or more");
-            for (int i : {0, 5, 6})
-                if (!engine::TextUtil::ParseFloat(p[i]))
-                    return engine::Log::Concat("\"", engine::TextUtil::Escape(p[i]),
-                                               "\" in the range attack is no number");
+            std::string why;
+            if (!EnemyRangeAttackCommand::Parse(argument, &why)) return why;
             return std::nullopt;
         }
+        case Shape::Summon: {
+            std::string why;
+            if (!EnemySummonCommand::Parse(argument, &why)) return why;
+            return std::nullopt;
+        }
+        case Shape::EffectName:
+            if (!IsPoolEffect(argument))
+                return engine::Log::Concat("\"", engine::TextUtil::Escape(argument), "\" is no effect of the pool");
+            return std::nullopt;
         case Shape::Choice: {
             const std::vector<std::string_view> p = engine::TextUtil::Split(argument, '#');
             if (p.size() != 4)

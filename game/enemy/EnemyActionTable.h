@@ -37,7 +37,9 @@ public:
         TimePair,       // t/s, t/d or t/k
         TimeKeepRound,  // t/k/s/a
         RangeAttack,    // t/kind/animator bool/slot 0-4/count/spread/tilt
-        Text,           // any non-empty text (an effect name, a summon command)
+        Summon,         // CircleLine/x/y/z/radius/count/enemy index/route
+        EffectName,     // a name of the effect pool
+        Text,           // any non-empty text
         Choice,         // m1#a1#m2#a2, each m a command with its argument a
     };
     struct Command {
@@ -53,6 +55,8 @@ public:
     // The command of that name: the designed vocabulary, or a method an enemy
     // controller registered (with the shape its argument kind gives).
     static std::optional<Command> FindCommand(std::string_view name);
+    // Whether `name` is one of the effect pool's names.
+    static bool IsPoolEffect(std::string_view name);
     // Why `argument` does not fit `command`, or nothing when it does.
     static std::optional<std::string> ArgumentProblem(const Command& command, std::string_view argument);
 

@@ -1,9 +1,12 @@
 #pragma once
 // The 59 enemy kinds: each kind's action table read with the game's own reader
 // (every row's command known, its argument of the right shape), the kind's
-// template (an enemy body the controller can drive) and its animator
-// controller (the states and parameters the controller and the tables use,
-// clip events that name enemy methods).
+// template (an enemy body the controller can drive, its weapons, range slots,
+// stress layer and after-death action, built the way a spawn builds it) and
+// its animator controller (the states and parameters the controller and the
+// tables use, clip events that name enemy methods); the projectiles and
+// spawners the enemies fire, the boss marker and its sprites, and the older
+// controllers' templates.
 #include <map>
 #include <nlohmann/json.hpp>
 #include <set>
@@ -11,10 +14,14 @@
 #include <vector>
 
 #include "engine/anim/AnimatorController.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/resources/Template.h"
 #include "engine/resources/TextUtil.h"
 #include "game/enemy/EnemyActionTable.h"
+#include "game/enemy/EnemyRangeAttackCommand.h"
+#include "game/enemy/EnemyTemplateCheck.h"
 #include "game/flow/GameMaster.h"
 #include "tools/datacheck/DataCheck.h"
 
@@ -52,9 +59,11 @@ inline int EnteredActionType(std::string_view command) {
     return it == types.end() ? -1 : it->second;
 }
 
-// What one table asks of its kind's animator: the range attacks' bools.
+// What one table asks of its kind's animator (the range attacks' bools) and
+// of its template (the range slots it fires from).
 struct TableNeeds {
     std::set<std::string> bools;
+    EnemyTemplateCheck::TableUse use;
 };
 
 inline void Needs(std::string_view command, std::string_view argument, std::set<int>& entered, TableNeeds& needs) {
@@ -67,10 +76,12 @@ inline void Needs(std::string_view command, std::string_view argument, std::set<
         return;
     }
     if (const int t = EnteredActionType(command); t >= 0) entered.insert(t);
-    if (command == "EnemyRangeAttackInit") {
-        const std::vector<std::string_view> p = engine::TextUtil::Split(argument, '/');
-        if (p.size() > 2) needs.bools.emplace(p[2]);
-    }
+    if (command == "EnemyRangeAttackInit")
+        if (const auto c = EnemyRangeAttackCommand::Parse(argument)) {
+            needs.bools.insert(c->animatorBool);
+            needs.use.rangeSlots.insert(c->slot);
+        }
+    if (command == "EnemySummonersCircle") needs.use.summons = true;
 }
 
 inline TableNeeds CheckActionTable(Report& report, const std::string& path) {
@@ -122,6 +133,40 @@ inline bool IsEnemyClipEvent(const std::string& function, const std::set<std::st
         if (const engine::ComponentType* t = engine::TypeRegistry::Get().Find(type))
             if (t->methods.count(function)) return true;
     return false;
+}
+
+inline void Put(Report& report, const std::vector<EnemyTemplateCheck::Problem>& problems) {
+    for (const EnemyTemplateCheck::Problem& p : problems) {
+        const std::string file =
+            engine::Resources::Get().FindFile(p.resource, Kind::Template).value_or(p.resource).string();
+        const std::string where = p.line ? Log::Concat(file, ":", p.line) : file;
+        if (p.error) report.FileError(where, p.message);
+        else report.FileWarning(where, p.message);
+    }
+}
+
+// Builds the template as a spawn does: every field value a component refuses is a fault.
+inline bool Builds(Report& report, const std::string& path) {
+    const std::shared_ptr<const engine::Template> t = engine::Template::Load(path);
+    if (!t) return false;
+    std::vector<std::string> errors;
+    engine::GameObject* o = t->Instantiate(engine::Engine::Current().world(), nullptr, &errors);
+    if (o) engine::Engine::Current().world().DestroyImmediate(o);
+    for (const std::string& e : errors) report.FileError(path, e);
+    return errors.empty();
+}
+
+inline void CheckShot(Report& report, const std::string& path, std::set<std::string>& seen) {
+    if (path.empty() || !seen.insert(path).second) return;
+    if (!Exists(path, Kind::Template)) return;  // reported with the enemy that names it
+    const auto t = engine::Template::Load(path);
+    const auto text = engine::Resources::Get().LoadText(path, Kind::Template);
+    if (!t || !text) {
+        report.FileError(path, "the template does not load");
+        return;
+    }
+    Put(report, EnemyTemplateCheck::Projectile(*t, *text));
+    Builds(report, path);
 }
 
 inline void CheckController(Report& report, const std::string& templatePath, const std::string& path,
@@ -195,9 +240,59 @@ inline void CheckTemplate(Report& report, const std::string& kind, const TableNe
         if (controllerPath.empty()) report.FileError(path, "the Animator names no controller");
         else CheckController(report, path, controllerPath, needs, types);
     }
+    const std::shared_ptr<const engine::AnimatorController> controller =
+        controllerPath.empty() || !Exists(controllerPath, Kind::AnimController)
+            ? nullptr
+            : engine::AnimatorController::Load(controllerPath);
+    const auto text = engine::Resources::Get().LoadText(path, Kind::Template);
+    const std::vector<EnemyTemplateCheck::Problem> combat =
+        EnemyTemplateCheck::Enemy(*t, text ? *text : std::string(), controller.get(), needs.use);
+    Put(report, combat);
+    // The static check names lines; building catches what it does not read.
+    if (combat.empty()) Builds(report, path);
+}
+
+// Every template an enemy fires from its range slots or after its death.
+inline void CheckShots(Report& report, const std::vector<std::string>& kinds) {
+    std::set<std::string> seen;
+    for (const std::string& kind : kinds) {
+        const auto t = engine::Template::Load("Prefab/" + kind);
+        if (!t || !t->Json().contains("components")) continue;
+        for (const nlohmann::json& c : t->Json()["components"]) {
+            if (!c.is_object()) continue;
+            for (const char* field : {"rangeWeaponPrefab", "rangeWeaponEffectPrefab"})
+                if (c.contains(field) && c[field].is_array())
+                    for (const nlohmann::json& p : c[field])
+                        if (p.is_string() && c.value("type", std::string()) == "EnemyMainAi" &&
+                            std::string(field) == "rangeWeaponPrefab")
+                            CheckShot(report, p.get<std::string>(), seen);
+        }
+    }
+    // Everything in the enemies' weapon folder is content too.
+    for (const std::string& path : engine::Resources::Get().List(Kind::Template)) {
+        const std::string key = engine::Resources::Key(path).value_or("");
+        if (key.rfind("prefab/enemyweapon/", 0) != 0) continue;
+        const auto t = engine::Template::Load(path);
+        if (!t) {
+            report.FileError(path, "the template does not load");
+            continue;
+        }
+        const nlohmann::json& j = t->Json();
+        bool shot = false;
+        if (j.contains("components") && j["components"].is_array())
+            for (const nlohmann::json& c : j["components"]) {
+                const std::string type = c.is_object() ? c.value("type", std::string()) : "";
+                shot = shot || type == "EnemyRangeWeaponMain" || type == "EnemyRangeWeaponAmmoSpown" ||
+                       type == "rengeAmmoFallMain";
+            }
+        if (shot) CheckShot(report, path, seen);
+        else if (seen.insert(path).second) Builds(report, path);
+    }
 }
 
 inline void CheckEnemyData(Report& report) {
+    // Templates are built as a spawn builds them, which needs an engine of its own here.
+    engine::Engine engine;
     const std::vector<std::string> tables = GameMaster::EnemyAiTextDataMake();
     std::vector<std::string> kinds(tables.size());
     for (const auto& [name, ai] : GameMaster::EnemyNameToEnemyAiNumberMake())
@@ -206,6 +301,8 @@ inline void CheckEnemyData(Report& report) {
         const TableNeeds needs = CheckActionTable(report, "text/" + tables[ai]);
         if (!kinds[ai].empty()) CheckTemplate(report, kinds[ai], needs);
     }
+    CheckShots(report, kinds);
+    Put(report, EnemyTemplateCheck::Marker());
 }
 
 }  // namespace enemydata
