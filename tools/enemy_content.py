@@ -1010,6 +1010,95 @@ def write(path, text):
         f.write(text)
 
 
+# --- The older controllers ----------------------------------------------------------------
+def old_parts():
+    f = FAMILIES["skeleton"]
+    colours = dict(SHARED_COLOURS)
+    colours.update(f["colours"])
+    children = []
+    for part, mesh, position, size, colour, rotation in f["parts"]:
+        child = {"name": part, "transform": {"position": list(position), "scale": list(size)},
+                 "components": [{"type": "MeshRenderer", "mesh": mesh, "color": colours[colour]}]}
+        if rotation:
+            child["transform"]["rotation"] = list(rotation)
+        children.append(child)
+    children.append({"name": "blackOutStars", "active": False, "transform": {"position": [0, 2.0, 0]}, "children": [
+        {"name": "Star", "transform": {"scale": [0.14, 0.14, 0.14]},
+         "components": [{"type": "MeshRenderer", "mesh": "sphere", "color": "#FFE14DFF"}]}]})
+    return children
+
+
+def old_body(extra, animator):
+    return [{"type": "CapsuleCollider", "radius": 0.3, "height": 1.7, "center": [0, 0.85, 0]},
+            {"type": "BoxCollider", "isTrigger": True, "size": [0.6, 1.7, 0.6], "center": [0, 0.85, 0]},
+            {"type": "Rigidbody", "mass": 1.0, "useGravity": True,
+             "constraints": 116},
+            {"type": "Animator", "controller": animator}] + extra
+
+
+def enemy_main_template():
+    """A swordsman of the older controller: the skeleton's table, its own values."""
+    children = old_parts()
+    for name, trigger, x in [("WeaponRight", "EnemyWeaponRight", 0.3), ("WeaponLeft", "EnemyWeaponLeft", -0.3)]:
+        children.append({"name": name, "transform": {"position": [x, 0.9, 0]}, "components": [
+            {"type": "CapsuleCollider", "isTrigger": True, "enabled": False, "radius": 0.3, "height": 2.4,
+             "direction": 2, "center": [0, 0, 1.2]}, {"type": trigger}]})
+    main = {"type": "EnemyMain", "enemyNumber": 0, "speed": 1.2, "turnSpeed": 2, "speedRun": 3, "turnSpeedRun": 3,
+            "enemyMaxHp": 120, "rangeAttack": 2.2, "rangeMinDistance": 1.8, "rangeAngle": 60,
+            "attackSE1RightName": "sword-gesture3", "attackSE2LeftName": "sword-gesture3",
+            "damageSEName": "fracture1short", "enemyWeaponRightObjCnt": 1, "enemyWeaponRightObjBuffer": ["WeaponRight"],
+            "enemyWeaponLeftObjCnt": 1, "enemyWeaponLeftObjBuffer": ["WeaponLeft"],
+            "testRangeMagic": WEAPON + "DarkBolt"}
+    return {"name": "EnemyMainSkeleton", "tag": "Enemy",
+            "components": old_body([main, {"type": "EnemyDamegeControll"}], "Anim/Enemy/skeleton"),
+            "children": children}
+
+
+def skeleton_skin_template():
+    children = old_parts()
+    children.append({"name": "SwordHit", "transform": {"position": [0.3, 0.9, 0.8]}, "components": [
+        {"type": "BoxCollider", "isTrigger": True, "enabled": False, "size": [0.4, 0.4, 1.6]},
+        {"type": "SkeletonSword"}]})
+    return {"name": "SkeletonSkin", "tag": "Enemy",
+            "components": old_body([{"type": "SkeletonSkin", "skeletonSwordObj": "SwordHit"},
+                                    {"type": "SkeletonDamegeControll"}], "Anim/Enemy/skeletonSkin"),
+            "children": children}
+
+
+def skeleton_skin_controller():
+    states = [
+        {"name": "Idle", "length": 1.0, "loop": True},
+        {"name": "Walk", "length": 1.0, "loop": True},
+        {"name": "Attack", "length": 1.0, "events": [
+            {"time": 0.35, "function": "SkeletonSwordColliderOn", "int": 0},
+            {"time": 0.6, "function": "SkeletonSwordColliderOff"},
+            {"time": 0.95, "function": "SkeletonAttackOff"}]},
+        {"name": "Damage", "length": 0.5},
+        {"name": "KnockBack", "length": 1.0, "loop": True},
+        {"name": "BlackOut", "length": 1.0, "loop": True},
+        {"name": "Death", "length": 1.5},
+    ]
+    any_state = lambda dst, p: {"from": "Any State", "to": dst, "conditions": [{"parameter": p, "mode": "If"}],
+                                "duration": 0.05, "canTransitionToSelf": False}
+    transitions = [
+        any_state("Death", "DeathTrigger"), any_state("KnockBack", "KnockBackF"), any_state("Damage", "DamegeF"),
+        any_state("BlackOut", "BlackOutF"),
+        {"from": "Idle", "to": "Walk", "conditions": [{"parameter": "WalkF", "mode": "If"}], "duration": 0.1},
+        {"from": "Walk", "to": "Idle", "conditions": [{"parameter": "WalkF", "mode": "IfNot"}], "duration": 0.1},
+        {"from": "Idle", "to": "Attack", "conditions": [{"parameter": "AttackF", "mode": "If"}], "duration": 0.05},
+        {"from": "Walk", "to": "Attack", "conditions": [{"parameter": "AttackF", "mode": "If"}], "duration": 0.05},
+        {"from": "KnockBack", "to": "Idle", "conditions": [{"parameter": "KnockBackEnd", "mode": "If"}],
+         "duration": 0.1},
+        {"from": "BlackOut", "to": "Idle", "conditions": [{"parameter": "BlackOutF", "mode": "IfNot"}],
+         "duration": 0.1},
+        {"from": "Attack", "to": "Idle", "hasExitTime": True, "exitTime": 1.0, "duration": 0.1},
+        {"from": "Damage", "to": "Idle", "hasExitTime": True, "exitTime": 1.0, "duration": 0.1},
+    ]
+    parameters = [{"name": b, "type": "bool", "default": False} for b in ["WalkF", "AttackF", "BlackOutF"]]
+    parameters += [{"name": t, "type": "trigger"} for t in ["DamegeF", "KnockBackF", "KnockBackEnd", "DeathTrigger"]]
+    return {"parameters": parameters, "defaultState": "Idle", "states": states, "transitions": transitions}
+
+
 def write_bytes(path, data):
     path = os.path.join(ROOT, path)
     os.makedirs(os.path.dirname(path), exist_ok=True)
@@ -1034,6 +1123,9 @@ def main():
     for name, t in effect_templates().items():
         write_json("assets/%s%s.json" % (WEAPON, name), t)
     write_json("assets/Prefab/BossEnemyAtkMarker.json", marker_template())
+    write_json("assets/Prefab/EnemyOld/EnemyMainSkeleton.json", enemy_main_template())
+    write_json("assets/Prefab/EnemyOld/SkeletonSkin.json", skeleton_skin_template())
+    write_json("assets/Anim/Enemy/skeletonSkin.anim.json", skeleton_skin_controller())
     if "--no-sprites" not in os.sys.argv:
         for i, sprite in enumerate(MARKER_SPRITES):
             write_bytes("assets/Sprite/%s.png" % sprite, marker_png(i + 1))

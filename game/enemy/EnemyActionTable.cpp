@@ -3,6 +3,7 @@
 #include <array>
 #include <cmath>
 
+#include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Message.h"
 #include "engine/core/TypeRegistry.h"
@@ -73,6 +74,26 @@ std::optional<EnemyActionTable::Command> EnemyActionTable::FindCommand(std::stri
     if (it->second.arg == engine::ArgKind::None) return Command{it->first.c_str(), Shape::None};
     if (it->second.arg == engine::ArgKind::String) return Command{it->first.c_str(), Shape::Text};
     return std::nullopt;  // a number argument cannot come from a table
+}
+
+bool EnemyActionTable::Send(engine::GameObject& obj, const std::string& command, const std::string& argument) {
+    bool found = false;
+    bool any = false;
+    const auto& components = obj.components();
+    // By index: a command may add components to the object.
+    for (std::size_t i = 0; i < components.size(); ++i) {
+        engine::Component& c = *components[i];
+        const engine::MethodEntry* m = engine::TypeRegistry::Get().FindMethod(c, command);
+        if (!m) continue;
+        found = true;
+        if (m->arg == engine::ArgKind::None) any = engine::CallMethod(c, command, {}) || any;
+        else any = engine::CallMethod(c, command, argument) || any;  // a number argument is refused and logged
+    }
+    if (!found)
+        engine::Log::Once(engine::LogLevel::Warning, "EnemyCommand:none:" + command,
+                          engine::Log::Concat("enemy: no command \"", engine::TextUtil::Escape(command), "\" on \"",
+                                              obj.name(), "\""));
+    return any;
 }
 
 bool EnemyActionTable::IsPoolEffect(std::string_view name) {

@@ -17,8 +17,9 @@
 #include <vector>
 
 namespace engine {
+class GameObject;
 class TextReader;
-}
+}  // namespace engine
 
 class EnemyActionTable {
 public:
@@ -64,6 +65,10 @@ public:
     // Returns false when the table is too short to read or any row was refused.
     static bool Parse(const engine::TextReader& reader, std::vector<std::string>& cells,
                       std::vector<Problem>& problems);
+    // Sends a table command by name to every component of `obj` that has it,
+    // with the argument when the method takes one. False when nothing answered
+    // (logged once per command).
+    static bool Send(engine::GameObject& obj, const std::string& command, const std::string& argument);
     // Cell index of action type t, check c, field f.
     static constexpr int Cell(int t, int c, int f) { return t * kChecks * kFields + c * kFields + f; }
 };

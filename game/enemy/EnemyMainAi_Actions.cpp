@@ -15,20 +15,8 @@
 #include "engine/time/Time.h"
 #include "game/enemy/EnemyActionTable.h"
 #include "game/enemy/EnemyMainAi.h"
+#include "game/enemy/EnemySteer.h"
 #include "game/flow/GameMaster.h"
-
-namespace {
-// The angle in degrees between two directions in 3D (0 when either is zero).
-float AngleBetween(engine::Vector3 a, engine::Vector3 b) {
-    const double la = static_cast<double>(a.x) * a.x + static_cast<double>(a.y) * a.y + static_cast<double>(a.z) * a.z;
-    const double lb = static_cast<double>(b.x) * b.x + static_cast<double>(b.y) * b.y + static_cast<double>(b.z) * b.z;
-    const double l = std::sqrt(la * lb);
-    if (!(l > 1e-15)) return 0;
-    const double c =
-        (static_cast<double>(a.x) * b.x + static_cast<double>(a.y) * b.y + static_cast<double>(a.z) * b.z) / l;
-    return static_cast<float>(std::acos(std::clamp(c, -1.0, 1.0)) * 57.29577951308232);
-}
-}  // namespace
 
 void EnemyMainAi::enemyBasicActionMain() {
     MovementStep();
@@ -64,11 +52,11 @@ bool EnemyMainAi::EnemyInterruptActionCheck(int checkNo) {
 }
 
 bool EnemyMainAi::PLayerSearch() {
-    return AngleBetween(transform()->Forward(), PlayerPosition() - transform()->Position()) < rangeAngle;
+    return EnemySteer::AngleBetween(transform()->Forward(), PlayerPosition() - transform()->Position()) < rangeAngle;
 }
 
 bool EnemyMainAi::PLayerSearchFront() {
-    return AngleBetween(transform()->Forward(), PlayerPosition() - transform()->Position()) < 15.0f;
+    return EnemySteer::AngleBetween(transform()->Forward(), PlayerPosition() - transform()->Position()) < 15.0f;
 }
 
 float EnemyMainAi::enemyToPlayerDistance() const {
@@ -81,23 +69,7 @@ float EnemyMainAi::positionToPlayerDistance(engine::Vector3 p) const {
 
 bool EnemyMainAi::EnemyCommandSend(const std::string& command, const std::string& argument) {
     if (engine::Log::Requested()) engine::EventLog::Emit("enemy action " + gameObject()->name() + " " + command);
-    bool found = false;
-    bool any = false;
-    const auto& components = gameObject()->components();
-    // By index: a command may add components to the object.
-    for (std::size_t i = 0; i < components.size(); ++i) {
-        engine::Component& c = *components[i];
-        const engine::MethodEntry* m = engine::TypeRegistry::Get().FindMethod(c, command);
-        if (!m) continue;
-        found = true;
-        if (m->arg == engine::ArgKind::None) any = engine::CallMethod(c, command, {}) || any;
-        else any = engine::CallMethod(c, command, argument) || any;  // a number argument is refused and logged
-    }
-    if (!found)
-        engine::Log::Once(engine::LogLevel::Warning, "EnemyMainAi:nocommand:" + command,
-                          engine::Log::Concat("EnemyMainAi: no command \"", engine::TextUtil::Escape(command),
-                                              "\" on \"", gameObject()->name(), "\""));
-    return any;
+    return EnemyActionTable::Send(*gameObject(), command, argument);
 }
 
 void EnemyMainAi::RandomActionChoice(std::string para) {

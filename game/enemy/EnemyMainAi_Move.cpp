@@ -14,17 +14,12 @@
 #include "engine/resources/TextUtil.h"
 #include "engine/time/Time.h"
 #include "game/enemy/EnemyMainAi.h"
+#include "game/enemy/EnemySteer.h"
 #include "game/enemy/NavigationGridManeger.h"
 
 namespace {
 float Dt() { return engine::Time::DeltaTime(); }
 
-// The yaw (degrees) that looks from `from` toward `to`, or `fallback` when they meet.
-float YawToward(engine::Vector3 from, engine::Vector3 to, float fallback) {
-    const engine::Vector3 d = to - from;
-    if (d.x == 0 && d.z == 0) return fallback;
-    return std::atan2(d.x, d.z) * engine::math::Rad2Deg;
-}
 }  // namespace
 
 std::array<float, 4> EnemyMainAi::Args(const std::string& para, int count, const char* command) const {
@@ -225,7 +220,7 @@ engine::Vector3 EnemyMainAi::Clipped(engine::Vector3 target) {
 
 void EnemyMainAi::turnToPosition(engine::Vector3 p, float factor) {
     const engine::Quaternion current = transform()->Rotation();
-    newRotation = {0, YawToward(transform()->Position(), p, engine::math::EulerAngles(current).y), 0};
+    newRotation = {0, EnemySteer::YawToward(transform()->Position(), p, engine::math::EulerAngles(current).y), 0};
     const float t = std::clamp(Dt() * factor, 0.0f, 1.0f);
     transform()->SetRotation(engine::math::Slerp(current, engine::math::Euler(newRotation), t));
 }

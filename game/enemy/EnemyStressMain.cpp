@@ -17,6 +17,7 @@
 #include "game/enemy/BossEnemyAtkMarker.h"
 #include "game/enemy/EnemyMainAi.h"
 #include "game/enemy/EnemyStressCommand.h"
+#include "game/enemy/EnemySteer.h"
 #include "game/enemy/NavigationGridManeger.h"
 #include "game/flow/GameMaster.h"
 
@@ -76,11 +77,6 @@ float Number(const std::vector<std::string>& f, std::size_t i) {
     return v && std::isfinite(*v) ? *v : 0.0f;
 }
 
-float YawToward(engine::Vector3 from, engine::Vector3 to, float fallback) {
-    const engine::Vector3 d = to - from;
-    if (d.x == 0 && d.z == 0) return fallback;
-    return std::atan2(d.x, d.z) * engine::math::Rad2Deg;
-}
 }  // namespace
 
 ENGINE_REGISTER(EnemyStressMain) {
@@ -406,7 +402,7 @@ void EnemyStressMain::EscapeDirectionCheck() {
 
 void EnemyStressMain::TurnToward(engine::Vector3 point, float dt) {
     const engine::Quaternion current = transform()->Rotation();
-    const float yaw = YawToward(transform()->Position(), point, engine::math::EulerAngles(current).y);
+    const float yaw = EnemySteer::YawToward(transform()->Position(), point, engine::math::EulerAngles(current).y);
     transform()->SetRotation(
         engine::math::Slerp(current, engine::math::Euler(0, yaw, 0), std::clamp(20.0f * dt, 0.0f, 1.0f)));
 }

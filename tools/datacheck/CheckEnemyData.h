@@ -290,6 +290,38 @@ inline void CheckShots(Report& report, const std::vector<std::string>& kinds) {
     }
 }
 
+// The older controllers' templates: nothing spawns them, so they are checked
+// as they stand; each must build and its animator's events reach its methods.
+inline void CheckOlder(Report& report, const std::string& path) {
+    if (!Exists(path, Kind::Template)) {
+        report.FileError(path, "the template is missing");
+        return;
+    }
+    const auto t = engine::Template::Load(path);
+    if (!t) {
+        report.FileError(path, "the template does not load");
+        return;
+    }
+    Builds(report, path);
+    std::set<std::string> types;
+    std::string controllerPath;
+    for (const nlohmann::json& c : t->Json().value("components", nlohmann::json::array())) {
+        const std::string type = c.is_object() ? c.value("type", std::string()) : "";
+        types.insert(type);
+        if (type == "Animator") controllerPath = c.value("controller", std::string());
+    }
+    if (controllerPath.empty() || !Exists(controllerPath, Kind::AnimController)) {
+        report.FileError(path, Log::Concat("no animator controller \"", controllerPath, "\""));
+        return;
+    }
+    if (const auto controller = engine::AnimatorController::Load(controllerPath))
+        for (const engine::AnimatorController::State& s : controller->States())
+            for (const engine::AnimatorController::Event& e : s.events)
+                if (!IsEnemyClipEvent(e.function, types))
+                    report.FileError(controllerPath, Log::Concat("state \"", s.name, "\": event \"", e.function,
+                                                                 "\" names no method of ", path));
+}
+
 inline void CheckEnemyData(Report& report) {
     // Templates are built as a spawn builds them, which needs an engine of its own here.
     engine::Engine engine;
@@ -303,6 +335,8 @@ inline void CheckEnemyData(Report& report) {
     }
     CheckShots(report, kinds);
     Put(report, EnemyTemplateCheck::Marker());
+    CheckOlder(report, "Prefab/EnemyOld/EnemyMainSkeleton");
+    CheckOlder(report, "Prefab/EnemyOld/SkeletonSkin");
 }
 
 }  // namespace enemydata
