@@ -897,8 +897,10 @@ def template(name, family, variant, params):
     children.append(weapon_child("WeaponRight", spread * scale, min(hand_y * scale, 1.1), reach, radius, glow, True))
     children.append(weapon_child("WeaponLeft", -spread * scale, min(hand_y * scale, 1.1), reach, radius, glow, False))
     # Where projectiles appear.
+    # Shots fly level from chest height, where they meet her whatever the caster's size.
     cast = combat.get("cast", (0, 1.2, 0.4))
-    children.append({"name": "CastPoint", "transform": {"position": round3([c * scale for c in cast])}})
+    children.append({"name": "CastPoint",
+                     "transform": {"position": round3([cast[0] * scale, min(cast[1] * scale, 1.1), cast[2] * scale])}})
     # Shown while stunned.
     stars = {"name": "blackOutStars", "active": False,
              "transform": {"position": round3([0, height * scale + 0.3, 0])}, "children": []}

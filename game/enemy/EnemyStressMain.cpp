@@ -187,7 +187,7 @@ void EnemyStressMain::Update() {
     Check({attackStressValue, attackStressThreshold, attackStressLevelNow, asCDTwork, attackStressLevelCoolDownTime,
            attackSteps, true},
           dt);
-    Relief();
+    AttackStressRelief();
     if (enemy->baseActionMode == 1) RunStep(dt);
 }
 
@@ -222,7 +222,7 @@ void EnemyStressMain::Check(Kind kind, float dt) {
     }
 }
 
-void EnemyStressMain::Relief() {
+void EnemyStressMain::AttackStressRelief() {
     GameMaster* hub = gameMasterScript.Get();
     if (!hub || hub->playerHitDamageNow == 0) return;
     const float r =

@@ -87,6 +87,9 @@ public:
     void AttackStressDamageCalc(int64_t enemyMaxHP, int64_t hitDamage, int hitAttribute);
     void StressActionCommandIndexCancel();
     void AttackMarkerFollowOff();
+    // The relief of hurting the heroine: her last hit's share of her HP moves
+    // the attack level back along its cool-down time line.
+    void AttackStressRelief();
 
     // Step 0 of `command` (the command split into steps).
     void StressActionCommandInit();
@@ -109,7 +112,6 @@ private:
         bool attack;
     };
     void Check(Kind kind, float dt);
-    void Relief();
     void RunStep(float dt);
     bool EscapeRun(float dt);
     bool TurnToPlayer(float dt);

@@ -99,6 +99,66 @@ TEST_F(DataCheckEnemyData, TemplatesNeedABodyTheControllerCanDrive) {
     EXPECT_EQ(Dump(r).find("\"EnemyIdolInit\""), std::string::npos);
 }
 
+TEST_F(DataCheckEnemyData, CombatPartsAreCheckedWithTheirLines) {
+    // The table fires from slot 1, which holds nothing.
+    Put("text/T", enemytest::Table({{{0, 0}, "EnemyRangeAttackInit,1/FanType/RangeAttackRight/1/3/20/0"}}));
+    Put("text/Bad", enemytest::Table({{{0, 0}, "EnemySummonersCircle,CircleLine,0,0,0,3,4,0,0"}}));
+    const std::string boss = R"({
+  "name": "GoblinAi",
+  "tag": "Enemy",
+  "components": [
+    {"type": "CapsuleCollider", "radius": 0.3, "height": 1.7},
+    {"type": "BoxCollider", "isTrigger": true},
+    {"type": "Rigidbody"},
+    {"type": "Animator", "controller": "Anim/Enemy/goblin"},
+    {"type": "EnemyMainAi", "bossFlag": true,
+     "enemyWeaponRightObjCnt": 1, "enemyWeaponRightObjBuffer": ["Club"],
+     "enemyWeaponLeftObjCnt": 1, "enemyWeaponLeftObjBuffer": ["Claw"],
+     "rangeWeaponStartPosObj": ["Hand"],
+     "rangeWeaponPrefab": ["Prefab/EnemyWeapon/NoSuchBolt"],
+     "rangeWeaponSoundEffect": ["NoSuchSound"],
+     "damageReactionCancelEffectName": "NoSuchSpark"},
+    {"type": "EnemyStressMain", "positionStressThreshold": 0, "attackStressThreshold": 100,
+     "positionStressLevelCoolDownTime": [1, 1, 1, 1, 1],
+     "attackStressLevelCoolDownTime": [1, 1, 1],
+     "positionStressSpecialActionCommand": ["WaitForSecond,1$NomalActionRecover,0", "WaitForSecond,1",
+       "WaitForSecond,1$NomalActionRecover,0", "WaitForSecond,1$NomalActionRecover,0",
+       "WaitForSecond,1$NomalActionRecover,0"],
+     "attackStressSpecialActionCommand": ["AttackSAInit,1,AttackRangeNow,0/FanType/Spit/3/3/20/0,1,1/1/1,0,0$NomalActionRecover,0",
+       "WaitForSecond,1$NomalActionRecover,0", "WaitForSecond,1$NomalActionRecover,0",
+       "WaitForSecond,1$NomalActionRecover,0", "WaitForSecond,1$NomalActionRecover,0"]},
+    {"type": "EnamyActionAfterDeath", "colliderPopTime": 3.5, "deathAfterRangeCommand": "0/FanType/X/2/3/20/0"}
+  ],
+  "children": [
+    {"name": "blackOutStars"},
+    {"name": "Club", "components": [{"type": "CapsuleCollider"}, {"type": "EnemyWeaponRightAi"}]}
+  ]
+}
+)";
+    engine::Resources::Get().AddMemory("Prefab/GoblinAi", engine::Resources::Kind::Template, boss);
+    engine::Resources::Get().SetRoot(VORN_DEFAULT_ASSETS);  // the goblin's animator, the sounds
+    datacheck::Report r;
+    const datacheck::enemydata::TableNeeds needs = datacheck::enemydata::CheckActionTable(r, "text/T");
+    datacheck::enemydata::CheckTemplate(r, "GoblinAi", needs);
+    datacheck::enemydata::CheckActionTable(r, "text/Bad");
+    ExpectAll(Dump(r), {
+                           "GoblinAi:10: the weapon \"Club\" must be a trigger",
+                           "GoblinAi:11: left-hand weapon 0 \"Claw\" is no part of the enemy",
+                           "GoblinAi:13: range slot 0: no projectile template \"Prefab/EnemyWeapon/NoSuchBolt\"",
+                           "GoblinAi:14: the range slot's sound \"NoSuchSound\" is no sound of the sound table",
+                           "GoblinAi:15: the guard effect \"NoSuchSpark\" is no effect of the pool",
+                           "the action table fires from range slot 1, which holds no projectile",
+                           "GoblinAi:19: positionStressSpecialActionCommand level 1: the command never reaches",
+                           "GoblinAi:18: attackStressLevelCoolDownTime needs five cool-down times",
+                           "positionStressThreshold must be above 0",
+                           "the stress command fires from range slot 3, which holds no projectile",
+                           "the stress command sets \"Spit\", no bool of the enemy's animator",
+                           "GoblinAi:25: the after-death delay must be below 2.8 s",
+                           "the after-death attack fires from range slot 2",
+                           "text/Bad:2: EnemySummonersCircle: the summon \"CircleLine\" has 1 fields",
+                       });
+}
+
 TEST_F(DataCheckEnemyData, ShippedEnemyDataIsClean) {
     engine::Resources::Get().SetRoot(VORN_DEFAULT_ASSETS);
     datacheck::Report r;
