@@ -14,6 +14,7 @@
 //   SaveManeger_Options.cpp   option settings, language, graphics switches
 //   SaveManeger_Equip.cpp     equipment records and the equipment line, the gear table
 //   SaveManeger_Progress.cpp  stage progress records, unlocks, arena bests, walked maps, help switches
+//   SaveManeger_Awards.cpp    the award sheet, award conditions and lists, story events, counters, boss kills
 #include <array>
 #include <cstdint>
 #include <functional>
@@ -187,12 +188,53 @@ public:
     std::map<std::string, bool> helpTutorialFlagDictionary;
     std::vector<std::string> AllRoomNumberList;
 
-    // --- Award records -------------------------------------------------------------------------
+    // --- Award records (SaveManeger_Awards.cpp) ---------------------------------------------------
+    static constexpr const char* kAwardSheetPath = "Text/HeroineItemDataSheet - AwardData";
+    static constexpr std::size_t kAwardSheetColumns = 8;
+    static constexpr std::size_t kAwardSheetHeaderLines = 2;
+    // One row of the award sheet. `awardType`: 0 result awards, 1 and 2 story
+    // events at a stage's start and result, 3 and 990 a method's answer, 4 towers
+    // cleared, 5 bosses killed, 6 items held, 7 a counter reached; any other never.
+    struct AwardData {
+        int awardPoint = 0;
+        std::string awardKey;
+        std::string awardDescription;
+        int awardType = 0;
+        std::string awardCheckData;
+        std::string awardMethod;
+        int awardItemCount = 0;
+        std::string awardItemName;
+        friend bool operator==(const AwardData&, const AwardData&) = default;
+    };
+    static constexpr int kNeverAwardType = -1;  // what a type that does not parse reads as
+    struct AwardSheetProblem {
+        std::size_t line;  // 0-based line of the reader
+        std::string message;
+    };
+    // Reads the rows of an award sheet: two header lines, then one row per line up
+    // to the line whose first column is "EOF". A row with too few columns is left
+    // out; a number that does not parse reads as 0 (a type as kNeverAwardType).
+    // Each such fault, and a missing "EOF", goes to `problems` when given.
+    static std::vector<AwardData> AwardSheetParse(const engine::TextReader& reader,
+                                                  std::vector<AwardSheetProblem>* problems = nullptr);
+    // The twelve gift awards hand out an item the player holds none of; each key is
+    // "「" + item name + "」入手".
+    static const std::vector<std::string>& GiftItemNames();
+    static std::string GiftAwardKey(const std::string& itemName);
+    // The item of a gift award key, or "" for any other key.
+    static std::string GiftItemOfKey(const std::string& awardKey);
+    static constexpr const char* kVornhollowRuneAward = "ヴォルンホロウ世界のルーン";
+    static constexpr const char* kUnderworldRuneAward = "裏世界世界のルーン";
+
+    std::vector<AwardData> AwardDataAllBuffer;
+    std::vector<AwardData> checkAchiveData;  // the new-award list of the last list operation
     std::map<std::string, bool> allBossKillFlag;
     std::map<std::string, bool> awardFlagDictionary;
     std::map<std::string, bool> awardItemGetFlagDictionary;
     std::map<std::string, int> awardValueDictionary;
     std::string nowBossKill;
+    int nowAwardNumer = 0;
+    bool methodReturnFlag = false;
 
     // --- Gear slots: -1 for an empty slot ----------------------------------------------------
     std::vector<int> gearEquipNumber = std::vector<int>(kGearSlotCount, 0);
@@ -257,6 +299,12 @@ public:
     engine::SaveStore::OpenResult SaveStoreOpenResult() const { return saveStore.LastOpenResult(); }
     // Counts full writes that reached the disk (tests and the headless demo read it).
     int saveDataWriteCount = 0;
+    // Asks for a full write and answers its ticket; SaveDataWriteDone(ticket) is
+    // true once that write (and every one asked for before it) has ended. Writes
+    // wait their turn, so a caller that must see its own write land waits for
+    // its ticket rather than for the first moment no write runs.
+    uint64_t SaveDataWriteTicket();
+    bool SaveDataWriteDone(uint64_t ticket) const { return saveDataWritesEnded >= ticket; }
     // The data that a new game, a load or a write is made from: the init file,
     // the world, tower and arena lists and the item, equipment and option sheets.
     // Answers what is missing ("" when nothing is). With anything missing the
@@ -294,8 +342,6 @@ public:
     void AllTowerStageInitDataRead();
     void AllAreaInitDataRead();
     void AllAwardDataFileRead();
-    // Adds `value` to the achievement counter `key`, creating it with the value.
-    void AchivementValuePlus(std::string key, int value);
     std::vector<std::string> OpenStageAreaDataMakeInit();
     std::vector<std::string> OpenStageAreaDataMake(int groupNo);
     std::vector<std::string> OpenArenaStageDataMakeInit();
@@ -480,6 +526,47 @@ public:
     engine::Vector3 equipGearItemInitDataScaleV3Get(int armorEquipNum, int gearItemID);
     std::string equipGearItemInitDataObjectNameGet(int armorEquipNum, int gearItemID);
 
+    // --- Awards and achievements (SaveManeger_Awards.cpp) --------------------------------------------
+    // Award numbers are positions in `AwardDataAllBuffer`, indexes positions in the
+    // new-award list; one outside its list reads as no award (false, "", 0).
+    int ResultAwardListGet();
+    bool ResultAwatrdConditionCheck(int awardNumber);
+    int NewAwardCheck();
+    bool AwardConditionCheckFlag(int awardNumber);
+    int NowAwardListGet();
+    void StageStartBeforIventCheck();
+    void StageResultBeforIventCheck();
+    bool AeardConditionCheckDungeonAllClear(int awardNumber);
+    bool BossKillConditoinCheck(int awardNumber);
+    bool ItemInventryCheck(int awardNumber);
+    bool AwardValueDictionaryCheck(int awardNumber);
+    bool AeardConditionCheckDungeonClear(int awardNumber);
+    bool WeaponEquipListHaveCheck(std::string itemName);
+    bool ArmorEquipListHaveCheck(std::string itemName);
+    int NewAwardCountCheck();
+    std::string NewAwardNameGet(int index);
+    int NewAwardPointGet(int index);
+    std::string NewAwardDescriptionGet(int index);
+    std::string NewAwardRewardItemNameGet(int index);
+    int NewAwardRewardItemCountGet(int index);
+    std::string NewAwardMethodGet(int index);
+    int TorophyRankCalc(int index);
+    bool AwardConditionCheck(std::string awardKey);
+    void AwardConditionFlagSet(std::string awardKey, bool flag);
+    bool AwardGetItemConditionCheck(std::string awardKey);
+    void AwardGetItemConditionSet(std::string awardKey);
+    // Adds `value` to the achievement counter `key`, creating it with the value.
+    void AchivementValuePlus(std::string key, int value);
+    void AchivementValueWrite(std::string key, int value);
+    int AchivementValueRead(std::string key);
+    void BossKillFlagSet(std::string key);
+    void BossKillFlagValueSet(std::string key, bool flag);
+    bool BossKillFlagCheck(std::string key);
+    // Condition and effect methods that award rows name.
+    void CompleteDungeonCheck();
+    void G3EquipItemOpen();
+    void TheTheUnderworldOpen();
+
     // --- Stage progress records (SaveManeger_Progress.cpp) -----------------------------------------
     // None of these writes to the store: the next full write takes them along.
     static constexpr float kNoBestTime = 1e11f;
@@ -581,6 +668,14 @@ private:
     static std::pair<int, int> TintCell(int kind, int grade);
     static std::string JoinInts(const std::vector<int>& values);
     void ApplyGraphicsSwitches();
+    // Award helpers (SaveManeger_Awards.cpp).
+    const AwardData* Award(int awardNumber, const char* what) const;
+    const AwardData* NewAward(int index, const char* what) const;
+    // The story-event walk for `type` (1 at a stage's start, 2 at its result).
+    void StoryEventCheck(int type);
+    // Calls an award row's method by name on this object for award `awardNumber`.
+    void AwardMethodCall(int awardNumber, const std::string& method);
+    ItemManeger* Items(const char* what);
     // Progress helpers (SaveManeger_Progress.cpp).
     const GameMaster* Hub(const char* what) const;
     std::optional<StageRow> TowerRowOf(const std::string& stageKey) const;
@@ -593,6 +688,8 @@ private:
     void CreationReset();
 
     engine::SaveStore saveStore;
+    uint64_t saveDataWritesAsked = 0;
+    uint64_t saveDataWritesEnded = 0;
     bool contentMissing = false;
     bool newGameFlushed = false;
     // The readers keep each list's resource path for `path:line:` messages.

@@ -134,9 +134,6 @@ void SaveManeger::AllStageAreaInitDataRead() {
     AllAreaInitDataRead();
 }
 
-// The award sheet joins the reading chain here once the awards are in.
-void SaveManeger::AllAwardDataFileRead() {}
-
 void SaveManeger::AllTowerStageInitDataRead() {
     towerNumberDictionary.clear();
     for (int w = 0; w < static_cast<int>(allWorldAllTowerDataBuffer.size()); ++w) {

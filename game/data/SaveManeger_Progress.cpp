@@ -56,8 +56,6 @@ std::string SaveManeger::Translate(const std::string& jp) const {
 
 // --- Entries, new marks, groups ------------------------------------------------------------
 
-void SaveManeger::AchivementValuePlus(std::string key, int value) { awardValueDictionary[key] += value; }
-
 void SaveManeger::ClearStageUpdate(std::string name) { ++stageClearDictionary[name]; }
 
 int SaveManeger::ClearStageDataGet(std::string name) { return ValueOr(stageClearDictionary, name, 0); }

@@ -4,11 +4,20 @@
 
 using engine::Log;
 
-void SaveManeger::SaveDataWrite() { StartRoutine(SaveDataWriteWait()); }
+void SaveManeger::SaveDataWrite() {
+    ++saveDataWritesAsked;
+    StartRoutine(SaveDataWriteWait());
+}
+
+uint64_t SaveManeger::SaveDataWriteTicket() {
+    SaveDataWrite();
+    return saveDataWritesAsked;
+}
 
 engine::Routine SaveManeger::SaveDataWriteWait() {
     if (contentMissing) {
         Log::Error("SaveManeger: the game's data is missing; the save is not written");
+        ++saveDataWritesEnded;
         co_return;
     }
     // Writes never interleave: a request made while one runs waits its turn.
@@ -30,6 +39,7 @@ engine::Routine SaveManeger::SaveDataWriteWait() {
         Log::Error("SaveManeger: the save could not be written; the last saved state is kept");
     }
     saveDataCompleteFlag = true;
+    ++saveDataWritesEnded;
 }
 
 void SaveManeger::BoostChanceInformationSave() {

@@ -325,8 +325,7 @@ void GameMaster::DungeonPlayinit(std::string dungeon, std::string area) {
     if (AudioManeger* audio = audioManegerScript.Get()) audio->BGMPlay(BGMname);
     isGamePlay = true;
     gameMode = kGameModeStage;
-    CallOnObject(saveManegerScript ? saveManegerScript->gameObject() : nullptr, "SaveManeger",
-                 "StageStartBeforIventCheck");
+    if (SaveManeger* save = saveManegerScript.Get()) save->StageStartBeforIventCheck();
     engine::EventLog::Emit(engine::Log::Concat("play started ", dungeon, " ", area, " level ", towerAreaLevel));
 }
 

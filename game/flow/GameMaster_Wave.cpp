@@ -411,7 +411,7 @@ void GameMaster::waveCommandGet() {
         case W::TutorialStart: {
             std::string menu = FieldOrEmpty(fields, 1);
             if (menu == "TutorialMenu3_2")
-                CallByName(saveManegerScript.Get(), "BossKillFlagSet", std::string("TutorialSceneArea1氷の魔女"));
+                if (SaveManeger* save = saveManegerScript.Get()) save->BossKillFlagSet("TutorialSceneArea1氷の魔女");
             if (menu == "TutorialMenu1" || menu == "TutorialMenu2" || menu == "TutorialMenu4" ||
                 menu == "TutorialMenu6") {
                 if (SaveManeger* save = saveManegerScript.Get())
