@@ -23,15 +23,22 @@
 #include "game/stage/AreaDoorMainAdvance.h"
 #include "game/stage/RandomDungeonMaker.h"
 #include "game/data/SaveManeger.h"
-#include "game/flow/BlackBoard.h"
 #include "game/stage/StageMakeManeger.h"
 #include "game/ui/UIButtonScript.h"
 #include "game/ui/UIManeger.h"
 
 namespace {
-constexpr const char* kTutorialDungeon = "TutorialScene";
 // The boss banner's start button, pressed as the player would.
 constexpr const char* kBossStartButton = "BossBattleStartButton";
+// The clear menu's way back to the top.
+constexpr const char* kClearExitButton = "GameClearExitButton";
+// The title's menus are answered with these operations, in this order of
+// preference: the first run's choices, then the messages and achievements.
+constexpr const char* kTopAnswers[] = {"FreeScreenRotaion",         "PlayStartRTN",
+                                       "ControllerSelectMenuStart", "ControllerSelectSingleRight",
+                                       "UImanegerNewAwardCheck",    "AchievementToMainTitle"};
+// Game seconds a menu shows before it is answered.
+constexpr double kReadTime = 0.5;
 // Open tower rows: name, folder, level, then (area, value) pairs.
 constexpr size_t kFolderField = 1;
 constexpr size_t kLevelField = 2;
@@ -73,12 +80,25 @@ void HeadlessFloorRun::Update() {
     GameMaster* hub = hub_.Get();
     UIManeger* ui = ui_.Get();
     if (!hub || !ui) return;
-    if (phase_ == Phase::WaitTop) {
-        if (TopMenuReached(hub, ui)) StartTower(hub, ui);
-        if (!drive_ && phase_ == Phase::Playing) phase_ = Phase::Done;
-        return;
+    switch (phase_) {
+        case Phase::WaitTop:
+            if (planStage_.empty()) {
+                TopStep(hub, ui);
+                return;
+            }
+            if (!TopMenuReached(hub, ui)) return;
+            // The floor asked for is played in place of what the title shows.
+            ui->MenuButtonAllScaleOut("dummy");
+            if (!StartPlanned(hub, ui)) Finish();
+            if (!drive_ && phase_ == Phase::Playing) phase_ = Phase::Done;
+            return;
+        case Phase::Playing: PlayStep(hub, ui); return;
+        // The top comes back, or the opening scene takes this scene away.
+        case Phase::Leaving:
+            if (!ui->PlayTransitionRunning() && !hub->isGamePlay) phase_ = Phase::WaitTop;
+            return;
+        case Phase::Done: return;
     }
-    PlayStep(hub, ui);
 }
 
 bool HeadlessFloorRun::TopMenuReached(GameMaster* hub, UIManeger* ui) const {
@@ -86,33 +106,52 @@ bool HeadlessFloorRun::TopMenuReached(GameMaster* hub, UIManeger* ui) const {
     return hub->HeroineMenuBackSytheObj && hub->gameMode == 0 && !ui->stageAreaNameBuffer.empty();
 }
 
-void HeadlessFloorRun::StartTower(GameMaster* hub, UIManeger* ui) {
-    if (!planStage_.empty()) {
-        if (!StartPlanned(hub, ui)) {
-            phase_ = Phase::Done;
-            engine::Engine::Current().Quit();
-        }
-        return;
-    }
-    for (const std::string& row : ui->stageAreaNameBuffer) {
-        if (row == "EOF") break;
-        const auto fields = engine::TextUtil::Split(row, ',');
-        if (fields.size() <= kFirstAreaField || fields[kFolderField] == kTutorialDungeon) continue;
-        dungeon_ = std::string(fields[kFolderField]);
-        areas_.clear();
-        for (size_t i = kFirstAreaField; i < fields.size(); i += 2)
-            if (!fields[i].empty()) areas_.emplace_back(fields[i]);
-        const int level = engine::TextUtil::ParseInt32Or(fields[kLevelField], 1);
-        areaIndex_ = 0;
-        phase_ = Phase::Playing;
-        // What the title's tower start sets before it hands over to the hub.
-        hub->waveModeFlag = 1;
-        hub->SurvivalModeStart(dungeon_, areas_[0], level);
-        return;
-    }
-    engine::Log::Error("HeadlessFloorRun: no open tower besides the tutorial; nothing to play");
+void HeadlessFloorRun::Finish() {
+    FingerUp();
     phase_ = Phase::Done;
     engine::Engine::Current().Quit();
+}
+
+void HeadlessFloorRun::TopStep(GameMaster* hub, UIManeger* ui) {
+    if (hub->isGamePlay && hub->gameMode == GameMaster::kGameModeStage && hub->playerObjectNow) {
+        PlayStarted(hub, ui);
+        return;
+    }
+    if (ui->MenuScriptName() == "MainTitleMenu") {
+        // The menus are back: what a run of the demonstration set out to show.
+        Finish();
+        return;
+    }
+    const double now = engine::Time::GameTime();
+    if (ui->MenuScriptName() != topScript_) {
+        topScript_ = ui->MenuScriptName();
+        topScriptSince_ = now;
+    }
+    if (now - topScriptSince_ < kReadTime || ui->PlayTransitionRunning()) return;
+    for (const char* answer : kTopAnswers)
+        for (const UIManeger::MenuObjectData& part : ui->menuSetObject) {
+            engine::GameObject* o = part.menuObject.Get();
+            auto* button = o ? o->GetComponent<UIButtonScript>() : nullptr;
+            if (!button || button->MethodString != answer) continue;
+            button->PushButton();
+            return;
+        }
+}
+
+void HeadlessFloorRun::PlayStarted(GameMaster* hub, UIManeger* ui) {
+    dungeon_ = hub->nowPLayDungeonName;
+    areas_.clear();
+    areaIndex_ = 0;
+    const int tower = ui->SelectTowerNumber;
+    if (tower >= 0 && tower < static_cast<int>(ui->stageAreaNameBuffer.size())) {
+        const auto fields = engine::TextUtil::Split(ui->stageAreaNameBuffer[tower], ',');
+        for (size_t i = kFirstAreaField; i < fields.size(); i += 2)
+            if (!fields[i].empty()) areas_.emplace_back(fields[i]);
+    }
+    for (size_t i = 0; i < areas_.size(); ++i)
+        if (areas_[i] == hub->nowPlayAreaName) areaIndex_ = i;
+    floorEndedAt_ = -1;
+    phase_ = Phase::Playing;
 }
 
 bool HeadlessFloorRun::StartPlanned(GameMaster* hub, UIManeger* ui) {
@@ -200,9 +239,34 @@ bool HeadlessFloorRun::FloorEnded(const GameMaster* hub) const {
 }
 
 void HeadlessFloorRun::PlayStep(GameMaster* hub, UIManeger* ui) {
+    // An area move rebuilds the floor: nothing to do until it stands.
+    if (ui->PlayTransitionRunning()) return;
+    if (engine::GameObject* exit = ui->FindShownPart(kClearExitButton); exit && planStage_.empty()) {
+        // The floor is cleared: back to the top as the clear menu offers.
+        FingerUp();
+        if (auto* button = exit->GetComponent<UIButtonScript>()) button->PushButton();
+        phase_ = Phase::Leaving;
+        return;
+    }
     if (FloorEnded(hub)) {
-        phase_ = Phase::Done;
-        engine::Engine::Current().Quit();
+        // An end word stops the play on its line, and a floor asked for ends the run;
+        // after the clear word the clear menu opens a moment later, and anything else
+        // ends the run soon after.
+        if (hub->isGamePlay || !planStage_.empty()) {
+            Finish();
+            return;
+        }
+        FingerUp();
+        const double now = engine::Time::GameTime();
+        if (floorEndedAt_ < 0) floorEndedAt_ = now;
+        else if (now - floorEndedAt_ > kEndMenuWait) Finish();
+        return;
+    }
+    // Held while a story or a question runs: she waits as a player would.
+    if (const TapControll* tap = hub->tapControllScript.Get(); tap && !tap->tapOKflag && !tap->dummyPointerFlag &&
+                                                               !hub->battleFlag && hub->appearEnemyCnt == 0 &&
+                                                               ui->menuCommandMode == 1) {
+        FingerUp();
         return;
     }
     if (engine::GameObject* start = ui->FindShownPart(kBossStartButton)) {
@@ -230,15 +294,13 @@ void HeadlessFloorRun::PlayStep(GameMaster* hub, UIManeger* ui) {
         FingerUp();
         engine::Log::Warning("HeadlessFloorRun: the run stops short of the floor's end");
         engine::EventLog::Emit("heroine stuck");
-        phase_ = Phase::Done;
-        engine::Engine::Current().Quit();
+        Finish();
         return;
     }
     FingerUp();
     if (!NextArea(hub)) {
         engine::Log::Warning("HeadlessFloorRun: every room has fought and the floor did not end; the run stops");
-        phase_ = Phase::Done;
-        engine::Engine::Current().Quit();
+        Finish();
     }
 }
 
@@ -443,11 +505,10 @@ bool HeadlessFloorRun::NextArea(GameMaster* hub) {
         if (areaIndex_ + 1 >= areas_.size()) return false;
         area = areas_[++areaIndex_];
     }
-    // As the portal's move does: the next floor's number, the finished floor's
-    // objects gone before the next is built over it.
-    if (BlackBoard* board = hub->gameMasterBaclCoardScript.Get()) ++board->nowRandomDungeonAreaNo;
-    ui_->FieldObjectDestroy();
+    // As the portal's question does when answered: its destination, then the move.
+    ui_->nextDungeonName = dungeon;
+    ui_->nextAreaName = area;
     hub->areaCenterObject = nullptr;
-    hub->DungeonPlayinit(dungeon, area);
+    ui_->NextAreaMove();
     return true;
 }

@@ -1,17 +1,20 @@
 #pragma once
 // The driver of the headless demonstration and of --autoplay until the heroine's
-// own auto play exists. Once the main scene has reached its top menu it starts the
-// first open tower after the tutorial at its first area, then every frame: with no
-// battle running it walks the heroine into the next room that has not fought yet,
-// holding a finger on her stick along the floor's roads as a player would; while
-// enemies live it deals one of them a killing blow every half second of game
-// time, so the waves play out; it presses the boss banner's start button; when
-// every room of an area has fought it opens the tower's next area; and it ends the
-// run when the floor's clear or end word has been met, or when she can walk no
-// further. Given a floor of its own (the command line's --stage and --area) it
-// starts that floor instead - any tower area or arena, a random floor from the
-// given seed - and on a random floor it takes the floor's portal on to the next
-// random floor or the boss floor, as the portal would.
+// own auto play exists. It plays as a player would: at the top of the main scene
+// it answers the menus the title shows (the first run's screen and controller
+// choices, the messages and achievements of the last play), so the title flow
+// starts the play; then every frame: with no battle running it walks the heroine
+// into the next room that has not fought yet, holding a finger on her stick along
+// the floor's roads; while enemies live it deals one of them a killing blow every
+// half second of game time, so the waves play out; it presses the boss banner's
+// start button; when every room of an area has fought it takes the next area as
+// the area's portal would; and at the clear menu it goes back to the top. The run
+// ends when the menus come back (the title menu shows), at a floor's end word, or
+// when she can walk no further. Given a floor of its own (the command line's
+// --stage and --area) it starts that floor once the top is reached instead - any
+// tower area or arena, a random floor from the given seed - takes a random floor's
+// portal on to the next random floor or the boss floor, and ends the run with the
+// floor.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -40,6 +43,8 @@ public:
     static constexpr int kFinger = 7;
     // World units from her to a door she stands at.
     static constexpr float kDoorReach = 3.0f;
+    // Game seconds the end of a play waits for its menu before the run ends.
+    static constexpr double kEndMenuWait = 5.0;
 
     ~HeadlessFloorRun() override;
 
@@ -51,13 +56,16 @@ public:
     void Plan(std::string stage, std::string area, uint64_t seed, bool drive);
 
     // What the run is doing; tests and the log read it.
-    enum class Phase { WaitTop, Playing, Done };
+    enum class Phase { WaitTop, Playing, Leaving, Done };
     Phase phase() const { return phase_; }
     const std::string& dungeon() const { return dungeon_; }
 
 private:
     bool TopMenuReached(GameMaster* hub, UIManeger* ui) const;
-    void StartTower(GameMaster* hub, UIManeger* ui);
+    // The title's menus: presses the button a player would, until a play runs.
+    void TopStep(GameMaster* hub, UIManeger* ui);
+    void PlayStarted(GameMaster* hub, UIManeger* ui);
+    void Finish();
     // The planned floor; false (and the reason on stderr) when the lists have no such floor.
     bool StartPlanned(GameMaster* hub, UIManeger* ui);
     // Where the random floor's portal leads: dungeon and area, empty when it has none.
@@ -74,7 +82,7 @@ private:
     void FingerUp();
     // Opens a closed door within reach of `at`; false when there is none.
     bool OpenDoorNear(GameMaster* hub, engine::Vector3 at);
-    // Removes the finished floor's objects and opens the next area, if any.
+    // Moves on to the next area, if any, as its portal would.
     bool NextArea(GameMaster* hub);
     bool FloorEnded(const GameMaster* hub) const;
 
@@ -99,4 +107,9 @@ private:
     engine::Ref<UIManeger> ui_;
     // The boss banner's button was pressed; the battle starts once the menu has shrunk.
     bool bossStartPending_ = false;
+    double floorEndedAt_ = -1;
+    // The menu script last seen at the top and when it opened (buttons are pressed
+    // once it has been shown a moment).
+    std::string topScript_;
+    double topScriptSince_ = 0;
 };

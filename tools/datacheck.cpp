@@ -9,6 +9,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/resources/Resources.h"
+#include "tools/datacheck/CheckAwards.h"
 #include "tools/datacheck/CheckEffects.h"
 #include "tools/datacheck/CheckEnemyData.h"
 #include "tools/datacheck/CheckHeroine.h"

@@ -202,7 +202,10 @@ void UIManeger::MainTitleInfoInit() {
         if (auto* image = cover->GetComponent<engine::Image>()) image->SetColor({0, 0, 0, 1});
     if (gameMasterScript) gameMasterScript->isGamePlay = false;
     if (BlackBoard* board = Board()) board->TreasureHuntFlag = false;
-    StartRoutine(MainTitleSaveDataWait());
+    // One wait for the saved state: a second top replaces a wait still pending, so
+    // the play counter moves once per top.
+    if (titleWait_) StopRoutine(titleWait_);
+    titleWait_ = StartRoutine(MainTitleSaveDataWait());
 }
 
 void UIManeger::TopmenuLoopTimerReset() { loopTimer = engine::Time::GameTime(); }

@@ -8,7 +8,12 @@
 //   UIManeger_Script.cpp     the script interpreter: reading, running, waits, words, buttons
 //   UIManeger_Parts.cpp      the template registry and the shown parts (placing, scaling, turning)
 //   UIManeger_Navigation.cpp opening and closing menus, the back table, overlays, in-play exits
-//   UIManeger_Title.cpp      the title's wait for the saved state and the way back to the opening
+//   UIManeger_Title.cpp      the title flow: the wait for the saved state, the play counter, result
+//                            awards and new achievements, the title menu, the way back to the opening
+//   UIManeger_FirstStart.cpp the first run's screen-orientation and controller choice
+//   UIManeger_Play.cpp       starting a tower area or an arena, the end menus, the continue,
+//                            the move to the next area and the return to the top
+//   UIManeger_Prompts.cpp    the door, portal and treasure-box questions and the achievement reward
 //   UIManeger_Home.cpp       the open tower and arena list getters, the arena lists, the restart
 //   UIManeger_Banners.cpp    the in-play banners (wave, room battle start, boss)
 #include <array>
@@ -36,6 +41,9 @@ class SystemMessageManeger;
 class TapControll;
 class TranslattionManeger;
 class UIButtonScript;
+namespace engine {
+class Image;
+}
 
 class UIManeger : public engine::Component {
 public:
@@ -139,6 +147,14 @@ public:
     std::string menuMessage1;
     std::string menuMessage2;
 
+    // --- The in-play questions -------------------------------------------------------------------------------
+    ObjectRef parentObj;    // the room of the door asked about
+    ObjectRef doorObj;      // the door asked about
+    ObjectRef ChestObject;  // the treasure box asked about
+    int boxKindbak = 0;
+    std::string nextDungeonName;  // the portal's destination
+    std::string nextAreaName;
+
     // --- Selection state shared by the home, world and workshop menus ---------------------------------------------
     int SelectTowerNumber = 0;
     int SelectAreaNumber = 0;
@@ -166,6 +182,17 @@ public:
     void UIManegerInit();
     void MainTitleInfoInit();
     engine::Routine MainTitleSaveDataWait();
+    // What the top shows, by the play counter: the first tower, the opening, or the menus.
+    void PlayStartRTN();
+    // Hands out the rewards of the first `rAchieveCnt` entries of the new-award list
+    // and queues their descriptions.
+    void ResultAchievementMenu(int rAchieveCnt);
+    void ResultAchieveMessageSet();
+    void UImanegerNewAwardCheck();
+    void MainTitleStart();
+    engine::Routine MainTitleInfoScaleOut();
+    void AchievementToMainTitle();
+    void SaveDataInitialize();
     void TopmenuLoopTimerReset();
     void OpeningBackButton();
     engine::Routine OpeningBack();
@@ -173,6 +200,54 @@ public:
     void MenuStart(std::string name);
     void GameOverMenuStart(std::string menuString);
     engine::Routine GameOverMenuStartWait(std::string menuString);
+
+    // --- The first run's choices -------------------------------------------------------------------------------------
+    void ScreenAdjustRetry();
+    void FreeScreenRotaion();
+    void PortraitScreenRotaion();
+    void LandscapeScreenRotaion();
+    void ControllerSelectMenuStart();
+    void ControllerSelectSingleLeft();
+    void ControllerSelectSingleRight();
+    void ControllerSelectTwoHandsLeft();
+    void ControllerSelectTwoHandsRight();
+
+    // --- Starting, leaving and restarting a play ---------------------------------------------------------------------
+    // The area of the chosen tower that the area slider points at.
+    int AreaIndexFromSlider() const;
+    void TowerModeGameStartNormal();
+    void TowerModeGameStartRtn();
+    engine::Routine gameStartInit();
+    // Field 3 + 2 x `area` of row `num` of the open tower list (the area's folder).
+    std::string AreaNameFolderNameGet(int num, int area);
+    // The first area of row `towerNum` whose folder is `areaName`, or -1.
+    int TowerAreaNumberGet(int towerNum, std::string areaName);
+    void ArenaModeGameStartPush();
+    engine::Routine ArenaGameStartInit();
+    void ItemUseGameContinue();
+    void GameOverToContinue();
+    void GameContinueButtonpush();
+    void ItemUseEffectStart();
+    void NextAreaMove();
+    engine::Routine NextAreaRestart();
+    engine::Routine GameTopMenuRestart();
+    // A play is being started, left or moved to its next area (tests and the demo read it).
+    bool PlayTransitionRunning() const { return playStarting_ || playLeaving_ || areaMoving_; }
+
+    // --- In-play questions ---------------------------------------------------------------------------------------------
+    void DoorMessageInit(engine::GameObject* parent, engine::GameObject* door, std::string message,
+                         std::string message2, int itemFlag);
+    void UseDoorItem();
+    engine::Routine WaitDoor();
+    void PortalMessageInit(std::string message, std::string message2, std::string dungeon, std::string area);
+    void RewardTreasureBoxMessageInit(std::string message, std::string message2, engine::GameObject* Obj, int boxKind);
+    void RewardTreasureBoxOpen();
+    void TreasureBoxOpen();
+    engine::Routine RewardTreasureBoxOpenWait();
+    void RewardTreasureBoxItemGetButtonPush();
+    void MessageBackButton();
+    void AchievementItemGetOkButtonPush();
+    static int GetDoorNuber(std::string name);
 
     // --- The script interpreter -------------------------------------------------------------------------------------------
     void MenuPartsRead(std::string menuName);
@@ -292,6 +367,23 @@ private:
     engine::Routine NextMenuFrom(std::string methodString, std::string where);
     void RoomObstaclesStart();
     void HeroineTouchUnlock();
+    // The full-screen cover image: its alpha tweened to `alpha` (shown first when it
+    // is to cover), or its whole colour.
+    engine::Image* CoverImage();
+    void CoverFade(float alpha, float seconds, float delay = 0, bool unscaled = false);
+    void CoverColour(engine::Color colour, float seconds);
+    // The menu backdrop posed for `menuNumber` in the current orientation.
+    void PoseBackdrop(int menuNumber);
+    void CameraFocusReset();
+    void MiniMapCall(const char* method);
+    // The door, portal and treasure questions: open, and the way back to play.
+    void DialogSetUp();
+    void DialogResume(bool clearGuard, bool allowPause);
+    // Fields of row `num` of the open tower list; empty (logged) when there is no such row.
+    std::vector<std::string> TowerRowFields(int num, const char* what);
+    // Runs a first-run menu after storing the screen rotation (or the controller mode).
+    void FirstStartRotation(int rotation, const char* script);
+    void FirstStartController(int mode, const char* script);
     // Field `field` of row `num` of an open list; "" (logged) when either is missing.
     std::string OpenListField(const std::vector<std::string>& list, const char* listName, int num, size_t field);
     // The same for a field a row may lack: "" without a log line.
@@ -304,4 +396,10 @@ private:
     bool registryBuilt_ = false;
     uint64_t scriptGeneration_ = 0;  // counts the scripts read
     int runDepth_ = 0;
+    // One title wait at a time: a second top (a return while one waits) replaces it.
+    engine::RoutineId titleWait_{};
+    // A play is being handed to the hub, left for the top, or moved to its next area.
+    bool playStarting_ = false;
+    bool playLeaving_ = false;
+    bool areaMoving_ = false;
 };

@@ -230,19 +230,7 @@ void UIManeger::BackStageSelectMiniMapScaleOut() {
 
 void UIManeger::GameOverExitButtonPush() {
     worldSelectButtonOKflag = false;
-    if (engine::GameObject* cover = gameOverFadeBackImage.Get())
-        if (auto* image = cover->GetComponent<engine::Image>()) {
-            engine::Tween::Pause(image);
-            engine::Tween::Fade(
-                image, [image] { return image->color().a; },
-                [image](float a) {
-                    engine::Color c = image->color();
-                    c.a = a;
-                    image->SetColor(c);
-                },
-                1.0f, 0.25f)
-                .Unscaled();
-        }
+    CoverFade(1.0f, 0.25f, 0.0f, true);
     GameMaster* hub = gameMasterScript.Get();
     if (hub && saveManegerScript) saveManegerScript->WalkMinimapDataSave(hub->NowPlayTowerAndAreaNameGet());
     if (hub)
@@ -251,10 +239,9 @@ void UIManeger::GameOverExitButtonPush() {
     if (TapControll* tap = HeroineTap()) tap->DummyPointerOFF();
     PointerCall("DummyCursorOFF");
     if (controller* heroine = hub ? hub->playerObjectNowScript.Get() : nullptr) heroine->SpMoveImageScaleOUt();
-    if (!miniMapManeger) miniMapManeger = engine::Find("MiniMapManeger");
-    if (engine::GameObject* maps = miniMapManeger.Get()) maps->SendMessage("MiniMapAllReset");
+    MiniMapCall("MiniMapAllReset");
     if (hub) hub->isGamePlay = false;
-    CallOperation("GameTopMenuRestart", "UIManeger: leaving the play");
+    StartRoutine(GameTopMenuRestart());
 }
 
 void UIManeger::ChargeGaugeFullSet() {

@@ -64,22 +64,7 @@ inline const std::set<std::string>& DesignedOperations() {
                                              "ExchangesMenuWait",
                                              "ItemMenuInit",
                                              "HomeMenuGameExitBackKeyButton",
-                                             "TowerModeGameStartNormal",
-                                             "ArenaModeGameStartPush",
                                              "TowerModeResultRewardPush",
-                                             "GameTopMenuRestart",
-                                             "GameContinueButtonpush",
-                                             "ItemUseGameContinue",
-                                             "ItemUseEffectStart",
-                                             "NextAreaMove",
-                                             "UseDoorItem",
-                                             "MessageBackButton",
-                                             "RewardTreasureBoxOpen",
-                                             "TreasureBoxOpen",
-                                             "RewardTreasureBoxItemGetButtonPush",
-                                             "AchievementItemGetOkButtonPush",
-                                             "AchievementToMainTitle",
-                                             "SaveDataInitialize",
                                              "Tutorial50Restart",
                                              "Tutorial50FalseExit",
                                              "TutorialBossTimeCounterInit",
@@ -90,12 +75,12 @@ inline const std::set<std::string>& DesignedOperations() {
                                              "TutorialSuccessButtonDestroy",
                                              "BoostChanceTimeCheck",
                                              "BoostChanceSPGetDoubleCheck",
-                                             "ShareButtonPush",
-                                             "ControllerSelectMenuStart"};
+                                             "ShareButtonPush"};
     return names;
 }
 
-// Menu scripts the game's code opens by name (banners, results, the heal point's conversation).
+// Menu scripts the game's code opens by name (banners, results, the heal point's
+// conversation, the title flow and its first-run choices, the in-play questions).
 constexpr const char* kScriptsOpenedByCode[] = {"WaveInfoMenu",
                                                 "AreaBattleStartInfoMenu",
                                                 "BossInfoMenu",
@@ -104,7 +89,24 @@ constexpr const char* kScriptsOpenedByCode[] = {"WaveInfoMenu",
                                                 "Pet01HealingPointMenu001",
                                                 "Pet01HealingPointMenu003_01",
                                                 "Pet01HealingPointMenu003_02",
-                                                "Pet01HealingPointMenu004"};
+                                                "Pet01HealingPointMenu004",
+                                                "ScreenAdjustSelectMenu",
+                                                "ScreenAdjustSelectMenuFree",
+                                                "ScreenAdjustSelectMenuVertical",
+                                                "ScreenAdjustSelectMenuLandscape",
+                                                "ControllerSelectSelectMenu",
+                                                "ControllerSelectYesNoSingleLeft",
+                                                "ControllerSelectYesNoSingleRight",
+                                                "ControllerSelectYesNoTwoHandsLeft",
+                                                "ControllerSelectYesNoTwoHandsRight",
+                                                "MainTitleMenu",
+                                                "AchievementSystemMessageBoxMenu",
+                                                "AchievementMenu",
+                                                "DoorMessageMenu",
+                                                "DoorMessageMenuNoItem",
+                                                "PortalMessageMenu",
+                                                "TreasureBoxMessageMenu",
+                                                "RewardTreasureBoxItemGetMessageGamePlay"};
 
 struct Operation {
     bool registered = false;

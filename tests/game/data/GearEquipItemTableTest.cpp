@@ -164,7 +164,8 @@ TEST_F(GearEquipItemTableTest, ShippedSheetIsClean) {
     const size_t rows = EquipGearItemTable::Read(table, workV3, sheet);
     EXPECT_EQ(rows, sheet.LineCount() - 1);
     EXPECT_EQ(sheet.WarningCount(), 0u);
-    EXPECT_EQ(rows, 12u);
+    // Twelve pieces to find, and eleven that come as gifts of the first results.
+    EXPECT_EQ(rows, 23u);
     int perSlot[4] = {0, 0, 0, 0};
     for (const auto& [key, gear] : table) {
         EXPECT_EQ(key.rfind("5/1/", 0), 0u) << key;
@@ -174,7 +175,10 @@ TEST_F(GearEquipItemTableTest, ShippedSheetIsClean) {
         ASSERT_LE(gear.gearType, 3);
         ++perSlot[gear.gearType];
     }
-    for (int n : perSlot) EXPECT_EQ(n, 3);
+    EXPECT_EQ(perSlot[0], 10);  // head
+    EXPECT_EQ(perSlot[1], 4);   // back
+    EXPECT_EQ(perSlot[2], 4);   // waist
+    EXPECT_EQ(perSlot[3], 5);   // face
 }
 
 }  // namespace

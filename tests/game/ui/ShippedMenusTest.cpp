@@ -17,9 +17,13 @@
 #include "engine/ui/UISystem.h"
 #include "tests/engine/ui/UITestDriver.h"
 #include "engine/resources/TextUtil.h"
+#include "game/data/ItemManeger.h"
+#include "game/data/SaveManeger.h"
+#include "game/data/TranslattionManeger.h"
 #include "game/flow/GameMaster.h"
 #include "game/player/TapControll.h"
 #include "game/player/controller.h"
+#include "game/ui/SystemMessageManeger.h"
 #include "game/ui/UIManeger.h"
 #include "tests/game/TestSupport.h"
 
@@ -34,6 +38,37 @@ struct Opener {
 void ReadAndRun(UIManeger& ui, const char* script) {
     ui.MenuPartsRead(script);
     ui.MenuPartsInit();
+}
+
+template <typename T>
+T* On(const char* objectName) {
+    engine::GameObject* o = engine::Find(objectName);
+    return o ? o->GetComponent<T>() : nullptr;
+}
+
+std::string Local(const char* jp) {
+    return On<TranslattionManeger>("TranslattionManeger")->TranslationMessageToLocal(jp);
+}
+
+// The longest texts the questions are asked with.
+const char* kLongText1 = "プレイしたことのないエリアは選択できません。";
+const char* kLongText2 = "所持数の上限を超えたため、この報酬は次にメニューへ戻ったときに届けます。";
+
+// The in-play questions open once at a time; each opener starts a fresh one.
+void Question(UIManeger& ui, const std::function<void()>& open) {
+    ui.doubleCheckFlag = false;
+    open();
+}
+
+// A story event of the award sheet fires once per save: it is made new again first.
+void Story(const char* dungeon, const char* area, const char* key, bool atResult) {
+    GameMaster* hub = On<GameMaster>("GameMaster");
+    SaveManeger* save = On<SaveManeger>("SaveManeger");
+    hub->nowPLayDungeonName = dungeon;
+    hub->nowPlayAreaName = area;
+    save->AwardConditionFlagSet(key, false);
+    if (atResult) save->StageResultBeforIventCheck();
+    else save->StageStartBeforIventCheck();
 }
 
 // The operation that opens each script in the game.
@@ -60,6 +95,64 @@ const std::vector<Opener>& Openers() {
          },
          2.9},
         {"Pet01HealingPointMenu004", [](UIManeger& ui, controller&) { ui.Pet01ItemHealPointItemPresent(); }, 2.9},
+        // The first run's choices. The fixed orientations are read as the title's
+        // buttons would run them, without turning the test's screen.
+        {"ScreenAdjustSelectMenu", [](UIManeger& ui, controller&) { ui.ScreenAdjustRetry(); }, 0.5},
+        {"ScreenAdjustSelectMenuFree", [](UIManeger& ui, controller&) { ui.FreeScreenRotaion(); }, 0.5},
+        {"ScreenAdjustSelectMenuVertical",
+         [](UIManeger& ui, controller&) { ReadAndRun(ui, "ScreenAdjustSelectMenuVertical"); }, 0.5},
+        {"ScreenAdjustSelectMenuLandscape",
+         [](UIManeger& ui, controller&) { ReadAndRun(ui, "ScreenAdjustSelectMenuLandscape"); }, 0.5},
+        {"ControllerSelectSelectMenu", [](UIManeger& ui, controller&) { ui.ControllerSelectMenuStart(); }, 0.5},
+        {"ControllerSelectYesNoSingleLeft", [](UIManeger& ui, controller&) { ui.ControllerSelectSingleLeft(); }, 0.5},
+        {"ControllerSelectYesNoSingleRight", [](UIManeger& ui, controller&) { ui.ControllerSelectSingleRight(); }, 0.5},
+        {"ControllerSelectYesNoTwoHandsLeft", [](UIManeger& ui, controller&) { ui.ControllerSelectTwoHandsLeft(); },
+         0.5},
+        {"ControllerSelectYesNoTwoHandsRight", [](UIManeger& ui, controller&) { ui.ControllerSelectTwoHandsRight(); },
+         0.5},
+        // The title menu goes on to the home menu by itself; its script is read alone.
+        {"MainTitleMenu", [](UIManeger& ui, controller&) { ReadAndRun(ui, "MainTitleMenu"); }, 0.5},
+        {"AchievementSystemMessageBoxMenu",
+         [](UIManeger& ui, controller&) {
+             auto* queue = On<SystemMessageManeger>("UIManeger");
+             queue->SystemMessageManegerInit();
+             queue->SystemMessageSet(Local("ヴォルンホロウ世界の最奥に座す主を討ち、世界のルーンを授かった。"));
+             queue->SystemMessageSet(Local("贈り物「うさぐるみカチューシャ白β」を受け取った。"));
+             queue->SystemMessageSet(Local("うさぐるみカチューシャ白β") + " × 1 — " + Local(kLongText2));
+             ui.ResultAchieveMessageSet();
+         },
+         1.2},
+        {"AchievementMenu", [](UIManeger& ui, controller&) { ReadAndRun(ui, "AchievementMenu"); }, 0.5},
+        {"DoorMessageMenu",
+         [](UIManeger& ui, controller&) {
+             Question(ui, [&] { ui.DoorMessageInit(nullptr, nullptr, Local(kLongText1), Local(kLongText2), 0); });
+         },
+         0.5},
+        {"DoorMessageMenuNoItem",
+         [](UIManeger& ui, controller&) {
+             Question(ui, [&] { ui.DoorMessageInit(nullptr, nullptr, Local(kLongText1), Local(kLongText2), 1); });
+         },
+         0.5},
+        {"PortalMessageMenu",
+         [](UIManeger& ui, controller&) {
+             Question(ui, [&] { ui.PortalMessageInit(Local(kLongText1), Local(kLongText2), "RuinedSpire", "Area2"); });
+         },
+         0.5},
+        {"TreasureBoxMessageMenu",
+         [](UIManeger& ui, controller&) {
+             Question(ui, [&] { ui.RewardTreasureBoxMessageInit(Local(kLongText1), Local(kLongText2), nullptr, 0); });
+         },
+         0.5},
+        {"RewardTreasureBoxItemGetMessageGamePlay",
+         [](UIManeger& ui, controller&) {
+             On<ItemManeger>("ItemManeger")->maxItem = 1;
+             ui.TreasureBoxOpen();
+         },
+         2.8},
+        {"StoryTutorialSceneStart",
+         [](UIManeger&, controller&) { Story("TutorialScene", "Area1", "はじまりの塔の伝承", false); }, 2.9},
+        {"StoryRuinedSpireResult", [](UIManeger&, controller&) { Story("RuinedSpire", "Area2", "岩巨人の残響", true); },
+         2.9},
     };
     return openers;
 }
