@@ -241,13 +241,21 @@ TEST_F(EnemyAttackTest, ASpawnerMarchesItsShotsOut) {
     auto wave = engine::Template::Load("Prefab/EnemyWeapon/QuakeWave");
     ASSERT_TRUE(wave);
     engine::GameObject* s = engine::Instantiate(*wave, {0, 0, 0}, engine::math::Identity());
-    auto* spawner = s->GetComponent<EnemyRangeWeaponAmmoSpown>();
+    const engine::Ref<EnemyRangeWeaponAmmoSpown> spawner = s->GetComponent<EnemyRangeWeaponAmmoSpown>();
     const int shots = spawner->ammoCounter;
-    Seconds(spawner->startSpowntime + spawner->nextSpownTime * static_cast<float>(shots) + 0.3f);
+    const float marched = spawner->startSpowntime + spawner->nextSpownTime * static_cast<float>(shots) + 0.3f;
+    const float lifeTime = spawner->lifeTime;
+    ASSERT_LT(marched, lifeTime) << "the fixture's spawner must outlive its march";
+    Seconds(marched);
+    ASSERT_TRUE(spawner);
     EXPECT_EQ(spawner->counter, shots);
     EXPECT_EQ(spawner->ammoCounter, 0);
-    Seconds(2);
-    EXPECT_EQ(spawner->counter, shots) << "then idle until its lifetime ends";
+    // Idle until its lifetime ends, then gone.
+    Seconds((lifeTime - marched) * 0.5f);
+    ASSERT_TRUE(spawner);
+    EXPECT_EQ(spawner->counter, shots);
+    Seconds(lifeTime);
+    EXPECT_FALSE(spawner);
 }
 
 }  // namespace
