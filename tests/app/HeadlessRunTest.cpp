@@ -121,16 +121,16 @@ TEST_F(HeadlessRunTest, MissingDataRefusesToPlayAndKeepsTheSave) {
     PlaceSave(save, "good.db", nullptr);
     const auto before = Inventory(save);
     fs::create_directories(dir / "empty-assets");
-    for (const std::string& args : {std::string(""), std::string(" --autoplay --frames 600")}) {
-        const ProgramRun r =
-            Program("--assets " + (dir / "empty-assets").string() + " --save-dir " + save.string() + args);
-        EXPECT_EQ(r.code, 1) << r.out << r.err;
-        EXPECT_EQ(Count(r.err, "the game cannot start"), 1u) << r.err;
-        EXPECT_NE(r.err.find("HeroineItemDataSheet - ItemData"), std::string::npos) << r.err;
-        EXPECT_EQ(Count(r.out, "written"), 0u) << r.out;
-        EXPECT_EQ(Count(r.out, "play started"), 0u) << r.out;
-        EXPECT_EQ(Inventory(save), before);
-    }
+    for (const fs::path& assets : {dir / "empty-assets", dir / "no-such-folder"})
+        for (const std::string& args : {std::string(""), std::string(" --autoplay --frames 600")}) {
+            const ProgramRun r = Program("--assets " + assets.string() + " --save-dir " + save.string() + args);
+            EXPECT_EQ(r.code, 1) << assets << r.out << r.err;
+            EXPECT_EQ(Count(r.err, "the game cannot start"), 1u) << r.err;
+            EXPECT_NE(r.err.find("HeroineItemDataSheet - ItemData"), std::string::npos) << r.err;
+            EXPECT_EQ(Count(r.out, "written"), 0u) << r.out;
+            EXPECT_EQ(Count(r.out, "play started"), 0u) << r.out;
+            EXPECT_EQ(Inventory(save), before);
+        }
     const ProgramRun r = Program("--frames 300 --save-dir " + save.string());
     EXPECT_EQ(Count(r.out, "save loaded"), 1u) << r.out;
     EXPECT_EQ(Known(Inventory(save), before), before);
@@ -144,6 +144,7 @@ TEST_F(HeadlessRunTest, SaveFolderThatCannotBeUsedIsSaidOnceWhateverTheLog) {
     } cases[] = {
         {dir / "file", "is a file"},
         {dir / "file" / "save", "lies under the file"},
+        {"/proc/vornhollow-save", "cannot create the save folder"},
     };
     for (const auto& c : cases) {
         for (const char* log : {"", " --log"}) {
