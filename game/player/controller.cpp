@@ -423,6 +423,7 @@ void controller::PlayerDamegeSet(int64_t damage) {
         cam->shakeTime = 0.2f;
     }
     playerHp -= damage;
+    if (AutoRecoverHp* recover = autoRecoverHpScript.Get()) recover->AutoRecoverDamageSet(damage);
     PlayerGaugeRewrite();
     if (playerHp < 0 && isLife) gameObject()->SendMessage("PlayerDieStart");
 }
