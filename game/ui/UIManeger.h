@@ -372,6 +372,11 @@ private:
     engine::Image* CoverImage();
     void CoverFade(float alpha, float seconds, float delay = 0, bool unscaled = false);
     void CoverColour(engine::Color colour, float seconds);
+    // Result award rewards that once did not fit and fit now are stocked, each
+    // with a line in the message queue; those of the first `listed` entries of the
+    // new-award list are left to the caller. Answers how many were given.
+    int WaitingAwardRewardsGive(int listed);
+    std::string AwardRewardLine(const std::string& item, int count, const char* notice);
     // The menu backdrop posed for `menuNumber` in the current orientation.
     void PoseBackdrop(int menuNumber);
     void CameraFocusReset();

@@ -134,6 +134,9 @@ void UIManeger::PlayStartRTN() {
         ResultAchievementMenu(n);
         ResultAchieveMessageSet();
         save->SaveDataWrite();
+    } else if (WaitingAwardRewardsGive(0) > 0) {
+        ResultAchieveMessageSet();
+        save->SaveDataWrite();
     } else if (queue && !queue->systemMessageText.empty()) {
         ResultAchieveMessageSet();
     } else {
@@ -144,6 +147,35 @@ void UIManeger::PlayStartRTN() {
 
 // --- Result awards ----------------------------------------------------------------------------------
 
+std::string UIManeger::AwardRewardLine(const std::string& item, int count, const char* notice) {
+    return engine::Log::Concat(ManegerLinks::Translate(translattionManeger, item), " × ", count, " — ",
+                               ManegerLinks::Translate(translattionManeger, notice));
+}
+
+int UIManeger::WaitingAwardRewardsGive(int listed) {
+    SaveManeger* save = saveManegerScript.Get();
+    ItemManeger* items = itemManegerObj ? itemManegerObj->GetComponent<ItemManeger>() : nullptr;
+    SystemMessageManeger* queue = SystemMessageManegerScript.Get();
+    if (!save || !items) return 0;
+    int given = 0;
+    for (const SaveManeger::AwardData& a : save->AwardDataAllBuffer) {
+        if (a.awardType != 0 || a.awardItemCount == 0 || !save->AwardConditionCheck(a.awardKey) ||
+            save->AwardGetItemConditionCheck(a.awardKey))
+            continue;
+        bool justEarned = false;
+        for (int i = 0; i < listed; ++i) justEarned |= save->NewAwardNameGet(i) == a.awardKey;
+        if (justEarned) continue;
+        const int id = items->GetItemIDfromitemName(a.awardItemName);
+        if (id == -1 || !items->MaxItemCapacityCheck(id, a.awardItemCount)) continue;
+        items->ItemStock(id, a.awardItemCount);
+        save->AwardGetItemConditionSet(a.awardKey);
+        if (queue) queue->SystemMessageSet(AwardRewardLine(a.awardItemName, a.awardItemCount, kRewardDelivered));
+        engine::EventLog::Emit("award reward delivered " + a.awardItemName);
+        ++given;
+    }
+    return given;
+}
+
 void UIManeger::ResultAchievementMenu(int rAchieveCnt) {
     SaveManeger* save = saveManegerScript.Get();
     if (!save) return;
@@ -152,25 +184,9 @@ void UIManeger::ResultAchievementMenu(int rAchieveCnt) {
     const auto say = [&](const std::string& line) {
         if (queue) queue->SystemMessageSet(line);
     };
-    const auto itemLine = [&](const std::string& item, int count, const char* notice) {
-        return engine::Log::Concat(ManegerLinks::Translate(translattionManeger, item), " × ", count, " — ",
-                                   ManegerLinks::Translate(translattionManeger, notice));
-    };
-    // Rewards of awards earned earlier that waited for room in the inventory.
     const int listed = std::min(rAchieveCnt, save->NewAwardCountCheck());
-    for (const SaveManeger::AwardData& a : save->AwardDataAllBuffer) {
-        if (a.awardType != 0 || a.awardItemCount == 0 || !save->AwardConditionCheck(a.awardKey) ||
-            save->AwardGetItemConditionCheck(a.awardKey))
-            continue;
-        bool justEarned = false;
-        for (int i = 0; i < listed; ++i) justEarned |= save->NewAwardNameGet(i) == a.awardKey;
-        if (justEarned) continue;
-        const int id = items ? items->GetItemIDfromitemName(a.awardItemName) : -1;
-        if (id == -1 || !items->MaxItemCapacityCheck(id, a.awardItemCount)) continue;
-        items->ItemStock(id, a.awardItemCount);
-        save->AwardGetItemConditionSet(a.awardKey);
-        say(itemLine(a.awardItemName, a.awardItemCount, kRewardDelivered));
-    }
+    // Rewards of awards earned earlier that waited for room in the inventory.
+    WaitingAwardRewardsGive(listed);
     for (int i = 0; i < listed; ++i) {
         const std::string key = save->NewAwardNameGet(i);
         const int count = save->NewAwardRewardItemCountGet(i);
@@ -185,7 +201,7 @@ void UIManeger::ResultAchievementMenu(int rAchieveCnt) {
         }
         if (!items->MaxItemCapacityCheck(id, count)) {
             // Never lost: the player is told, and it is handed over once there is room.
-            say(itemLine(item, count, kRewardWaits));
+            say(AwardRewardLine(item, count, kRewardWaits));
             engine::EventLog::Emit("award reward waits " + item);
             continue;
         }
