@@ -1,6 +1,8 @@
 // Whole headless runs of the shipped first tower floor, played by the headless
 // auto play: the same seed gives the same event log line by line, another seed
-// still ends the floor, and the demonstration leaves no save folder behind.
+// still ends the floor, the first run goes from start-up through the title flow
+// into the first tower and back to the menus while a later run opens the menus,
+// and the demonstration leaves no save folder behind.
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
@@ -8,7 +10,11 @@
 #include <string>
 #include <vector>
 
+#include <algorithm>
+#include <map>
+
 #include "engine/core/StrCat.h"
+#include "engine/save/SaveStore.h"
 #include "engine/resources/TextUtil.h"
 #include "tests/app/ProgramRun.h"
 
@@ -28,13 +34,15 @@ protected:
         fs::remove_all(dir, ec);
     }
 
-    // The event lines of a new game played by auto play with `seed`.
-    std::vector<std::string> Play(int seed) {
+    // The event lines of a game played by auto play with `seed`: a new game, or
+    // the game saved in `save` when it is given.
+    std::vector<std::string> Play(int seed, fs::path save = {}) {
         const fs::path run = dir / engine::StrCat("run", std::to_string(++runs));
         fs::create_directories(run);
+        if (save.empty()) save = run / "save";
         const apptest::ProgramRun r =
             apptest::RunProgram(engine::StrCat(VORN_PROGRAM, " --headless --autoplay --seed ", std::to_string(seed),
-                                               " --save-dir ", (run / "save").string()),
+                                               " --save-dir ", save.string()),
                                 run);
         EXPECT_EQ(r.code, 0) << r.err;
         std::vector<std::string> lines;
@@ -62,6 +70,45 @@ TEST_F(DemonstrationTest, OneSeedPlaysTheFloorToTheSameEventLogTwice) {
         const std::string b = i < second.size() ? second[i] : "(no line)";
         ASSERT_EQ(a, b) << "the runs part at event line " << i + 1;
     }
+}
+
+// Where `line` first shows in `lines`, or the end when it never does.
+std::size_t At(const std::vector<std::string>& lines, const std::string& line) {
+    return static_cast<std::size_t>(std::find(lines.begin(), lines.end(), line) - lines.begin());
+}
+
+TEST_F(DemonstrationTest, AFirstRunTakesTheFirstRunPathAndALaterRunTheMenus) {
+    const fs::path save = dir / "kept-save";
+    const std::vector<std::string> first = Play(7, save);
+    const std::vector<std::string> order{"new game written",
+                                         "first start menus",
+                                         "play started TutorialScene Area1 level 1",
+                                         "floor cleared TutorialSceneArea1",
+                                         "back to the top",
+                                         "back to the opening",
+                                         "save loaded",
+                                         "achievement earned はじめての討伐",
+                                         "title menu"};
+    std::size_t last = 0;
+    for (const std::string& line : order) {
+        const std::size_t at = At(first, line);
+        ASSERT_LT(at, first.size()) << "the first run never printed \"" << line << "\"";
+        EXPECT_GE(at, last) << "\"" << line << "\" came too early";
+        last = at;
+    }
+    // The award earned in the play is stored with the save.
+    engine::SaveStore store(save.string());
+    const auto flags = store.Load<std::map<std::string, bool>>("AwardFlagDictionary");
+    EXPECT_TRUE(flags.count("はじめての討伐") && flags.at("はじめての討伐"));
+
+    // A later run loads the save and opens the menus: no first-run menus, no play.
+    const std::vector<std::string> later = Play(7, save);
+    EXPECT_LT(At(later, "save loaded"), later.size());
+    EXPECT_LT(At(later, "title menu"), later.size());
+    EXPECT_EQ(At(later, "first start menus"), later.size());
+    EXPECT_EQ(At(later, "new game written"), later.size());
+    EXPECT_TRUE(std::none_of(later.begin(), later.end(),
+                             [](const std::string& l) { return l.rfind("play started ", 0) == 0; }));
 }
 
 TEST_F(DemonstrationTest, AnotherSeedStillEndsTheFloor) { EXPECT_TRUE(EndsTheFloor(Play(12345))); }

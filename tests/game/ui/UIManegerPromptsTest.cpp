@@ -1,0 +1,242 @@
+// The questions a play stops for, in a play of the shipped first tower at 60
+// frames a second: the key door, the portal and the treasure box, each answered
+// yes and no, one question at a time.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/resources/Resources.h"
+#include "engine/resources/Template.h"
+#include "game/data/ItemManeger.h"
+#include "game/flow/GameMaster.h"
+#include "game/player/TapControll.h"
+#include "game/stage/AreaBlockBaseMain.h"
+#include "game/stage/AreaDoorMainAdvance.h"
+#include "game/stage/StageMakeManeger.h"
+#include "game/ui/UIManeger.h"
+#include "tests/game/TestSupport.h"
+
+namespace {
+
+constexpr const char* kKeyItem = "朽ちた尖塔の鍵";
+
+class UIManegerPromptsTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir = gametest::MakeTempDir("vorn-prompts");
+        ASSERT_FALSE(dir.empty());
+        options = gametest::UseSaveDir(dir);
+        engine::Resources::Get().ClearMemory();
+        engine::Template::ClearCache();
+        gametest::CaptureEvents(events);
+        engine = std::make_unique<engine::Engine>();
+        ASSERT_TRUE(engine->scenes().LoadSceneImmediate(engine->world(), "Scene/MainScene"));
+        hub = On<GameMaster>("GameMaster");
+        ui = On<UIManeger>("UIManeger");
+        items = On<ItemManeger>("ItemManeger");
+        ASSERT_TRUE(hub && ui && items);
+        for (int i = 0; i < 900 && (ui->stageAreaNameBuffer.empty() || !hub->HeroineMenuBackSytheObj); ++i) Step();
+        ASSERT_FALSE(ui->stageAreaNameBuffer.empty());
+        ui->MenuButtonAllScaleOut("dummy");
+        // The first tower's row of the open list, as its selection would leave it.
+        for (size_t i = 0; i < ui->stageAreaNameBuffer.size(); ++i)
+            if (ui->stageAreaNameBuffer[i].find(",RuinedSpire,") != std::string::npos)
+                ui->SelectTowerNumber = static_cast<int>(i);
+        hub->waveModeFlag = 1;
+        hub->isGamePlay = true;
+        hub->SurvivalModeStart("RuinedSpire", "Area1", 3);
+        Run(0.5);
+        ASSERT_TRUE(hub->playerObjectNow);
+        tap = hub->tapControllScript.Get();
+        ASSERT_NE(tap, nullptr);
+        events.clear();
+    }
+    void TearDown() override {
+        engine.reset();
+        gametest::StopEvents();
+        engine::Template::ClearCache();
+        gametest::RestoreSaveDir(options, dir);
+        engine::Log::SetEnabled(true);
+        UIManeger::playCounterStatic = 0;
+    }
+
+    template <typename T>
+    static T* On(const char* objectName) {
+        engine::GameObject* o = engine::Find(objectName);
+        return o ? o->GetComponent<T>() : nullptr;
+    }
+    void Step() { engine->Step(1.0f / 60); }
+    void Run(double seconds) {
+        for (int i = 0; i < static_cast<int>(seconds * 60 + 0.5); ++i) Step();
+    }
+    bool Saw(const std::string& prefix) const {
+        return std::any_of(events.begin(), events.end(), [&](const std::string& e) { return e.rfind(prefix, 0) == 0; });
+    }
+    // The room of the floor named `name`, and its keyed door.
+    engine::GameObject* Room(const char* name) const {
+        for (const auto& ref : On<StageMakeManeger>("StageMakeManeger")->areaObject)
+            if (engine::GameObject* o = ref.Get(); o && o->name() == name) return o;
+        return nullptr;
+    }
+    engine::GameObject* KeyDoor(engine::GameObject* room) const {
+        auto* block = room->GetComponent<AreaBlockBaseMain>();
+        for (size_t d = 0; d < block->doorList.size(); ++d)
+            if (hub->DoorConditionStringGet(room->name(), static_cast<int>(d)) == kKeyItem)
+                return block->doorList[d].Get();
+        return nullptr;
+    }
+    static bool Colliding(engine::GameObject* door) {
+        for (auto* box : door->GetComponents<engine::BoxCollider>())
+            if (box->IsEnabled()) return true;
+        return false;
+    }
+    void Closed() {
+        EXPECT_FALSE(ui->doubleCheckFlag);
+        EXPECT_TRUE(tap->tapOKflag);
+        EXPECT_TRUE(hub->pauseOKFlag);
+    }
+
+    std::filesystem::path dir;
+    gametest::RunSettings options;
+    std::unique_ptr<engine::Engine> engine;
+    std::vector<std::string> events;
+    GameMaster* hub = nullptr;
+    UIManeger* ui = nullptr;
+    ItemManeger* items = nullptr;
+    TapControll* tap = nullptr;
+};
+
+TEST_F(UIManegerPromptsTest, TheKeyDoorOpensOnYesAndStaysShutOnNo) {
+    engine::GameObject* room = Room("b2");
+    ASSERT_NE(room, nullptr);
+    engine::Ref<engine::GameObject> door = KeyDoor(room);
+    ASSERT_TRUE(door);
+    auto* advance = door->GetComponent<AreaDoorMainAdvance>();
+    ASSERT_NE(advance, nullptr);
+    const int key = items->GetItemIDfromitemName(kKeyItem);
+    ASSERT_NE(key, -1);
+    items->ItemCountRewrite(key, 1);
+    hub->itemPreviewNumberNow = key;
+
+    // No: the door, the key and the room stay as they were.
+    ui->DoorMessageInit(room, door.Get(), "扉", "鍵", 0);
+    EXPECT_EQ(ui->MenuScriptName(), "DoorMessageMenu");
+    EXPECT_TRUE(ui->doubleCheckFlag);
+    EXPECT_FALSE(tap->tapOKflag);
+    EXPECT_EQ(ui->nowMenuNumber, UIManeger::kInBattleMenuNumber);
+    ui->MessageBackButton();
+    Closed();
+    Run(1.5);
+    EXPECT_FALSE(advance->IsOpen());
+    EXPECT_TRUE(Colliding(door.Get()));
+    EXPECT_EQ(items->GetItemCountFromItemID(key), 1);
+    EXPECT_FALSE(hub->DoorConditionGet(room->name(), advance->doorNumber));
+
+    // A door without its key asks with the other script.
+    ui->DoorMessageInit(room, door.Get(), "扉", "鍵なし", 1);
+    EXPECT_EQ(ui->MenuScriptName(), "DoorMessageMenuNoItem");
+    ui->MessageBackButton();
+
+    // Yes: the key is used, the door is marked open and opens, and play resumes 1.25 s later.
+    ui->DoorMessageInit(room, door.Get(), "扉", "鍵", 0);
+    hub->pauseOKFlag = false;
+    ui->UseDoorItem();
+    EXPECT_EQ(items->GetItemCountFromItemID(key), 0);
+    EXPECT_TRUE(hub->DoorConditionGet(room->name(), advance->doorNumber));
+    EXPECT_FALSE(Colliding(door.Get()));
+    Run(1.2);
+    EXPECT_TRUE(ui->doubleCheckFlag);
+    Run(0.1);
+    EXPECT_FALSE(ui->doubleCheckFlag);
+    EXPECT_TRUE(tap->tapOKflag);
+    EXPECT_FALSE(hub->pauseOKFlag);  // the door's wait leaves pausing as it was
+    Run(1.0);
+    EXPECT_TRUE(advance->IsOpen());
+}
+
+TEST_F(UIManegerPromptsTest, APortalMovesOnYesStaysOnNoAndASecondQuestionIsIgnored) {
+    ui->PortalMessageInit("先へ", "進みますか", "RuinedSpire", "Area2");
+    EXPECT_EQ(ui->MenuScriptName(), "PortalMessageMenu");
+    // A box touched while the portal asks opens nothing and keeps the portal's texts.
+    ui->RewardTreasureBoxMessageInit("宝箱", "開けますか", nullptr, 1);
+    ui->DoorMessageInit(nullptr, nullptr, "扉", "鍵", 0);
+    EXPECT_EQ(ui->MenuScriptName(), "PortalMessageMenu");
+    EXPECT_EQ(ui->menuMessage1, "先へ");
+    EXPECT_EQ(ui->nextAreaName, "Area2");
+
+    ui->MessageBackButton();
+    Closed();
+    Run(1.5);
+    EXPECT_EQ(hub->nowPlayAreaName, "Area1");
+    EXPECT_FALSE(Saw("play started "));
+
+    ui->PortalMessageInit("先へ", "進みますか", "RuinedSpire", "Area2");
+    ui->NextAreaMove();
+    ui->NextAreaMove();  // a second press moves once
+    Run(1.5);
+    EXPECT_TRUE(Saw("play started RuinedSpire Area2"));
+    EXPECT_EQ(std::count_if(events.begin(), events.end(),
+                            [](const std::string& e) { return e.rfind("play started ", 0) == 0; }),
+              1);
+    EXPECT_EQ(hub->nowPlayAreaName, "Area2");
+    EXPECT_EQ(ui->SelectAreaNumber, 2);  // the tower's areas are Area1, Gallery, Area2
+    EXPECT_FALSE(ui->doubleCheckFlag);
+}
+
+TEST_F(UIManegerPromptsTest, APortalToTheTopLeavesThePlay) {
+    ui->PortalMessageInit("帰還", "戻りますか", "TopMenu", "TopMenu");
+    ui->NextAreaMove();
+    for (int i = 0; i < 600 && !Saw("back to the top"); ++i) Step();
+    EXPECT_TRUE(Saw("back to the top"));
+    EXPECT_FALSE(Saw("play started "));
+    EXPECT_FALSE(hub->isGamePlay);
+}
+
+TEST_F(UIManegerPromptsTest, ATreasureBoxOpensOnYesAndStaysShutOnNo) {
+    engine::Ref<engine::GameObject> box = engine->world().CreateGameObject("TreasureBoxTest");
+    // No: nothing is opened or handed out.
+    items->TreasureBoxItemGetFlag = false;
+    ui->RewardTreasureBoxMessageInit("宝箱", "開けますか", box.Get(), 2);
+    EXPECT_EQ(ui->MenuScriptName(), "TreasureBoxMessageMenu");
+    EXPECT_EQ(ui->boxKindbak, 2);
+    EXPECT_FALSE(tap->tapOKflag);
+    ui->MessageBackButton();
+    Closed();
+    Run(3.0);
+    EXPECT_FALSE(items->TreasureBoxItemGetFlag);
+
+    // Yes with nothing inside: the question ends by itself 2.5 s after the box opens.
+    items->maxItem = 0;
+    ui->RewardTreasureBoxMessageInit("宝箱", "開けますか", box.Get(), 2);
+    hub->pauseOKFlag = false;
+    ui->RewardTreasureBoxOpen();
+    EXPECT_FALSE(ui->doubleCheckFlag);
+    EXPECT_FALSE(tap->tapOKflag);  // the heroine waits for the box
+    Run(2.4);
+    EXPECT_FALSE(items->TreasureBoxItemGetFlag);
+    Run(0.2);
+    EXPECT_TRUE(items->TreasureBoxItemGetFlag);
+    EXPECT_TRUE(tap->tapOKflag);
+    EXPECT_TRUE(hub->pauseOKFlag);
+
+    // Yes with items: their message waits for its button.
+    items->TreasureBoxItemGetFlag = false;
+    items->maxItem = 2;
+    ui->RewardTreasureBoxMessageInit("宝箱", "開けますか", box.Get(), 2);
+    ui->TreasureBoxOpen();
+    Run(2.6);
+    EXPECT_EQ(ui->MenuScriptName(), "RewardTreasureBoxItemGetMessageGamePlay");
+    EXPECT_FALSE(items->TreasureBoxItemGetFlag);
+    ui->RewardTreasureBoxItemGetButtonPush();
+    EXPECT_TRUE(items->TreasureBoxItemGetFlag);
+    EXPECT_TRUE(tap->tapOKflag);
+}
+
+}  // namespace
