@@ -198,7 +198,7 @@ void SaveManeger::FindManagers() {
     ItemManegerScript = FindOn<ItemManeger>("ItemManeger");
     levelManegerScript = FindOn<LevelManeger>("LevelManeger");
     uiManegerScript = FindOn<UIManeger>("UIManeger");
-    // `miniMapManegerScript` is taken here once the mini map manager exists.
+    // `miniMapManegerScript` is taken when a walked map is first stored.
     translattionManeger = FindOn<TranslattionManeger>("TranslattionManeger");
     audioManegerScript = FindOn<AudioManeger>("AudioManeger");
     mainCameraObj = engine::Find("Main Camera");

@@ -600,6 +600,8 @@ public:
     void WalkMinimapDataSave(std::string stageName);
     std::string WalkMinimapDataGet(std::string stageName);
     void TowerAreaWalkMiniMapReset();
+    // Every stored walked-cells map brought to the length of a whole map (done at load).
+    void WalkMinimapDataFit();
     void HelpTutorialFlagSet(std::string flagName);
     void HelpTutorialFlagReset(std::string flagName);
     bool HelpTutorialFlagCheck(std::string flagName);

@@ -10,6 +10,7 @@
 #include "game/flow/BlackBoard.h"
 #include "game/flow/GameMaster.h"
 #include "game/fx/AudioManeger.h"
+#include "game/stage/MiniMapManeger.h"
 #include "game/ui/UIManeger.h"
 
 using engine::Log;
@@ -18,6 +19,17 @@ std::string SaveManeger::JoinInts(const std::vector<int>& values) {
     std::string out;
     for (std::size_t i = 0; i < values.size(); ++i) out += engine::StrCat(i ? "," : "", std::to_string(values[i]));
     return out;
+}
+
+void SaveManeger::WalkMinimapDataFit() {
+    // A map of another length (a damaged or hand-edited save) is cut or padded
+    // with unexplored cells to a whole map: what it holds stays explored.
+    for (auto& [key, walked] : allWalkMinimapDictionary) {
+        if (walked.size() == static_cast<size_t>(MiniMapManeger::kWalkCellCount)) continue;
+        Log::Warning("SaveManeger: the walked-cells map of ", key, " has ", walked.size(), " characters, not ",
+                     MiniMapManeger::kWalkCellCount, "; it is resized and kept");
+        walked = MiniMapManeger::WalkCellsResize(std::move(walked));
+    }
 }
 
 void SaveManeger::SaveDataRead() { StartRoutine(SaveDataReadWait()); }
@@ -40,6 +52,7 @@ engine::Routine SaveManeger::SaveDataReadWait() {
               "AutoPlayFlag", "AutoRecoverFlag", "AutoMoveFlag", "Pet01appearTime", "Pet01appearTopCounter",
               "AllWalkMinimapDictionary", "AllBossKillFlag", "AwardFlagDictionary", "AwardItemGetFlagDictionary",
               "AwardValueDictionary"});
+    WalkMinimapDataFit();
     // Absent boost keys are written, the live values stay as they are.
     for (const char* key : BoostKeys()) LoadKey(key);
     UIManeger::playCounterStatic = 10;

@@ -13,6 +13,7 @@
 #include "game/data/SaveManeger.h"
 #include "game/data/TranslattionManeger.h"
 #include "game/flow/GameMaster.h"
+#include "game/stage/MiniMapManeger.h"
 #include "game/ui/SystemMessageManeger.h"
 #include "game/ui/UIManeger.h"
 
@@ -241,10 +242,12 @@ void SaveManeger::ArenaBattleBestScoreSet(int64_t battleScore) {
 void SaveManeger::WalkMinimapDataSave(std::string stageName) {
     const GameMaster* gm = Hub("WalkMinimapDataSave");
     if (gm && gm->nowPlayAreaName == kRandomAreaName) return;
-    engine::MessageResult walked;
+    if (!miniMapManegerScript)
+        if (engine::GameObject* o = engine::Find("MiniMapManeger"))
+            miniMapManegerScript = o->GetComponent<MiniMapManeger>();
     // Without the mini map there is nothing new to store; the old map stays.
-    if (!CallOnObject("MiniMapManeger", "MiniMapWalkBufferSerialize", &walked)) return;
-    if (const std::string* text = std::get_if<std::string>(&walked)) allWalkMinimapDictionary[stageName] = *text;
+    if (MiniMapManeger* maps = miniMapManegerScript.Get())
+        allWalkMinimapDictionary[stageName] = maps->MiniMapWalkBufferSerialize();
 }
 
 std::string SaveManeger::WalkMinimapDataGet(std::string stageName) {

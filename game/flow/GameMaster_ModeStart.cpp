@@ -31,6 +31,7 @@
 #include "game/player/ThirdPersonCamera.h"
 #include "game/player/controller.h"
 #include "game/stage/RandomDungeonMaker.h"
+#include "game/stage/MiniMapManeger.h"
 #include "game/stage/StageMakeManeger.h"
 #include "game/ui/EquipItemControll.h"
 #include "game/ui/MultipleDigits.h"
@@ -60,8 +61,8 @@ int64_t TruncF(float v) {
     return static_cast<int64_t>(v);
 }
 
-// Operations of managers that do not exist yet (mini map, stage events, damage
-// numbers) are sent by name to their object; the object logs a
+// Operations of managers that do not exist yet (stage events, damage numbers)
+// are sent by name to their object; the object logs a
 // missing one once and the start goes on.
 void CallOnObject(engine::GameObject* o, const std::string& objectName, const std::string& method,
                   const engine::MessageArg& arg = {}) {
@@ -71,10 +72,6 @@ void CallOnObject(engine::GameObject* o, const std::string& objectName, const st
     }
     engine::Log::Once(engine::LogLevel::Warning, "GameMaster:noobject:" + objectName,
                       engine::Log::Concat("GameMaster: no object \"", objectName, "\" for ", method, " yet"));
-}
-
-void CallOnObject(const std::string& objectName, const std::string& method, const engine::MessageArg& arg = {}) {
-    CallOnObject(engine::Find(objectName), objectName, method, arg);
 }
 
 }  // namespace
@@ -296,7 +293,7 @@ void GameMaster::DungeonPlayinit(std::string dungeon, std::string area) {
         stage->StageFloorMake(dungeon, area);
         stage->StageObjectMake(dungeon, area);
     }
-    CallOnObject("MiniMapManeger", "MiniMapON");
+    if (MiniMapManeger* maps = miniMapManeger.Get()) maps->MiniMapON();
 
     if (engine::Camera* cam = m_camera.Get()) cam->clearFlags = engine::CameraClearFlags::Skybox;
     if (engine::GameObject* menuHeroine = HeroineMenuBackObj.Get()) engine::Destroy(menuHeroine);

@@ -14,6 +14,7 @@
 #include "engine/input/FlickGesture.h"
 #include "engine/input/GestureLayer.h"
 #include "engine/render/Light.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/resources/Template.h"
 #include "engine/ui/Canvas.h"
@@ -32,6 +33,8 @@
 #include "game/player/FlickCheck.h"
 #include "game/player/HeroineTemplateCheck.h"
 #include "game/player/ThirdPersonCamera.h"
+#include "game/stage/AllMiniMapMain.h"
+#include "game/stage/MiniMapManeger.h"
 #include "game/stage/StageMakeManeger.h"
 #include "game/ui/CanvasManeger.h"
 #include "game/ui/EquipItemControll.h"
@@ -76,6 +79,48 @@ void AddTouchInput(engine::World& w, engine::GameObject* tap) {
     ps->maxParticles = 16;
 }
 
+// The mini map: the stage map and the walked map held far from the floors, the
+// icon layer on the stage map, and a camera of its own that draws only their
+// layer into a corner of the screen, over the game.
+void AddMiniMap(engine::World& w, MiniMapManeger& maps) {
+    constexpr int layer = MiniMapManeger::kMiniMapLayer;
+    const struct {
+        const char* name;
+        engine::Color color;
+        int queue;
+    } looks[] = {{"MinimapAllObj", {0.36f, 0.52f, 0.70f, 0.45f}, 0},
+                 {"MinimapWalkObj", {0.96f, 0.84f, 0.46f, 0.85f}, 1}};
+    for (const auto& look : looks) {
+        engine::GameObject* map = w.CreateGameObject(look.name);
+        map->SetLayer(layer);
+        map->transform()->SetPosition(MiniMapManeger::kCenterPos);
+        auto* r = map->AddComponent<engine::MeshRenderer>();
+        auto material = std::make_shared<engine::Material>(engine::ShaderKind::Transparent, look.color);
+        material->renderQueue = look.queue;
+        r->SetSharedMaterial(material);
+        r->castShadows = false;
+        r->receiveShadows = false;
+        map->AddComponent<AllMiniMapMain>();
+        if (look.queue == 0) maps.MinimapAllObj = map;
+        else maps.MinimapWalkObj = map;
+    }
+    engine::GameObject* icons = w.CreateGameObject("MinimapAllIconObj", maps.MinimapAllObj->transform());
+    icons->SetLayer(layer);
+    icons->SetActive(false);
+    maps.MinimapAllIconObj = icons;
+    maps.MiniMapTreasureBoxIconObj = engine::Template::Load("Prefab/MiniMap/MiniMapTreasureBoxIcon");
+
+    engine::GameObject* cameraObj = w.CreateGameObject("MiniMapCamera");
+    cameraObj->transform()->SetPosition(MiniMapManeger::kCenterPos - engine::Vector3{0, 0, 20});
+    auto* view = cameraObj->AddComponent<engine::Camera>();
+    view->orthographic = true;
+    view->clearFlags = engine::CameraClearFlags::Depth;
+    view->cullingMask = 1u << layer;
+    view->depth = 5;
+    view->farClipPlane = 100;
+    maps.miniMapCameraObj = cameraObj;
+}
+
 // The play models of the equipment registry, one heroine per armour ID and one
 // weapon per weapon ID.
 void SetPlayTemplates(EquipItemControll& equipment) {
@@ -93,7 +138,8 @@ void BuildMainScene(engine::World& w) {
     camera->SetTag("MainCamera");
     camera->AddComponent<ThirdPersonCamera>();
     camera->AddComponent<engine::AudioListener>();
-    camera->AddComponent<engine::Camera>()->cullingMask &= ~(1u << EffectManeger::kEffectLayer);
+    camera->AddComponent<engine::Camera>()->cullingMask &=
+        ~((1u << EffectManeger::kEffectLayer) | (1u << MiniMapManeger::kMiniMapLayer));
     // The effect camera draws pooled effects, damage numbers, gauges and markers
     // over the game. It looks at nothing of the world: it stands far above it and
     // draws only the effect layer, so only what the effect manager projects into
@@ -163,7 +209,8 @@ void BuildMainScene(engine::World& w) {
     stage->AddComponent<AutoNavigationManeger>();
 
     engine::GameObject* miniMap = w.CreateGameObject("MiniMapManeger");
-    AddByName(miniMap, {"MiniMapManeger"});
+    auto* maps = miniMap->AddComponent<MiniMapManeger>();
+    AddMiniMap(w, *maps);
     w.CreateGameObject("PauseMenuManeger")->AddComponent<PauseMenuManeger>();
     AddByName(w.CreateGameObject("MenuManeger"), {"MenuManeger"});
     w.CreateGameObject("GameMessageBackBoardManeger")->AddComponent<GameMessageBackBoardManeger>();
@@ -176,6 +223,7 @@ void BuildMainScene(engine::World& w) {
     hub->gameOverFadeBackImageBoard = fadeBoard;
     hub->translattionManeger = translation;
     hub->stageMakeManegerScript = stage->GetComponent<StageMakeManeger>();
+    hub->miniMapManeger = maps;
     uiManeger->gameOverFadeBackImage = fadeImage;
 }
 

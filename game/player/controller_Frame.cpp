@@ -15,6 +15,7 @@
 #include "game/player/RigidbodyMoveControll.h"
 #include "game/player/TapControll.h"
 #include "game/player/controller.h"
+#include "game/stage/MiniMapManeger.h"
 
 namespace {
 
@@ -57,6 +58,9 @@ void controller::Update() {
     }
     if (engine::Image* gauge = comboGageParameter.Get()) gauge->SetFillAmount(static_cast<float>(comboCounter) * 0.25f);
     ComboHitCheck();
+    // Outside a room battle the mini map marks the road cells she walks.
+    if (hub && !hub->battleFlag)
+        if (MiniMapManeger* maps = hub->miniMapManeger.Get()) maps->WalkMiniMapMake(transform()->Position());
 
     // 2.
     TargetChoice();

@@ -16,6 +16,7 @@
 #include "game/player/TapControll.h"
 #include "game/player/controller.h"
 #include "game/stage/AreaDoorMainAdvance.h"
+#include "game/stage/MiniMapManeger.h"
 #include "game/stage/StageMapCullingManeger.h"
 #include "game/ui/UIManeger.h"
 
@@ -53,6 +54,7 @@ void AreaBlockBaseMain::FindReferences() {
         uiManegerScript = hub->uiManegerScript;
         audioManegerScript = hub->audioManegerScript;
         gameMasterBaclCoardScript = hub->gameMasterBaclCoardScript;
+        miniMapManeger = hub->miniMapManeger;
     }
     links.Need(stageResultManegerScript, "StageResultManeger", "GameMaster");
     if (!stageMapCullingManeger) Log::Error("AreaBlockBaseMain: no StageMapCullingManeger beside the navigation grid");
@@ -108,8 +110,8 @@ void AreaBlockBaseMain::AreaBattleStart() {
     hub->roomSizeX = roomSizeX;
     hub->roomSizeY = roomSizeY;
     if (NavigationGridManeger* nav = navigationGridManeger.Get()) nav->ObstacleSizeSet(roomNumber);
-    // The mini map hides and the special-move button grows in here once the
-    // mini map manager and the heroine's HUD side are part of the scene.
+    if (MiniMapManeger* maps = miniMapManeger.Get()) maps->MiniMapOFF();
+    if (controller* heroine = playerControllerScript.Get()) heroine->SpMoveImageScaleInit();
     if (engine::GameObject* heroine = playerObject.Get())
         if (auto* recover = heroine->GetComponent<AutoRecoverHp>()) recover->AutoRecoverInit();
     TriggerAreaOFF();
@@ -141,6 +143,9 @@ void AreaBlockBaseMain::AreaClearWithoutBattle() {
     Log::Warning("AreaBlockBaseMain: the wave script \"", gameMasterScript ? gameMasterScript->playSceneName : "",
                  "\" has no section for room ", name(), "; the room clears without a battle");
     TriggerAreaOFF();
+    if (MiniMapManeger* maps = miniMapManeger.Get())
+        if (engine::GameObject* heroine = gameMasterScript ? gameMasterScript->playerObjectNow.Get() : nullptr)
+            maps->WalkMiniMapFloorMake(heroine->transform()->Position());
     RecordRoomClear();
     AreaDoorInit();
     engine::EventLog::Emit(Log::Concat("room cleared ", name()));
@@ -186,17 +191,18 @@ void AreaBlockBaseMain::AreaBattleClearParfectWaitRtn() {
     FindReferences();
     GameMaster* hub = gameMasterScript.Get();
     if (StageResultManeger* result = stageResultManegerScript.Get()) result->BattleEvaluateCalc();
-    // The cleared room is marked on the walked-cells map by the mini map manager
-    // (`WalkMiniMapFloorMake`) once it is part of the scene.
+    if (MiniMapManeger* maps = miniMapManeger.Get())
+        if (engine::GameObject* heroine = hub ? hub->playerObjectNow.Get() : nullptr)
+            maps->WalkMiniMapFloorMake(heroine->transform()->Position());
     RecordRoomClear();
-    // The special-move button shrinks away (`SpMoveImageScaleOUt`) once the
-    // heroine's HUD side is in.
+    if (controller* heroine = hub ? hub->playerObjectNowScript.Get() : nullptr) heroine->SpMoveImageScaleOUt();
     if (NavigationGridManeger* nav = navigationGridManeger.Get()) nav->ObstacleObjectStop(roomNumber);
     if (hub) {
         hub->AutoBattleEndChk();
         hub->battleFlag = false;
     }
     AreaDoorInit();
+    if (MiniMapManeger* maps = miniMapManeger.Get()) maps->MiniMapON();
     engine::EventLog::Emit(Log::Concat("room cleared ", name()));
 }
 

@@ -20,6 +20,7 @@
 class AudioManeger;
 class BlackBoard;
 class GameMaster;
+class MiniMapManeger;
 class NavigationGridManeger;
 class SaveManeger;
 class StageMapCullingManeger;
@@ -60,6 +61,7 @@ public:
     engine::Ref<controller> playerControllerScript;
     ObjectRef playerObject;
     engine::Ref<TapControll> tapControllScript;
+    engine::Ref<MiniMapManeger> miniMapManeger;
 
     void Start() override;
     // Any collider entering one of the room's boxes starts the battle; the boxes

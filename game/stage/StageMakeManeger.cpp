@@ -21,6 +21,7 @@
 #include "game/player/controller.h"
 #include "game/stage/AreaBlockBaseMain.h"
 #include "game/stage/DoorParentChip.h"
+#include "game/stage/MiniMapManeger.h"
 #include "game/stage/RandomDungeonMaker.h"
 #include "game/stage/StageMapCullingManeger.h"
 #include "game/stage/StageMapData.h"
@@ -301,9 +302,21 @@ void StageMakeManeger::StageFloorMake(std::string areaName, std::string stageNam
         if (GameMaster* hub = gameMasterScript.Get())
             if (engine::GameObject* heroine = hub->playerObjectNow.Get())
                 heroine->transform()->SetPosition(maker->MakeDungeonPlayerStartPosGet());
+        MiniMapsMake();
         return;
     }
     BuildFloor(StageMapData(engine::TextReader::FromResource(FloorMapPath(areaName, stageName))));
+    MiniMapsMake();
+}
+
+void StageMakeManeger::MiniMapsMake() {
+    // After the heroine stands where the floor starts: the walked map marks her cell.
+    GameMaster* hub = gameMasterScript.Get();
+    MiniMapManeger* maps = hub ? hub->miniMapManeger.Get() : nullptr;
+    if (!maps) return;
+    maps->MiniMapTreasureBoxIconAllDestroy();
+    maps->MakeMiniMap(stageMakeBuffer, ChipBaseSize);
+    maps->WalkMiniMapInit(ChipBaseSize);
 }
 
 void StageMakeManeger::BuildFloor(const StageMapData& floor) {
@@ -333,8 +346,6 @@ void StageMakeManeger::BuildFloor(const StageMapData& floor) {
             MakeChip(floor, index, x, y, PartsPositionCalc(x, y), angle);
         }
     }
-    // The mini maps (stage map, walked cells, treasure icons) are drawn from
-    // `stageMakeBuffer` by the mini map manager once it is part of the scene.
 }
 
 engine::GameObject* StageMakeManeger::MakeChip(const StageMapData& map, int index, int x, int y,

@@ -154,6 +154,8 @@ private:
     // Chip grid cell as read from the floor map, or "o" when it cannot be built.
     std::string CheckedFloorCell(const StageMapData& map, int x, int y) const;
     void BuildFloor(const StageMapData& floor);
+    // The mini maps of the floor just laid (icons cleared, stage map, walked map).
+    void MiniMapsMake();
     void PlaceObjects(const StageMapData& objects);
     void PlaceRoom(const StageMapData& map, int x, int y, const std::vector<std::string_view>& f);
     void PlaceDoor(const StageMapData& map, int x, int y, const std::vector<std::string_view>& f);

@@ -36,6 +36,7 @@ class BlackBoard;
 class EffectManeger;
 class GameMaster;
 class LevelManeger;
+class MiniMapManeger;
 class SaveManeger;
 class SystemMessageManeger;
 class TapControll;
@@ -380,7 +381,8 @@ private:
     // The menu backdrop posed for `menuNumber` in the current orientation.
     void PoseBackdrop(int menuNumber);
     void CameraFocusReset();
-    void MiniMapCall(const char* method);
+    // The mini map manager on the object "MiniMapManeger" (found on first use).
+    MiniMapManeger* MiniMaps();
     // The door, portal and treasure questions: open, and the way back to play.
     void DialogSetUp();
     void DialogResume(bool clearGuard, bool allowPause);

@@ -20,6 +20,7 @@
 #include "game/player/TapControll.h"
 #include "game/player/ThirdPersonCamera.h"
 #include "game/player/controller.h"
+#include "game/stage/MiniMapManeger.h"
 #include "game/ui/MenuScript.h"
 #include "game/ui/SystemMessageManeger.h"
 #include "game/ui/UIManeger.h"
@@ -239,7 +240,7 @@ void UIManeger::GameOverExitButtonPush() {
     if (TapControll* tap = HeroineTap()) tap->DummyPointerOFF();
     PointerCall("DummyCursorOFF");
     if (controller* heroine = hub ? hub->playerObjectNowScript.Get() : nullptr) heroine->SpMoveImageScaleOUt();
-    MiniMapCall("MiniMapAllReset");
+    if (MiniMapManeger* maps = MiniMaps()) maps->MiniMapAllReset();
     if (hub) hub->isGamePlay = false;
     StartRoutine(GameTopMenuRestart());
 }
@@ -288,7 +289,6 @@ void UIManeger::Pet01ItemHealingPointExitWait() {
             if (auto* follow = cam->GetComponent<ThirdPersonCamera>()) follow->ObjectFocusViewReset();
     if (board) board->Pet01AppearFlag = false;
     if (TapControll* tap = HeroineTap()) tap->TapOKflagSet();
-    if (!miniMapManeger) miniMapManeger = engine::Find("MiniMapManeger");
-    if (engine::GameObject* maps = miniMapManeger.Get()) maps->SendMessage("MiniMapON");
+    if (MiniMapManeger* maps = MiniMaps()) maps->MiniMapON();
     if (AudioManeger* audio = audioManegerScript.Get()) audio->BgmVolumeSet(-10.0f);
 }

@@ -25,6 +25,7 @@
 #include "game/fx/EffectManeger.h"
 #include "game/player/TapControll.h"
 #include "game/player/ThirdPersonCamera.h"
+#include "game/stage/MiniMapManeger.h"
 #include "game/ui/UIManeger.h"
 
 ENGINE_REGISTER(UIManeger) {
@@ -219,9 +220,10 @@ void UIManeger::CameraFocusReset() {
             if (auto* follow = cam->GetComponent<ThirdPersonCamera>()) follow->ObjectFocusViewReset();
 }
 
-void UIManeger::MiniMapCall(const char* method) {
+MiniMapManeger* UIManeger::MiniMaps() {
     if (!miniMapManeger) miniMapManeger = engine::Find("MiniMapManeger");
-    if (engine::GameObject* maps = miniMapManeger.Get()) maps->SendMessage(method);
+    engine::GameObject* o = miniMapManeger.Get();
+    return o ? o->GetComponent<MiniMapManeger>() : nullptr;
 }
 
 void UIManeger::NextAreaMove() {

@@ -14,6 +14,7 @@
 #include "game/player/AutoPlayControll.h"
 #include "game/player/TapControll.h"
 #include "game/stage/AreaDoorMainAdvance.h"
+#include "game/stage/MiniMapManeger.h"
 #include "game/ui/UIManeger.h"
 
 ENGINE_REGISTER(UIManeger) {
@@ -67,7 +68,7 @@ void UIManeger::DialogResume(bool clearGuard, bool allowPause) {
 
 void UIManeger::MessageBackButton() {
     DialogResume(true, true);
-    MiniMapCall("MiniMapON");
+    if (MiniMapManeger* maps = MiniMaps()) maps->MiniMapON();
 }
 
 // --- Doors ------------------------------------------------------------------------------------------------
@@ -130,7 +131,7 @@ void UIManeger::RewardTreasureBoxMessageInit(std::string message, std::string me
                                              int boxKind) {
     if (doubleCheckFlag) return;
     boxKindbak = boxKind;
-    MiniMapCall("MiniMapOFF");
+    if (MiniMapManeger* maps = MiniMaps()) maps->MiniMapOFF();
     ChestObject = Obj;
     doubleCheckFlag = true;
     menuMessage1 = std::move(message);
@@ -161,7 +162,7 @@ engine::Routine UIManeger::RewardTreasureBoxOpenWait() {
 
 void UIManeger::RewardTreasureBoxItemGetButtonPush() {
     CameraFocusReset();
-    MiniMapCall("MiniMapON");
+    if (MiniMapManeger* maps = MiniMaps()) maps->MiniMapON();
     if (TapControll* tap = HeroineTap()) tap->TapOKflagSet();
     if (ItemManeger* items = itemManegerObj ? itemManegerObj->GetComponent<ItemManeger>() : nullptr)
         items->TreasureBoxItemGetFlag = true;

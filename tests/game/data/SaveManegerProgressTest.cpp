@@ -5,21 +5,18 @@
 
 #include "engine/core/TypeBuilder.h"
 #include "game/data/EquipGearItemTable.h"
+#include "game/stage/MiniMapManeger.h"
 #include "game/ui/SystemMessageManeger.h"
 #include "tests/game/data/SaveManegerFixture.h"
 
-// Stands in for the mini map manager: hands out a fixed walked-cells string and
-// counts the rebuilds of its open list.
+// Beside the mini map manager: counts the rebuilds of the selection's open list.
 class ProgressTestMiniMap : public engine::Component {
 public:
-    std::string walked = "walked-cells";
     int openListBuilds = 0;
-    std::string MiniMapWalkBufferSerialize() { return walked; }
     void MiniMapOpenStageAreaInit() { ++openListBuilds; }
 };
 
 ENGINE_REGISTER(ProgressTestMiniMap) {
-    r.Method("MiniMapWalkBufferSerialize", &ProgressTestMiniMap::MiniMapWalkBufferSerialize);
     r.Method("MiniMapOpenStageAreaInit", &ProgressTestMiniMap::MiniMapOpenStageAreaInit);
 }
 
@@ -33,7 +30,17 @@ protected:
     void Ready() {
         StartAndSettle();
         messages = engine->world().CreateGameObject("UIManeger")->AddComponent<SystemMessageManeger>();
-        miniMap = engine->world().CreateGameObject("MiniMapManeger")->AddComponent<ProgressTestMiniMap>();
+        engine::GameObject* maps = engine->world().CreateGameObject("MiniMapManeger");
+        miniMap = maps->AddComponent<ProgressTestMiniMap>();
+        walkedMap = maps->AddComponent<MiniMapManeger>();
+        walkedMap->MiniMapWalkBufferDeSerialize(Walked());
+    }
+    // A map whose first road row and one cleared room cell are explored.
+    static std::string Walked() {
+        std::string text(MiniMapManeger::kWalkCellCount, 'o');
+        text.replace(0, 3, "rrr");
+        text[MiniMapManeger::kSize + 2] = 'f';
+        return text;
     }
     void PlayArea(const std::string& dungeon, const std::string& area) {
         gameMaster->nowPLayDungeonName = dungeon;
@@ -41,6 +48,7 @@ protected:
     }
     SystemMessageManeger* messages = nullptr;
     ProgressTestMiniMap* miniMap = nullptr;
+    MiniMapManeger* walkedMap = nullptr;
 };
 
 TEST_F(SaveManegerProgress, AreaCheckOverTheRoomList) {
@@ -193,7 +201,7 @@ TEST_F(SaveManegerProgress, WalkedMapsPerArea) {
     Ready();
     PlayArea("TowerB", "Area1");
     save->WalkMinimapDataSave("TowerBArea1");
-    EXPECT_EQ(save->WalkMinimapDataGet("TowerBArea1"), "walked-cells");
+    EXPECT_EQ(save->WalkMinimapDataGet("TowerBArea1"), Walked());
     EXPECT_EQ(save->WalkMinimapDataGet("TowerBArea2"), "");
     PlayArea("TowerC", "RandomArea");
     save->WalkMinimapDataSave("TowerCRandomArea");
@@ -202,13 +210,31 @@ TEST_F(SaveManegerProgress, WalkedMapsPerArea) {
     PlayArea("TowerB", "Area1");
     engine->world().DestroyImmediate(miniMap->gameObject());
     save->WalkMinimapDataSave("TowerBArea1");
-    EXPECT_EQ(save->WalkMinimapDataGet("TowerBArea1"), "walked-cells");
+    EXPECT_EQ(save->WalkMinimapDataGet("TowerBArea1"), Walked());
     // The reset clears every area of the play world's towers and nothing else.
     save->allWalkMinimapDictionary = {
         {"TowerAArea1", "a"}, {"TowerBArea1", "b"}, {"TowerBArea2", "c"}, {"TowerDArea1", "d"}, {"Other", "e"}};
     save->TowerAreaWalkMiniMapReset();
     EXPECT_EQ(save->allWalkMinimapDictionary,
               (std::map<std::string, std::string>{{"TowerDArea1", "d"}, {"Other", "e"}}));
+}
+
+TEST_F(SaveManegerProgress, AWalkedMapOfTheWrongSizeIsResizedAndKeptAtLoad) {
+    Ready();
+    const std::string longer = Walked() + "rrff";
+    save->allWalkMinimapDictionary = {{"TowerAArea1", "rrf"}, {"TowerAArea2", longer}, {"TowerAArea3", ""}};
+    save->SaveDataWrite();
+    Frames(2);
+    Restart();
+    const std::string shortMap = save->WalkMinimapDataGet("TowerAArea1");
+    ASSERT_EQ(shortMap.size(), static_cast<size_t>(MiniMapManeger::kWalkCellCount));
+    EXPECT_EQ(shortMap.substr(0, 4), "rrfo");
+    EXPECT_EQ(save->WalkMinimapDataGet("TowerAArea2"), Walked());
+    EXPECT_EQ(save->WalkMinimapDataGet("TowerAArea3"), std::string(MiniMapManeger::kWalkCellCount, 'o'));
+    // The mini map reads a short one as far as it goes.
+    auto* maps = engine->world().CreateGameObject("Maps")->AddComponent<MiniMapManeger>();
+    maps->MiniMapWalkBufferDeSerialize("rf");
+    EXPECT_EQ(maps->MiniMapWalkBufferSerialize().substr(0, 3), "rfo");
 }
 
 TEST_F(SaveManegerProgress, RecordsSurviveAWriteAndAReload) {
@@ -240,7 +266,7 @@ TEST_F(SaveManegerProgress, RecordsSurviveAWriteAndAReload) {
     EXPECT_EQ(save->ArenaBattleBestTimeGet("ArenaKeyC"), 61.25f);
     EXPECT_EQ(save->ArenaBattleBestScoreGet("ArenaKeyC"), int64_t{5000000000});
     EXPECT_FALSE(save->arenaBestTimeEquipItemDictionary.at("ArenaKeyC").empty());
-    EXPECT_EQ(save->WalkMinimapDataGet("TowerAArea1"), "walked-cells");
+    EXPECT_EQ(save->WalkMinimapDataGet("TowerAArea1"), Walked());
     EXPECT_TRUE(save->HelpTutorialFlagCheck("HelpBoardDescription"));
 }
 
