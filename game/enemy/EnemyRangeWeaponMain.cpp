@@ -7,6 +7,7 @@
 #include "engine/core/Transform.h"
 #include "engine/core/TypeBuilder.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
 #include "engine/time/Time.h"
 #include "game/data/LevelManeger.h"
 #include "game/enemy/EnemyContact.h"
@@ -29,6 +30,13 @@ ENGINE_REGISTER(EnemyRangeWeaponMain) {
     r.Field("destroyOfHit", &EnemyRangeWeaponMain::destroyOfHit);
     r.Method("TargetHorming", &EnemyRangeWeaponMain::TargetHorming);
     r.Method("TargetLook", &EnemyRangeWeaponMain::TargetLook);
+}
+
+void EnemyRangeWeaponMain::Awake() {
+    // Shots never meet shots: a volley's many triggers would touch each other
+    // on every step for nothing.
+    if (gameObject()->layer() == kLayer && !engine::Physics::GetIgnoreLayerCollision(kLayer, kLayer))
+        engine::Physics::IgnoreLayerCollision(kLayer, kLayer, true);
 }
 
 void EnemyRangeWeaponMain::Start() {

@@ -22,6 +22,9 @@ class Collider;
 
 class EnemyRangeWeaponMain : public engine::Component {
 public:
+    // The physics layer the shot templates put enemy shots on.
+    static constexpr int kLayer = 8;
+
     std::string hitEffectName;
     std::string hitSeName;
     int attackAttribute = 0;
@@ -45,6 +48,7 @@ public:
     engine::Ref<LevelManeger> levelManegerScript;
     engine::Ref<GameMaster> gameMasterScript;
 
+    void Awake() override;
     void Start() override;
     void Update() override;
     void OnTriggerEnter(engine::Collider* other) override;
