@@ -20,3 +20,24 @@ static void BM_Frame10kObjects(benchmark::State& state) {
     for (auto _ : state) e.Step(1.0f / 60);
 }
 BENCHMARK(BM_Frame10kObjects)->Unit(benchmark::kMicrosecond);
+
+namespace {
+struct Chip : engine::Component {};
+struct Foe : engine::Component {};
+}  // namespace
+
+// Finding the 30 enemies of a room among 2,000 objects of floor chips, each with
+// a few components, as the demonstration's kill does every half second.
+static void BM_FindObjectsOfType(benchmark::State& state) {
+    engine::Engine e;
+    for (int i = 0; i < 2000; ++i) {
+        engine::GameObject* o = e.world().CreateGameObject("chip");
+        o->AddComponent<Chip>();
+        o->AddComponent<Bob>();
+    }
+    for (int i = 0; i < 30; ++i) e.world().CreateGameObject("foe")->AddComponent<Foe>();
+    size_t found = 0;
+    for (auto _ : state) found += e.world().FindObjectsOfType<Foe>().size();
+    benchmark::DoNotOptimize(found);
+}
+BENCHMARK(BM_FindObjectsOfType)->Unit(benchmark::kMicrosecond);

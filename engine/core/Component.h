@@ -111,6 +111,11 @@ private:
     bool enabledCalled_ = false;  // OnEnable delivered and not yet balanced by OnDisable
     bool destroyed_ = false;
     detail::FrameHookMask frameHooks_ = detail::kAllFrameHooks;
+    // The world's index of components by concrete type: its list and place there,
+    // and the order it joined its object in.
+    uint32_t typeList_ = UINT32_MAX;
+    size_t typeSlot_ = SIZE_MAX;
+    uint64_t attachSerial_ = 0;
     // Place in the world's list of each hook, SIZE_MAX when not listed.
     std::array<size_t, detail::kFrameHookCount> hookSlots_{SIZE_MAX, SIZE_MAX, SIZE_MAX};
 };

@@ -91,6 +91,7 @@ void GameObject::Attach(std::unique_ptr<Component> c) {
     Component* raw = c.get();
     raw->gameObject_ = this;
     components_.push_back(std::move(c));
+    world_->IndexComponent(raw);
     ComponentAdded(raw);
 }
 
@@ -106,6 +107,10 @@ void GameObject::AttachTransform(std::unique_ptr<Component> owned) {
     for (Transform* ch : old->children_) ch->parent_ = fresh;
     old->parent_ = nullptr;
     old->children_.clear();
+    // The new transform takes the old one's place, first among the components.
+    world_->UnindexComponent(old);
+    fresh->attachSerial_ = old->attachSerial_;
+    world_->IndexComponent(fresh);
     transform_ = fresh;
     components_[0] = std::move(owned);  // frees the old transform
     ComponentAdded(fresh);

@@ -105,6 +105,7 @@ private:
     bool activeInHierarchy_ = true;
     bool constructing_ = false;
     bool destroyed_ = false;
+    uint64_t serial_ = 0;  // creation order in its world
     Transform* transform_ = nullptr;
     std::vector<std::unique_ptr<Component>> components_;
 };

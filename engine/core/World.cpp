@@ -25,6 +25,8 @@ World::~World() { Clear(false); }
 GameObject* World::CreateGameObject(const std::string& name, Transform* parent) {
     objects_.push_back(std::make_unique<GameObject>(*this, name));
     GameObject* o = objects_.back().get();
+    o->serial_ = ++nextObjectSerial_;
+    IndexComponent(o->transform_);
     IndexName(o);
     IndexTag(o);
     if (parent) {
@@ -34,6 +36,74 @@ GameObject* World::CreateGameObject(const std::string& name, Transform* parent) 
     }
     return o;
 }
+
+void World::IndexComponent(Component* c) {
+    if (c->attachSerial_ == 0) c->attachSerial_ = ++nextAttachSerial_;
+    const std::type_index type = typeid(*c);
+    auto [it, added] = typeListOf_.try_emplace(type, static_cast<uint32_t>(typeLists_.size()));
+    if (added) typeLists_.push_back(std::make_unique<TypeList>(TypeList{type, {}, 0}));
+    TypeList& list = *typeLists_[it->second];
+    c->typeList_ = it->second;
+    c->typeSlot_ = list.items.size();
+    list.items.push_back(c);
+}
+
+void World::UnindexComponent(Component* c) {
+    if (c->typeList_ >= typeLists_.size()) return;
+    TypeList& list = *typeLists_[c->typeList_];
+    if (c->typeSlot_ < list.items.size() && list.items[c->typeSlot_] == c) {
+        list.items[c->typeSlot_] = nullptr;
+        // Closed when the holes outnumber the members, so that removal stays constant time.
+        if (++list.holes > 32 && list.holes * 2 > list.items.size()) {
+            size_t w = 0;
+            for (Component* x : list.items)
+                if (x) {
+                    x->typeSlot_ = w;
+                    list.items[w++] = x;
+                }
+            list.items.resize(w);
+            list.holes = 0;
+        }
+    }
+    c->typeList_ = UINT32_MAX;
+    c->typeSlot_ = SIZE_MAX;
+}
+
+void World::RebuildTypeIndex() {
+    for (auto& list : typeLists_) {
+        list->items.clear();
+        list->holes = 0;
+    }
+    for (const auto& o : objects_)
+        for (const auto& c : o->components_) {
+            c->typeList_ = UINT32_MAX;
+            if (!c->destroyed_) IndexComponent(c.get());
+        }
+}
+
+void World::ForEachOfType(std::type_index wanted, bool (*matches)(Component*), bool includeInactive,
+                          const std::function<void(Component*)>& take) const {
+    std::vector<int8_t>& derives = derives_[wanted];
+    if (derives.size() < typeLists_.size()) derives.resize(typeLists_.size(), 0);
+    for (size_t i = 0; i < typeLists_.size(); ++i) {
+        if (derives[i] < 0) continue;
+        for (Component* c : typeLists_[i]->items) {
+            if (!c) continue;
+            if (derives[i] == 0) derives[i] = matches(c) ? 1 : -1;
+            if (derives[i] < 0) break;
+            const GameObject* o = c->gameObject_;
+            if (c->destroyed_ || o->destroyed_ || (!includeInactive && !o->activeInHierarchy_)) continue;
+            take(c);
+        }
+    }
+}
+
+bool World::Before(const Component* a, const Component* b) {
+    const uint64_t oa = a->gameObject_->serial_, ob = b->gameObject_->serial_;
+    return oa != ob ? oa < ob : a->attachSerial_ < b->attachSerial_;
+}
+
+void World::SortByPlace(std::vector<Component*>& v) { std::sort(v.begin(), v.end(), &World::Before); }
 
 void World::IndexName(GameObject* o) { byName_[o->name_].push_back(o); }
 void World::UnindexName(GameObject* o, const std::string& oldName) {
@@ -207,6 +277,7 @@ void World::DestroyComponentNow(Component* c) {
     c->destroyed_ = true;
     if (engine_) engine_->routines().StopAll(c);
     Unlist(c);
+    UnindexComponent(c);
     auto pit = std::find(pendingStart_.begin(), pendingStart_.end(), c);
     if (pit != pendingStart_.end()) pendingStart_.erase(pit);
     GameObject* o = c->gameObject_;
@@ -242,6 +313,7 @@ void World::DestroyNow(GameObject* obj) {
         Component* c = comps[i].get();
         if (engine_) engine_->routines().StopAll(c);
         Unlist(c);
+        UnindexComponent(c);
     }
     // Gone for everyone from here: references read null at once, the memory
     // stays until the sweep.
@@ -377,6 +449,7 @@ void World::Clear(bool keepPersistent) {
     for (auto& o : objects_) (o->destroyed_ ? freed : kept).push_back(std::move(o));
     objects_ = std::move(kept);
     doomed_.clear();  // freed with the rest
+    RebuildTypeIndex();
     // Kept roots lose links into the freed part of the tree.
     for (auto& o : objects_) {
         Transform* t = o->transform_;

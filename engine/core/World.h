@@ -62,21 +62,29 @@ public:
     GameObject* FindIncludingInactive(const std::string& name) const;
     GameObject* FindWithTag(const std::string& tag) const;
     std::vector<GameObject*> FindGameObjectsWithTag(const std::string& tag) const;
+    // Components of type T (or derived from it), objects in creation order and
+    // each object's in its own order. Read from the world's index of components
+    // by concrete type, so the cost follows what is found, not the world's size.
     template <typename T>
     T* FindObjectOfType(bool includeInactive = false) const {
-        for (const auto& o : objects_) {
-            if (o->destroyed_ || (!includeInactive && !o->activeInHierarchy())) continue;
-            if (T* c = o->GetComponent<T>()) return c;
-        }
-        return nullptr;
+        Component* best = nullptr;
+        ForEachOfType(
+            typeid(T), [](Component* c) { return dynamic_cast<T*>(c) != nullptr; }, includeInactive,
+            [&best](Component* c) {
+                if (!best || World::Before(c, best)) best = c;
+            });
+        return best ? dynamic_cast<T*>(best) : nullptr;
     }
     template <typename T>
     std::vector<T*> FindObjectsOfType(bool includeInactive = false) const {
+        std::vector<Component*> found;
+        ForEachOfType(
+            typeid(T), [](Component* c) { return dynamic_cast<T*>(c) != nullptr; }, includeInactive,
+            [&found](Component* c) { found.push_back(c); });
+        SortByPlace(found);
         std::vector<T*> out;
-        for (const auto& o : objects_) {
-            if (o->destroyed_ || (!includeInactive && !o->activeInHierarchy())) continue;
-            for (T* c : o->GetComponents<T>()) out.push_back(c);
-        }
+        out.reserve(found.size());
+        for (Component* c : found) out.push_back(dynamic_cast<T*>(c));
         return out;
     }
     const std::vector<std::unique_ptr<GameObject>>& Objects() const { return objects_; }
@@ -136,6 +144,20 @@ private:
     void SweepDestroyed();
     void DestroyComponentNow(Component* c);
     void Unlist(Component* c);
+    // The index of components by concrete type.
+    struct TypeList {
+        std::type_index type;
+        std::vector<Component*> items;  // null: gone
+        size_t holes = 0;
+    };
+    void IndexComponent(Component* c);
+    void UnindexComponent(Component* c);
+    void RebuildTypeIndex();
+    // Calls `take` on the live components whose type `matches` says derives from `wanted`.
+    void ForEachOfType(std::type_index wanted, bool (*matches)(Component*), bool includeInactive,
+                       const std::function<void(Component*)>& take) const;
+    static bool Before(const Component* a, const Component* b);
+    static void SortByPlace(std::vector<Component*>& v);
     bool HookListsSparse() const;
     void CompactHookLists();
     template <detail::FrameHook H, typename Call>
@@ -162,6 +184,13 @@ private:
     int destroyBatch_ = 0;
     std::vector<std::shared_ptr<detail::Handle>> persistent_;
     std::unordered_map<std::type_index, std::unique_ptr<detail::ListBase>> lists_;
+    std::vector<std::unique_ptr<TypeList>> typeLists_;
+    std::unordered_map<std::type_index, uint32_t> typeListOf_;
+    // Per type asked for: whether each concrete type list derives from it
+    // (0 not known yet, 1 yes, -1 no), decided once from a live member.
+    mutable std::unordered_map<std::type_index, std::vector<int8_t>> derives_;
+    uint64_t nextObjectSerial_ = 0;
+    uint64_t nextAttachSerial_ = 0;
 };
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #include "engine/render/Material.h"
 
-#include <sstream>
+#include <charconv>
+#include <string_view>
 #include <unordered_map>
 
 #include "engine/core/Log.h"
@@ -14,12 +15,41 @@ Material::Material(const Material& o)
       mainTextureScale(o.mainTextureScale), renderQueue(o.renderQueue), colors_(o.colors_), floats_(o.floats_),
       textureST_(o.textureST_), instance_(true) {}
 
+namespace {
+struct KeyHash {
+    using is_transparent = void;
+    size_t operator()(std::string_view s) const { return std::hash<std::string_view>()(s); }
+};
+
+// The look's key: kind, colour to six significant digits (looks that close are
+// one look) and texture. Written into a kept buffer, so that finding a look
+// allocates nothing.
+std::string_view LookKey(std::string& key, ShaderKind kind, Color c, const std::string& texturePath) {
+    char buf[128];
+    char* p = buf;
+    char* const end = buf + sizeof buf;
+    p = std::to_chars(p, end, static_cast<int>(kind)).ptr;
+    *p++ = '|';
+    const float parts[4] = {c.r, c.g, c.b, c.a};
+    for (int i = 0; i < 4; ++i) {
+        if (i) *p++ = ',';
+        p = std::to_chars(p, end, static_cast<double>(parts[i]), std::chars_format::general, 6).ptr;
+    }
+    *p++ = '|';
+    key.assign(buf, p);
+    key += texturePath;
+    return key;
+}
+}  // namespace
+
 std::shared_ptr<Material> Material::Shared(ShaderKind kind, Color c, const std::string& texturePath) {
     // Shared looks live for the whole program; they are few (one per stand-in colour).
-    static std::unordered_map<std::string, std::shared_ptr<Material>> cache;
-    std::ostringstream key;
-    key << static_cast<int>(kind) << '|' << c.r << ',' << c.g << ',' << c.b << ',' << c.a << '|' << texturePath;
-    auto& slot = cache[key.str()];
+    static std::unordered_map<std::string, std::shared_ptr<Material>, KeyHash, std::equal_to<>> cache;
+    static std::string key;
+    const std::string_view k = LookKey(key, kind, c, texturePath);
+    auto it = cache.find(k);
+    if (it == cache.end()) it = cache.emplace(std::string(k), nullptr).first;
+    auto& slot = it->second;
     if (!slot) {
         slot = std::make_shared<Material>(kind, c);
         slot->name = "Shared";

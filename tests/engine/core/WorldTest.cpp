@@ -140,4 +140,39 @@ TEST_F(WorldTest, DestroyImmediateInsideADestroyWaitsForTheBatchToFree) {
     EXPECT_EQ(world().ObjectCount(), 0u);
 }
 
+struct Base : Component {};
+struct DerivedA : Base {};
+struct DerivedB : Base {};
+
+TEST_F(WorldTest, FindObjectsOfTypeGivesObjectsInCreationOrderAndEachObjectsOwnOrder) {
+    GameObject* first = world().CreateGameObject("first");
+    GameObject* second = world().CreateGameObject("second");
+    GameObject* third = world().CreateGameObject("third");
+    auto* b2 = second->AddComponent<DerivedB>();
+    auto* a1 = first->AddComponent<DerivedA>();
+    auto* a2 = second->AddComponent<DerivedA>();
+    auto* base3 = third->AddComponent<Base>();
+    auto* b1 = first->AddComponent<DerivedB>();  // added later, still with its object
+    EXPECT_EQ(world().FindObjectsOfType<Base>(), (std::vector<Base*>{a1, b1, b2, a2, base3}));
+    EXPECT_EQ(world().FindObjectsOfType<DerivedB>(), (std::vector<DerivedB*>{b1, b2}));
+    EXPECT_EQ(world().FindObjectOfType<DerivedB>(), b1);
+    EXPECT_EQ(world().FindObjectOfType<Updates>(), nullptr);
+
+    first->SetActive(false);
+    EXPECT_EQ(world().FindObjectsOfType<Base>(), (std::vector<Base*>{b2, a2, base3}));
+    EXPECT_EQ(world().FindObjectsOfType<Base>(true), (std::vector<Base*>{a1, b1, b2, a2, base3}));
+    world().Destroy(a2);
+    Destroy(third);
+    Frame();
+    EXPECT_EQ(world().FindObjectsOfType<Base>(true), (std::vector<Base*>{a1, b1, b2}));
+    GameObject* fourth = world().CreateGameObject("fourth");
+    auto* a4 = fourth->AddComponent<DerivedA>();
+    EXPECT_EQ(world().FindObjectsOfType<DerivedA>(true), (std::vector<DerivedA*>{a1, a4}));
+    // Transforms too, one per object, first among its components.
+    std::vector<Component*> all = {};
+    for (Component* c : world().FindObjectsOfType<Component>(true)) all.push_back(c);
+    EXPECT_EQ(all,
+              (std::vector<Component*>{first->transform(), a1, b1, second->transform(), b2, fourth->transform(), a4}));
+}
+
 }  // namespace
