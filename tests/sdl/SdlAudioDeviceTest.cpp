@@ -1,6 +1,6 @@
 // SDL_mixer behind the engine's audio device, on SDL's dummy output so it runs
-// anywhere: clip lengths from the decoded samples, unusable data refused,
-// voices that start, pause, stop and end with their clip.
+// anywhere: clip lengths from their headers, samples decoded on first play,
+// unusable data refused, voices that start, pause, stop and end with their clip.
 #include "engine/backend/sdl/SdlAudioDevice.h"
 
 #include <SDL.h>
@@ -15,7 +15,7 @@ using engine::AudioDevice;
 using engine::SdlAudioDevice;
 
 // A mono 16-bit WAV of `seconds` of a quiet square wave.
-std::string Wav(double seconds, int rate = 22050) {
+std::string Wav(double seconds, int rate = 22050, uint16_t format = 1) {
     const auto frames = static_cast<uint32_t>(seconds * rate);
     std::string data(frames * 2, '\0');
     for (uint32_t i = 0; i < frames; ++i) {
@@ -24,7 +24,7 @@ std::string Wav(double seconds, int rate = 22050) {
     }
     auto u32 = [](uint32_t v) { return std::string(reinterpret_cast<const char*>(&v), 4); };
     auto u16 = [](uint16_t v) { return std::string(reinterpret_cast<const char*>(&v), 2); };
-    return "RIFF" + u32(36 + static_cast<uint32_t>(data.size())) + "WAVEfmt " + u32(16) + u16(1) + u16(1) +
+    return "RIFF" + u32(36 + static_cast<uint32_t>(data.size())) + "WAVEfmt " + u32(16) + u16(format) + u16(1) +
            u32(static_cast<uint32_t>(rate)) + u32(static_cast<uint32_t>(rate) * 2) + u16(2) + u16(16) + "data" +
            u32(static_cast<uint32_t>(data.size())) + data;
 }
@@ -56,6 +56,41 @@ TEST_F(SdlAudioDeviceTest, ClipsKnowTheirLengthAndBadDataIsRefused) {
     EXPECT_EQ(device->LoadClip("noise", "not a sound at all", false, bad), 0u);
     EXPECT_EQ(device->LoadClip("empty", "", false, bad), 0u);
     EXPECT_EQ(device->PlayVoice(12345, {}, 0), 0u) << "an unknown clip plays nothing";
+}
+
+TEST_F(SdlAudioDeviceTest, ClipsAreDecodedOnTheirFirstPlayAndKept) {
+    const std::string wav = Wav(1.0);
+    AudioDevice::ClipInfo info;
+    const auto clip = device->LoadClip("second", wav, false, info);
+    ASSERT_NE(clip, 0u);
+    EXPECT_FALSE(device->ClipDecoded(clip)) << "loading reads the header only";
+    EXPECT_NEAR(info.length, 1.0, 0.01);
+    const auto first = device->PlayVoice(clip, {}, 0);
+    ASSERT_NE(first, 0u);
+    EXPECT_TRUE(device->ClipDecoded(clip));
+    device->StopVoice(first);
+    EXPECT_TRUE(device->ClipDecoded(clip)) << "kept for the next play";
+    EXPECT_NE(device->PlayVoice(clip, {}, 0.5), 0u);
+
+    const std::string music = Wav(1.0);
+    const auto stream = device->LoadClip("music", music, true, info);
+    ASSERT_NE(stream, 0u);
+    EXPECT_FALSE(device->ClipDecoded(stream)) << "music opens its stream when it first plays";
+    EXPECT_TRUE(device->PlayMusic(stream, {}, 0));
+    EXPECT_TRUE(device->ClipDecoded(stream));
+    device->StopMusic();
+}
+
+TEST_F(SdlAudioDeviceTest, AClipWhoseSamplesCannotBeDecodedPlaysNothing) {
+    // A header that reads well over a sample format no decoder knows.
+    const std::string odd = Wav(0.5, 22050, 0x7777);
+    AudioDevice::ClipInfo info;
+    const auto clip = device->LoadClip("odd", odd, false, info);
+    ASSERT_NE(clip, 0u);
+    EXPECT_EQ(device->PlayVoice(clip, {}, 0), 0u);
+    EXPECT_EQ(device->PlayVoice(clip, {}, 0), 0u) << "and it is not tried again";
+    EXPECT_FALSE(device->ClipDecoded(clip));
+    device->UnloadClip(clip);
 }
 
 TEST_F(SdlAudioDeviceTest, VoicesStartPauseAndStop) {

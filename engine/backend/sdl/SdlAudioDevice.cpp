@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "engine/audio/AudioClipHeader.h"
 #include "engine/core/Log.h"
@@ -107,23 +108,36 @@ Mix_Music* SdlAudioDevice::Music(Clip& c) {
 AudioDevice::ClipHandle SdlAudioDevice::LoadClip(const std::string& name, std::string_view bytes, bool streamed,
                                                  ClipInfo& info) {
     if (bytes.empty() || bytes.size() > static_cast<size_t>(INT32_MAX)) return 0;
-    info = AudioClipHeader::Parse(bytes).value_or(ClipInfo{});
+    const std::optional<ClipInfo> header = AudioClipHeader::Parse(bytes);
+    info = header.value_or(ClipInfo{});
     Clip c;
     c.name = name;
     c.bytes = bytes;
     c.streamed = streamed;
-    if (streamed) {
-        if (!Music(c)) return 0;
-        const double d = Mix_MusicDuration(c.music);
-        if (d > 0) info.length = static_cast<float>(d);
-    } else {
-        if (!Chunk(c)) return 0;
-        info.length = static_cast<float>(ChunkSeconds(c.chunk));
+    // A game loads every sound it may play at start, and decoded samples at the
+    // output's rate are many times their files: a clip whose header gives its
+    // length is decoded when it first plays and kept from then on. Bytes the
+    // header reader does not know are left to the decoder now, which decides
+    // whether they are sound at all.
+    if (!header || !(header->length > 0)) {
+        if (streamed) {
+            if (!Music(c)) return 0;
+            const double d = Mix_MusicDuration(c.music);
+            if (d > 0) info.length = static_cast<float>(d);
+        } else {
+            if (!Chunk(c)) return 0;
+            info.length = static_cast<float>(ChunkSeconds(c.chunk));
+        }
     }
     c.length = info.length;
     const ClipHandle h = NewClipHandle();
     clips_.emplace(h, std::move(c));
     return h;
+}
+
+bool SdlAudioDevice::ClipDecoded(ClipHandle clip) const {
+    auto it = clips_.find(clip);
+    return it != clips_.end() && (it->second.chunk || it->second.music);
 }
 
 void SdlAudioDevice::UnloadClip(ClipHandle clip) {

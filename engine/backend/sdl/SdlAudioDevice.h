@@ -64,6 +64,9 @@ public:
     void Update(float unscaledDelta) override;
 
     int frequency() const { return frequency_; }
+    // Whether the clip's samples (or its music stream) are open: clips with a
+    // readable header wait for their first play.
+    bool ClipDecoded(ClipHandle clip) const;
     int outputChannels() const { return outputChannels_; }
 
 private:
@@ -73,7 +76,7 @@ private:
         std::string name;
         std::string_view bytes;  // the caller keeps them until UnloadClip
         bool streamed = false;
-        Mix_Chunk* chunk = nullptr;  // decoded on first use as a voice
+        Mix_Chunk* chunk = nullptr;  // decoded on first use as a voice, then kept
         Mix_Music* music = nullptr;  // opened on first use as music
         bool chunkFailed = false, musicFailed = false;
         double length = 0;
