@@ -8,6 +8,8 @@
 
 namespace engine {
 
+class Engine;
+
 enum class ShowResult { Failed = 0, Skipped = 1, Finished = 2 };
 
 class Adverts {
@@ -25,6 +27,13 @@ public:
 
     // The installed service of the current engine.
     static Adverts& Get();
+
+    // The engine whose frames time the results: set by its services system,
+    // null for the set that serves while no engine runs.
+    void SetEngine(Engine* e) { engine_ = e; }
+
+protected:
+    Engine* engine_ = nullptr;
 };
 
 }  // namespace engine

@@ -19,15 +19,15 @@ void FrameCapture::CaptureScreenshot(const std::string& fileName, Callback done)
     }
     pending_.push_back(Request{DataFolder::Resolve(fileName), std::move(done)});
     // A run that draws on request draws this frame for the capture.
-    if (Engine::HasCurrent()) Engine::Current().System<RenderSystem>().RequestFrame();
+    if (engine_) engine_->System<RenderSystem>().RequestFrame();
 }
 
 bool FrameCapture::CaptureNow(const std::string& path) {
-    if (path.empty() || !Engine::HasCurrent()) {
+    if (path.empty() || !engine_) {
         Completed(false, path);
         return false;
     }
-    RenderSystem& render = Engine::Current().System<RenderSystem>();
+    RenderSystem& render = engine_->System<RenderSystem>();
     // Drawing on request, the latest frame may not have been drawn: draw the world as it stands.
     if (render.DrawsOnRequest() && !render.LatestFrameDrawn()) render.DrawNow();
     const bool ok = WriteFrame(render.device(), path, writer_);

@@ -6,6 +6,8 @@
 
 namespace engine {
 
+class Engine;
+
 class ScreenCapture {
 public:
     using Callback = std::function<void(bool ok, const std::string& path)>;
@@ -26,7 +28,12 @@ public:
     // The installed service of the current engine.
     static ScreenCapture& Get();
 
+    // The engine whose frames are captured: set by its services system, null
+    // for the set that serves while no engine runs.
+    void SetEngine(Engine* e) { engine_ = e; }
+
 protected:
+    Engine* engine_ = nullptr;
     void Completed(bool ok, const std::string& path) {
         ++completed_;
         lastOk_ = ok;

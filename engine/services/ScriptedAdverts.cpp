@@ -36,7 +36,7 @@ void ScriptedAdverts::Show(const std::string& placement, Callback callback) {
     } else {
         Log::Info("Adverts: placement '", placement, "' is not ready");
     }
-    const int64_t now = Engine::HasCurrent() ? Engine::Current().clock().frameCount : frame_;
+    const int64_t now = engine_ ? engine_->clock().frameCount : frame_;
     pending_.push_back(Pending{std::max(now, frame_), result, std::move(callback)});
 }
 

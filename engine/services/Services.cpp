@@ -32,14 +32,24 @@ Services& Services::Get() {
     return fallback;
 }
 
+void Services::Joined() {
+    joined_ = &engine();
+    adverts_->SetEngine(joined_);
+    capture_->SetEngine(joined_);
+}
+
 void Services::SetAdverts(std::unique_ptr<Adverts> a) {
-    if (a) adverts_ = std::move(a);
+    if (!a) return;
+    adverts_ = std::move(a);
+    adverts_->SetEngine(joined_);
 }
 void Services::SetShare(std::unique_ptr<ShareService> s) {
     if (s) share_ = std::move(s);
 }
 void Services::SetCapture(std::unique_ptr<ScreenCapture> c) {
-    if (c) capture_ = std::move(c);
+    if (!c) return;
+    capture_ = std::move(c);
+    capture_->SetEngine(joined_);
 }
 
 void Services::BeginFrame() { adverts_->Update(engine().clock().frameCount); }

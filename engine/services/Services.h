@@ -38,8 +38,10 @@ public:
     int Order() const override { return 1000; }  // last: results arrive after input, captures after drawing
     void BeginFrame() override;
     void EndFrame() override;
+    void Joined() override;
 
 private:
+    Engine* joined_ = nullptr;  // the engine once joined; the services reach it through this
     std::unique_ptr<Adverts> adverts_;
     std::unique_ptr<ShareService> share_;
     std::unique_ptr<ScreenCapture> capture_;

@@ -129,7 +129,7 @@ void GlRenderDevice::DrawScene(World& world, const RenderList& list) {
     frameHeight_ = pendingHeight_;
     ++frameSerial_;
     EnsureFrameTarget(frameWidth_, frameHeight_);
-    RenderSystem* renderSystem = Engine::HasCurrent() ? Engine::Current().FindSystem<RenderSystem>() : nullptr;
+    RenderSystem* renderSystem = world.engine() ? world.engine()->FindSystem<RenderSystem>() : nullptr;
     if (renderSystem) {
         ambient_ = renderSystem->ambientLight;
         shadowsAllowed_ = renderSystem->postProcess.shadows;
