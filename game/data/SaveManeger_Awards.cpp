@@ -411,7 +411,8 @@ std::string SaveManeger::NewAwardMethodGet(int index) {
 int SaveManeger::TorophyRankCalc(int index) {
     const AwardData* a = NewAward(index, "TorophyRankCalc");
     if (!a) return 0;
-    return a->awardPoint < 30 ? a->awardPoint / 10 : 2;
+    // The rank picks one of three trophies: points below 0 (a fault of the sheet) take the first.
+    return std::clamp(a->awardPoint / 10, 0, 2);
 }
 
 // --- Flags and counters -------------------------------------------------------------------------------

@@ -251,11 +251,12 @@ TEST_F(SaveManegerAwards, StoryEventsFireOnceAtTheirStageAndGiveFlagsOnTheWay) {
 }
 
 TEST_F(SaveManegerAwards, TrophyRanksCountersAndBossFlags) {
-    Sheet({"5,a,d,7,x/1,,0,", "10,b,d,7,x/1,,0,", "29,c,d,7,x/1,,0,", "100,e,d,7,x/1,,0,"});
-    ASSERT_EQ(save->NowAwardListGet(), 4);
-    EXPECT_EQ((std::vector<int>{save->TorophyRankCalc(0), save->TorophyRankCalc(1), save->TorophyRankCalc(2),
-                                save->TorophyRankCalc(3)}),
-              (std::vector<int>{0, 1, 2, 2}));
+    Sheet({"5,a,d,7,x/1,,0,", "10,b,d,7,x/1,,0,", "29,c,d,7,x/1,,0,", "100,e,d,7,x/1,,0,", "-25,f,d,7,x/1,,0,"});
+    ASSERT_EQ(save->NowAwardListGet(), 5);
+    std::vector<int> ranks;
+    for (int i = 0; i < 5; ++i) ranks.push_back(save->TorophyRankCalc(i));
+    // Negative points, a fault of the sheet, still name one of the three trophies.
+    EXPECT_EQ(ranks, (std::vector<int>{0, 1, 2, 2, 0}));
     EXPECT_EQ(save->AchivementValueRead("Shuffle"), -1);
     save->AchivementValueWrite("Shuffle", 1);
     EXPECT_EQ(save->AchivementValueRead("Shuffle"), 1);

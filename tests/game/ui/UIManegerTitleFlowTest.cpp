@@ -1,7 +1,8 @@
 // The title flow on the real main scene at 60 frames a second: the first run's
 // screen menu, the play counter's three ways (the first tower, the opening, the
-// menus), the result awards and new achievements shown at a later top, and a
-// play started, refused a second time, left and rebuilt once its write landed.
+// menus), the result awards and new achievements shown at a later top, a play
+// started, refused a second time, left and rebuilt once its write landed, and
+// the reward button of the achievement screen.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -19,6 +20,7 @@
 #include "engine/save/SaveStore.h"
 #include "game/data/ItemManeger.h"
 #include "game/data/SaveManeger.h"
+#include "game/flow/BlackBoard.h"
 #include "game/flow/GameMaster.h"
 #include "game/flow/StageResultManeger.h"
 #include "game/ui/SystemMessageManeger.h"
@@ -30,6 +32,7 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr const char* kKillAward = "はじめての討伐";
+constexpr const char* kWeaponAward = "ヴォルンホロウの覇者";
 constexpr const char* kKeyAward = "鍵を握る者";
 constexpr const char* kKeyItem = "朽ちた尖塔の鍵";
 constexpr const char* kKeyAwardReward = "HPポーションLv2";
@@ -264,6 +267,64 @@ TEST_F(UIManegerTitleFlowTest, AResultAwardsRewardThatDoesNotFitWaitsAndComesWhe
     ui->PlayStartRTN();
     EXPECT_EQ(SeenStarting("award reward delivered "), 0u);
     EXPECT_EQ(items->GetItemCountFromItemID(potion), 2);
+}
+
+TEST_F(UIManegerTitleFlowTest, AnAchievementRewardThatDoesNotFitIsRefusedAndCanBeTakenLater) {
+    ASSERT_TRUE(ReachTop());
+    SettleAwards();
+    ItemManeger* items = Items();
+    BlackBoard* board = hub->gameMasterBaclCoardScript.Get();
+    ASSERT_TRUE(items && board);
+    save->AchivementValueWrite("KillCount", 10);
+    ASSERT_EQ(save->NewAwardCheck(), 1);
+    ASSERT_EQ(save->NewAwardNameGet(0), kKillAward);
+    const int potion = items->GetItemIDfromitemName(save->NewAwardRewardItemNameGet(0));
+    ASSERT_NE(potion, -1);
+    const int full = items->GetItemMaxCountFromItemID(potion);
+    board->newAchievementIndex = 0;
+    board->oldAchievementIndex = 0;
+
+    items->ItemCountRewrite(potion, full);
+    ui->SPshotegeMessageFlag = false;
+    ui->AchievementItemGetOkButtonPush();
+    EXPECT_TRUE(ui->SPshotegeMessageFlag);  // the player is told why
+    EXPECT_FALSE(save->AwardGetItemConditionCheck(kKillAward));
+    EXPECT_EQ(items->GetItemCountFromItemID(potion), full);
+    EXPECT_EQ(board->oldAchievementIndex, 0);
+
+    items->ItemCountRewrite(potion, 0);
+    ui->AchievementItemGetOkButtonPush();
+    EXPECT_TRUE(save->AwardGetItemConditionCheck(kKillAward));
+    EXPECT_EQ(items->GetItemCountFromItemID(potion), save->NewAwardRewardItemCountGet(0));
+    EXPECT_EQ(board->oldAchievementIndex, 999);
+    // A second press gives nothing more.
+    ui->AchievementItemGetOkButtonPush();
+    EXPECT_EQ(items->GetItemCountFromItemID(potion), save->NewAwardRewardItemCountGet(0));
+}
+
+TEST_F(UIManegerTitleFlowTest, AnEquipmentRewardIsAlwaysTaken) {
+    ASSERT_TRUE(ReachTop());
+    SettleAwards();
+    BlackBoard* board = hub->gameMasterBaclCoardScript.Get();
+    ASSERT_NE(board, nullptr);
+    for (const char* tower : {"TutorialScene", "RuinedSpire", "SoulCatacomb", "CrystalCloister", "BoneThrone"})
+        save->allTowerAreaClearDictionary[tower] = true;
+    const int n = save->NewAwardCheck();
+    int index = -1;
+    for (int i = 0; i < n; ++i)
+        if (save->NewAwardNameGet(i) == kWeaponAward) index = i;
+    ASSERT_NE(index, -1);
+    const std::string weapon = save->NewAwardRewardItemNameGet(index);
+    const auto held = [&] {
+        return std::count_if(save->weaponEquipList.begin(), save->weaponEquipList.end(),
+                             [&](const auto& w) { return w.name == weapon; });
+    };
+    const auto before = held();
+    board->newAchievementIndex = index;
+    ui->AchievementItemGetOkButtonPush();
+    EXPECT_EQ(held(), before + 1);
+    EXPECT_TRUE(save->AwardGetItemConditionCheck(kWeaponAward));
+    EXPECT_EQ(board->oldAchievementIndex, 999);
 }
 
 }  // namespace

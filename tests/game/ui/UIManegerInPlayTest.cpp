@@ -1,6 +1,7 @@
-// The questions a play stops for, in a play of the shipped first tower at 60
-// frames a second: the key door, the portal and the treasure box, each answered
-// yes and no, one question at a time.
+// A play of the shipped first tower at 60 frames a second: the questions it
+// stops for (the key door, the portal and the treasure box, each answered yes
+// and no, one question at a time), the area chosen by the slider, the end menu
+// behind a special move, the two continues and the portal to a random boss floor.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -15,7 +16,9 @@
 #include "engine/resources/Resources.h"
 #include "engine/resources/Template.h"
 #include "game/data/ItemManeger.h"
+#include "game/data/SaveManeger.h"
 #include "game/flow/GameMaster.h"
+#include "game/flow/StageResultManeger.h"
 #include "game/player/TapControll.h"
 #include "game/stage/AreaBlockBaseMain.h"
 #include "game/stage/AreaDoorMainAdvance.h"
@@ -27,7 +30,7 @@ namespace {
 
 constexpr const char* kKeyItem = "朽ちた尖塔の鍵";
 
-class UIManegerPromptsTest : public ::testing::Test {
+class UIManegerInPlayTest : public ::testing::Test {
 protected:
     void SetUp() override {
         dir = gametest::MakeTempDir("vorn-prompts");
@@ -113,7 +116,7 @@ protected:
     TapControll* tap = nullptr;
 };
 
-TEST_F(UIManegerPromptsTest, TheKeyDoorOpensOnYesAndStaysShutOnNo) {
+TEST_F(UIManegerInPlayTest, TheKeyDoorOpensOnYesAndStaysShutOnNo) {
     engine::GameObject* room = Room("b2");
     ASSERT_NE(room, nullptr);
     engine::Ref<engine::GameObject> door = KeyDoor(room);
@@ -161,7 +164,7 @@ TEST_F(UIManegerPromptsTest, TheKeyDoorOpensOnYesAndStaysShutOnNo) {
     EXPECT_TRUE(advance->IsOpen());
 }
 
-TEST_F(UIManegerPromptsTest, APortalMovesOnYesStaysOnNoAndASecondQuestionIsIgnored) {
+TEST_F(UIManegerInPlayTest, APortalMovesOnYesStaysOnNoAndASecondQuestionIsIgnored) {
     ui->PortalMessageInit("先へ", "進みますか", "RuinedSpire", "Area2");
     EXPECT_EQ(ui->MenuScriptName(), "PortalMessageMenu");
     // A box touched while the portal asks opens nothing and keeps the portal's texts.
@@ -190,7 +193,7 @@ TEST_F(UIManegerPromptsTest, APortalMovesOnYesStaysOnNoAndASecondQuestionIsIgnor
     EXPECT_FALSE(ui->doubleCheckFlag);
 }
 
-TEST_F(UIManegerPromptsTest, APortalToTheTopLeavesThePlay) {
+TEST_F(UIManegerInPlayTest, APortalToTheTopLeavesThePlay) {
     ui->PortalMessageInit("帰還", "戻りますか", "TopMenu", "TopMenu");
     ui->NextAreaMove();
     for (int i = 0; i < 600 && !Saw("back to the top"); ++i) Step();
@@ -199,7 +202,7 @@ TEST_F(UIManegerPromptsTest, APortalToTheTopLeavesThePlay) {
     EXPECT_FALSE(hub->isGamePlay);
 }
 
-TEST_F(UIManegerPromptsTest, ATreasureBoxOpensOnYesAndStaysShutOnNo) {
+TEST_F(UIManegerInPlayTest, ATreasureBoxOpensOnYesAndStaysShutOnNo) {
     engine::Ref<engine::GameObject> box = engine->world().CreateGameObject("TreasureBoxTest");
     // No: nothing is opened or handed out.
     items->TreasureBoxItemGetFlag = false;
@@ -237,6 +240,52 @@ TEST_F(UIManegerPromptsTest, ATreasureBoxOpensOnYesAndStaysShutOnNo) {
     ui->RewardTreasureBoxItemGetButtonPush();
     EXPECT_TRUE(items->TreasureBoxItemGetFlag);
     EXPECT_TRUE(tap->tapOKflag);
+}
+
+TEST_F(UIManegerInPlayTest, TheSliderGivesTheAreaWithItsTopAsAreaZero) {
+    ui->AreaSelectMinimapCnt = 4;
+    const std::pair<float, int> cases[] = {{1.0f, 0}, {0.76f, 0}, {0.75f, 1}, {0.5f, 2}, {0.24f, 3}, {0.0f, 3}};
+    for (const auto& [value, area] : cases) {
+        ui->SelectAreaValue = value;
+        EXPECT_EQ(ui->AreaIndexFromSlider(), area) << value;
+    }
+}
+
+TEST_F(UIManegerInPlayTest, AnEndMenuWaitsForTheSpecialMoveThenOpensTwoPointOneSecondsLater) {
+    hub->SpecialMoveReadyFlag = false;
+    ui->GameOverMenuStart("GameOverMenu");
+    Run(1.0);
+    hub->SpecialMoveReadyFlag = true;
+    Run(2.0);
+    EXPECT_NE(ui->MenuScriptName(), "GameOverMenu");
+    EXPECT_TRUE(hub->isGamePlay);
+    Run(0.2);
+    EXPECT_EQ(ui->MenuScriptName(), "GameOverMenu");
+    EXPECT_EQ(ui->nowMenuNumber, UIManeger::kInBattleMenuNumber);
+    EXPECT_FALSE(hub->isGamePlay);
+}
+
+TEST_F(UIManegerInPlayTest, AnItemContinueLowersThePointsAndAButtonContinueDoesNot) {
+    StageResultManeger* result = hub->StageResultManegerScript.Get();
+    ASSERT_NE(result, nullptr);
+    const float high = result->RankThreshold(1) * 2 + 100;
+    result->resultBattleToatalPoint = high;
+    ui->GameContinueButtonpush();
+    EXPECT_FLOAT_EQ(result->resultBattleToatalPoint, high);
+    ui->ItemUseGameContinue();
+    EXPECT_LT(result->resultBattleToatalPoint, high);
+}
+
+TEST_F(UIManegerInPlayTest, APortalToARandomBossFloorTakesAreaOneAndLeavesItsRecord) {
+    SaveManeger* save = On<SaveManeger>("SaveManeger");
+    const int before = save->ClearStageDataGet("SoulCatacombRandomBossArea");
+    ui->PortalMessageInit("先へ", "進みますか", "SoulCatacomb", "RandomBossArea");
+    ui->NextAreaMove();
+    Run(1.5);
+    EXPECT_EQ(ui->SelectAreaNumber, 1);
+    EXPECT_EQ(save->ClearStageDataGet("SoulCatacombRandomBossArea"), before);
+    EXPECT_EQ(hub->nowPLayDungeonName, "SoulCatacomb");
+    EXPECT_FALSE(ui->doubleCheckFlag);
 }
 
 }  // namespace
