@@ -96,8 +96,7 @@ void UIManeger::MenuOpen(const std::string& script, int menuNumber, const std::s
     oldMenuNumber = nowMenuNumber;
     if (GameMaster* hub = gameMasterScript.Get()) hub->MainCameraBackGroundColorSet(colour);
     nowMenuNumber = menuNumber;
-    if (engine::GameObject* hub = gameMasterObj.Get())
-        hub->SendMessage(screenModeFlag ? "MenuBackHeroineVertical" : "MenuBackHeroineHorizon", nowMenuNumber);
+    PoseBackdrop(nowMenuNumber);
     MenuPartsRead(script);
     MenuPartsInit();
 }

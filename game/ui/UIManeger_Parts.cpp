@@ -268,6 +268,5 @@ void UIManeger::MenuPartsPositionChange() {
             MoveAnchor(rt, screenModeFlag ? p.HorizonPosition : p.VertiacalPosition, kTurnTime).Unscaled();
     }
     if (nowMenuNumber == kInBattleMenuNumber) return;
-    if (engine::GameObject* hub = gameMasterObj.Get())
-        hub->SendMessage(screenModeFlag ? "MenuBackHeroineVertical" : "MenuBackHeroineHorizon", nowMenuNumber);
+    PoseBackdrop(nowMenuNumber);
 }

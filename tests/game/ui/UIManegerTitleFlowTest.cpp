@@ -161,7 +161,10 @@ TEST_F(UIManegerTitleFlowTest, LeavingWaitsForItsWriteAndTheNextTopLeadsToTheOpe
     ASSERT_NE(result, nullptr);
     result->totalBattleTime = 61.7f;
 
-    // The clear menu's exit and the pause menu's exit both ask: one return.
+    // A write already under way when the play is left (the clear's own), and the
+    // clear menu's exit and the pause menu's exit both asking: one return, after
+    // the leaving's own write.
+    save->SaveDataWrite();
     ui->StartRoutine(ui->GameTopMenuRestart());
     ui->StartRoutine(ui->GameTopMenuRestart());
     bool checked = false;
