@@ -32,6 +32,8 @@ namespace {
 constexpr const char* kBossStartButton = "BossBattleStartButton";
 // The clear menu's way back to the top.
 constexpr const char* kClearExitButton = "GameClearExitButton";
+// The boss result's menu, shown at the end of its sequence.
+constexpr const char* kResultRewardButton = "BattleResultRewardButton";
 // The title's menus are answered with these operations, in this order of
 // preference: the first run's choices, then the messages and achievements.
 constexpr const char* kTopAnswers[] = {"FreeScreenRotaion",         "PlayStartRTN",
@@ -245,6 +247,19 @@ void HeadlessFloorRun::PlayStep(GameMaster* hub, UIManeger* ui) {
         // The floor is cleared: back to the top as the clear menu offers.
         FingerUp();
         if (auto* button = exit->GetComponent<UIButtonScript>()) button->PushButton();
+        phase_ = Phase::Leaving;
+        return;
+    }
+    if (hub->resultChk) {
+        // The boss has fallen: the result runs to its menu, which ends the floor.
+        FingerUp();
+        if (!ui->FindShownPart(kResultRewardButton)) return;
+        if (!planStage_.empty()) {
+            Finish();
+            return;
+        }
+        // The demonstration leaves the play as the menus let a player leave it.
+        ui->GameOverExitButtonPush();
         phase_ = Phase::Leaving;
         return;
     }

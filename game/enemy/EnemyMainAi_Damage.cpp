@@ -326,7 +326,7 @@ void EnemyMainAi::EnemyMainColliderOff() {
         // The result ends the battle once: it kills the room's other enemies,
         // a second area boss among them, whose death must not start it again.
         if (StageResultManeger* result = hub->StageResultManegerScript.Get()) result->BattleEvaluateCalc();
-        hub->gameObject()->SendMessage("BattleResult", gameObject()->name());
+        hub->BattleResult(gameObject()->name());
     }
     hub->DeathEnemyCounterPlus();
     hub->DeathEnemyHPAdd(bossFlag ? enemyMaxHp * kBossDeathHpFactor : enemyMaxHp);

@@ -88,6 +88,7 @@ void GameMaster::Awake() { CreationReset(); }
 
 void GameMaster::CreationReset() {
     resultChk = false;
+    PlayEndingReset();
     SpecialMoveReadyFlag = true;
     scaleOne = {1, 1, 1};
     scaleZero = {0, 0, 0};

@@ -420,7 +420,23 @@ public:
     std::string NowPlayTowerAndAreaNameGet();
 
     // --- End of a play ---------------------------------------------------------------------------------
+    // The continue items: main category 3, sub-category 0 of the item sheet.
+    static constexpr int kContinueItemCategory = 3;
+    static constexpr int kContinueItemSubCategory = 0;
+    static constexpr const char* kArenaDungeonName = "ArenaStage";
+    // The heroine died (no revive brought her back), was hit where the arena
+    // forbids it, or the arena's time ran out: the battle stops, keeping its wave
+    // state for a continue, and the game-over menu opens.
+    void GameOverMenuInit();
+    void DamageOverMenuInit();
+    void TimeOverMenuInit();
     void GameClearMenuInit();
+    // A lost battle picks up where it stopped, the heroine back on her feet.
+    void ContinueGameInit();
+    // The floor's boss `bossName` died: the other enemies die, the room clears and
+    // the result sequence runs to the result menu.
+    void BattleResult(std::string bossName);
+    engine::Routine BattleResultStart();
     void AutoBattleInitChk();
     void AutoBattleEndChk();
 
@@ -450,4 +466,16 @@ private:
     bool PlayerObjectCreate();
     // Fades the HUD canvas group to `alpha` over `seconds`; `done` runs at the end.
     void HudFade(float alpha, float seconds, std::function<void()> done = {});
+
+    // Which end of the play is open; one at a time, until a continue or the next floor.
+    enum class PlayEnding { None, Lost, Cleared };
+    PlayEnding playEnding_ = PlayEnding::None;
+    // A boss that fell while the heroine lay dead: its result runs at the continue.
+    std::string pendingBossResult_;
+    // The steps every losing end shares; false when it opens no menu.
+    bool LosingEndBegin(const char* what);
+    void LosingMenuOpen(const std::string& menu);
+    bool ContinueItemHeld();
+    void BattleResultEnemiesClear(const std::string& bossName);
+    void PlayEndingReset();
 };

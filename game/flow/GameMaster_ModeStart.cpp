@@ -271,6 +271,7 @@ void GameMaster::DungeonPlayinit(std::string dungeon, std::string area) {
     nowPLayDungeonName = dungeon;
     nowPlayAreaName = area;
     resultChk = false;
+    PlayEndingReset();
 
     // The stage builder is a scene reference; a scene that did not set it still has
     // the builder on its object.

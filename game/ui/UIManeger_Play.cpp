@@ -203,7 +203,7 @@ void UIManeger::GameOverToContinue() {
     }
     CoverColour({0, 0, 0, 0}, 0.2f);
     if (engine::GameObject* cover = gameOverFadeBackImage.Get()) cover->SetActive(false);
-    if (hub) hub->gameObject()->SendMessage("ContinueGameInit");
+    if (hub) hub->ContinueGameInit();
 }
 
 void UIManeger::GameContinueButtonpush() { GameOverToContinue(); }

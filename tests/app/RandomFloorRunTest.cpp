@@ -67,7 +67,7 @@ TEST_F(RandomFloorRunTest, EverySeedPlaysTheTowerThroughItsBossFloor) {
         EXPECT_EQ(Count(lines, "random floor SoulCatacomb "), 3u) << seed;
         EXPECT_EQ(Count(lines, "play started SoulCatacomb RandomBossArea"), 1u) << seed;
         EXPECT_EQ(Count(lines, "boss battle"), 1u) << seed;
-        EXPECT_EQ(Count(lines, "floor cleared SoulCatacombRandomBossArea"), 1u) << seed;
+        EXPECT_EQ(Count(lines, "boss result menu SoulCatacombRandomBossArea"), 1u) << seed;
         EXPECT_EQ(Count(lines, "heroine stuck"), 0u) << seed;
     }
 }
@@ -75,7 +75,7 @@ TEST_F(RandomFloorRunTest, EverySeedPlaysTheTowerThroughItsBossFloor) {
 TEST_F(RandomFloorRunTest, OneSeedGivesTheSameEventLogTwiceAndAnotherSeedAnotherFloor) {
     const std::vector<std::string> first = Play("CrystalCloister", 11);
     const std::vector<std::string> second = Play("CrystalCloister", 11);
-    ASSERT_EQ(Count(first, "floor cleared CrystalCloisterRandomBossArea"), 1u);
+    ASSERT_EQ(Count(first, "boss result menu CrystalCloisterRandomBossArea"), 1u);
     for (std::size_t i = 0; i < first.size() || i < second.size(); ++i) {
         const std::string a = i < first.size() ? first[i] : "(no line)";
         const std::string b = i < second.size() ? second[i] : "(no line)";

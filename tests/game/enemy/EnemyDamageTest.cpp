@@ -4,6 +4,7 @@
 // heroine's resting blade, two deaths in a step, two area bosses).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -14,26 +15,6 @@
 #include "game/enemy/EnamyActionAfterDeath.h"
 #include "game/player/PlayerRangeWeaponMain.h"
 #include "tests/game/enemy/CombatFixture.h"
-
-// Stands in for the flow master's boss result: counts the calls and marks the
-// result as started, which is what the boss result does first.
-class BattleResultProbe : public engine::Component {
-public:
-    int calls = 0;
-    std::string lastBoss;
-    void BattleResult(std::string bossName) {
-        ++calls;
-        lastBoss = bossName;
-        if (GameMaster* hub = gameObject()->GetComponent<GameMaster>()) {
-            hub->resultChk = true;
-            // As the result does: every other enemy of the room dies.
-            for (engine::GameObject* o : engine::Engine::Current().world().FindGameObjectsWithTag("Enemy"))
-                if (auto* e = o->GetComponent<EnemyMainAi>(); e && e->isLife && o->name() != bossName)
-                    e->EnemyDamageCheck(999999999);
-        }
-    }
-};
-ENGINE_REGISTER(BattleResultProbe) { r.Method("BattleResult", &BattleResultProbe::BattleResult); }
 
 namespace {
 
@@ -273,7 +254,6 @@ TEST_F(EnemyDamageTest, AFallenHeroinesRestingBladeKnocksBackOncePerSwing) {
 }
 
 TEST_F(EnemyDamageTest, TheBossResultRunsOnceWithTwoAreaBosses) {
-    auto* probe = hub->gameObject()->AddComponent<BattleResultProbe>();
     EnemyMainAi* first = LandedOf(1, -4, 0);
     EnemyMainAi* second = LandedOf(1, 4, 0);
     ASSERT_TRUE(first && second);
@@ -281,12 +261,13 @@ TEST_F(EnemyDamageTest, TheBossResultRunsOnceWithTwoAreaBosses) {
     EnemyMainAi* minion = Skeleton();
     const int64_t before = hub->totalEnemyDeathHP;
     first->EnemyDamageCheck(first->enemyHpNow);
-    EXPECT_EQ(probe->calls, 1);
-    EXPECT_EQ(probe->lastBoss, first->gameObject()->name());
+    EXPECT_TRUE(hub->resultChk);
+    // The result kills every other living enemy, the second boss of the same
+    // name among them, whose own death starts nothing more.
     EXPECT_FALSE(minion->isLife);
-    // Both bosses carry one name: the result spared the second, whose own death starts nothing more.
-    second->EnemyDamageCheck(second->enemyHpNow);
-    EXPECT_EQ(probe->calls, 1);
+    EXPECT_FALSE(second->isLife);
+    const std::string started = "boss result " + first->gameObject()->name();
+    EXPECT_EQ(std::count(events.begin(), events.end(), started), 1);
     EXPECT_EQ(hub->totalEnemyDeathHP - before, first->enemyMaxHp * 5 + second->enemyMaxHp * 5 + minion->enemyMaxHp)
         << "bosses weigh five times their HP";
 }

@@ -16,6 +16,7 @@
 #include "engine/resources/Resources.h"
 #include "engine/resources/Template.h"
 #include "game/enemy/EnemyMainAi.h"
+#include "game/data/SaveManeger.h"
 #include "game/flow/GameMaster.h"
 #include "game/player/controller.h"
 #include "game/stage/AreaBlockBaseMain.h"
@@ -115,13 +116,18 @@ protected:
         ASSERT_TRUE(Saw(until)) << room->name() << " never reached \"" << until << "\"";
     }
 
-    // The finished floor is removed before the next area is built over it.
+    // On to the next area as the portal's question does when answered.
     void NextArea(GameMaster* hub, const std::string& dungeon, const std::string& area) {
-        On<UIManeger>("UIManeger")->FieldObjectDestroy();
+        UIManeger* ui = On<UIManeger>("UIManeger");
+        ui->nextDungeonName = dungeon;
+        ui->nextAreaName = area;
         hub->areaCenterObject = nullptr;
         events.clear();  // the new floor's rooms have the old ones' names
-        hub->DungeonPlayinit(dungeon, area);
-        Step();
+        ui->NextAreaMove();
+        const std::string started = "play started " + dungeon + " " + area + " level 3";
+        for (int i = 0; i < 60 * 20 && !(Saw(started) && !ui->PlayTransitionRunning()); ++i) Step();
+        // The new floor's doors take their numbers in their first frame.
+        for (int i = 0; i < 3; ++i) Step();
     }
 
     std::filesystem::path dir;
@@ -175,12 +181,24 @@ TEST_F(TowerPlayTest, FirstTowerPlaysRoomByRoomToItsClear) {
     ASSERT_EQ(area2.size(), 3u);
     FightRoom(hub, ui, area2[0], "room cleared b1");
     FightRoom(hub, ui, area2[1], "room cleared b2");
-    FightRoom(hub, ui, area2[2], "floor cleared RuinedSpireArea2");
+    // The boss's death ends the floor with its result, not with the clear word.
+    const std::string bossKey = "RuinedSpireArea2" + hub->nowBossName;
+    FightRoom(hub, ui, area2[2], "boss result menu " + bossKey);
     EXPECT_TRUE(Saw("boss battle"));
-    EXPECT_FALSE(hub->isGamePlay);
-    EXPECT_FALSE(hub->playerObjectNowScript->isLife);
+    EXPECT_FALSE(Saw("floor cleared RuinedSpireArea2"));
+    EXPECT_TRUE(hub->resultChk);
+    EXPECT_FALSE(hub->battleFlag);
     EXPECT_EQ(hub->waveCommandMode, 0);
     EXPECT_EQ(hub->appearEnemyCnt, 0);
+    EXPECT_EQ(ui->MenuScriptName(), "TowerBattleResulrMenu");
+    // The rooms, both areas and the boss are in the records.
+    const SaveManeger* save = On<SaveManeger>("SaveManeger");
+    for (const char* room : {"b1", "b2", "b3"})
+        EXPECT_TRUE(save->allTowerAreaRoomClearDictionary.count(std::string("RuinedSpireArea2") + room)) << room;
+    EXPECT_TRUE(save->allAreaClearFlagDictionary.count("RuinedSpireArea1"));
+    EXPECT_TRUE(save->allAreaClearFlagDictionary.count("RuinedSpireArea2"));
+    EXPECT_TRUE(save->allBossKillFlag.count(bossKey));
+    EXPECT_EQ(save->nowBossKill, bossKey);
 }
 
 }  // namespace

@@ -82,6 +82,14 @@ const std::vector<Opener>& Openers() {
         {"Pet01HealingPointMenu001", [](UIManeger& ui, controller&) { ReadAndRun(ui, "Pet01HealingPointMenu001"); },
          2.5},
         {"GameClearMenu", [](UIManeger& ui, controller&) { ui.GameOverMenuStart("GameClearMenu"); }, 2.6},
+        {"GameOverMenu", [](UIManeger& ui, controller&) { ui.GameOverMenuStart("GameOverMenu"); }, 2.6},
+        {"GameOverMenuNoContinueItem",
+         [](UIManeger& ui, controller&) { ui.GameOverMenuStart("GameOverMenuNoContinueItem"); }, 2.6},
+        {"GameOverMenuDamageOver", [](UIManeger& ui, controller&) { ui.GameOverMenuStart("GameOverMenuDamageOver"); },
+         2.6},
+        {"GameOverMenuTimeOver", [](UIManeger& ui, controller&) { ui.GameOverMenuStart("GameOverMenuTimeOver"); }, 2.6},
+        // The end of the boss result reads and runs its menu itself.
+        {"TowerBattleResulrMenu", [](UIManeger& ui, controller&) { ReadAndRun(ui, "TowerBattleResulrMenu"); }, 0.5},
         {"Pet01HealingPointMenu003_01",
          [](UIManeger& ui, controller& hero) {
              hero.chargeGaugeParameter = 0;
