@@ -277,6 +277,16 @@ void HeadlessFloorRun::PlayStep(GameMaster* hub, UIManeger* ui) {
         else if (now - floorEndedAt_ > kEndMenuWait) Finish();
         return;
     }
+    // A locked door's question: she uses the key when she holds it and otherwise
+    // steps back (the harness then opens the door as the key would).
+    for (const auto& [script, button] :
+         {std::pair{"DoorMessageMenu", "FreeChoiceButton2"}, std::pair{"DoorMessageMenuNoItem", "DialogBackButton"}})
+        if (ui->MenuScriptName() == script)
+            if (engine::GameObject* part = ui->FindShownPart(button)) {
+                FingerUp();
+                if (auto* push = part->GetComponent<UIButtonScript>()) push->PushButton();
+                return;
+            }
     // Held while a story or a question runs: she waits as a player would.
     if (const TapControll* tap = hub->tapControllScript.Get(); tap && !tap->tapOKflag && !tap->dummyPointerFlag &&
                                                                !hub->battleFlag && hub->appearEnemyCnt == 0 &&

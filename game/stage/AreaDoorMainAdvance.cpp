@@ -5,10 +5,16 @@
 #include "engine/core/Transform.h"
 #include "engine/core/TypeBuilder.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/core/StrCat.h"
+#include "engine/resources/TextUtil.h"
+#include "game/data/ItemManeger.h"
+#include "game/data/ManegerLinks.h"
 #include "game/flow/GameMaster.h"
 #include "game/fx/AudioManeger.h"
 #include "game/stage/AreaBlockBaseMain.h"
+#include "game/player/ThirdPersonCamera.h"
 #include "game/stage/DoorParentChip.h"
+#include "game/ui/UIManeger.h"
 
 ENGINE_REGISTER(AreaDoorMainAdvance) {
     r.Method("AreaDoorOpen", &AreaDoorMainAdvance::AreaDoorOpen);
@@ -19,7 +25,13 @@ ENGINE_REGISTER(AreaDoorMainAdvance) {
 void AreaDoorMainAdvance::Start() {
     if (engine::GameObject* hub = engine::Find("GameMaster")) gameMasterScript = hub->GetComponent<GameMaster>();
     if (!gameMasterScript) engine::Log::Error("AreaDoorMainAdvance: no GameMaster on the object \"GameMaster\"");
-    if (gameMasterScript) audioManegerScript = gameMasterScript->audioManegerScript;
+    if (GameMaster* hub = gameMasterScript.Get()) {
+        audioManegerScript = hub->audioManegerScript;
+        uiManegerScript = hub->uiManegerScript;
+        ItemManegerScript = hub->ItemManegerScript;
+        translattionManeger = hub->translattionManeger;
+        mainCameraObj = hub->mainCameraObj;
+    }
 
     engine::GameObject* root = transform()->Root()->gameObject();
     parent = root;
@@ -53,6 +65,35 @@ void AreaDoorMainAdvance::DoorInit() {
     }
     AreaDoorClose();
     for (auto* box : gameObject()->GetComponents<engine::BoxCollider>()) box->SetEnabled(true);
+}
+
+std::string AreaDoorMainAdvance::Translate(const char* jp) { return ManegerLinks::Translate(translattionManeger, jp); }
+
+void AreaDoorMainAdvance::OnTriggerEnter(engine::Collider* /*other*/) {
+    GameMaster* hub = gameMasterScript.Get();
+    engine::GameObject* room = setAreaObj.Get();
+    if (!hub || !room || doorNumber < 0 || hub->battleFlag) return;
+    engine::GameObject* cameraObj = mainCameraObj.Get();
+    auto* follow = cameraObj ? cameraObj->GetComponent<ThirdPersonCamera>() : nullptr;
+    if (follow && follow->viewFocusFlag) return;  // the camera already shows something else
+    if (follow) follow->ObjectFocusViewSet(gameObject(), 0);
+    const std::string condition = hub->DoorConditionStringGet(room->name(), doorNumber);
+    messageValue[0] = condition;
+    ItemManeger* items = ItemManegerScript.Get();
+    const int keyID = items ? items->GetItemIDfromitemName(condition) : -1;
+    hub->itemPreviewNumberNow = keyID;
+    // A condition naming no item of the sheet is a key nobody can hold.
+    const int count = items && keyID >= 0 ? items->InventoryItemCheck(keyID) : 0;
+    if (keyID < 0)
+        engine::Log::Warning("AreaDoorMainAdvance: door ", doorNumber, " of \"", room->name(), "\" asks for \"",
+                             engine::TextUtil::Escape(condition), "\", which is no item; it cannot be opened");
+    DoorMessage1 = engine::StrCat(Translate(doorKeyMes0), "\n", Translate(doorKeyMes1),
+                                  ManegerLinks::Translate(translattionManeger, condition), "\n", Translate(doorKeyMes2),
+                                  std::to_string(count), ")\n");
+    const bool noItem = count == 0;
+    DoorMessage2 = Translate(noItem ? doorKeyMes4 : doorKeyMes3);
+    if (UIManeger* ui = uiManegerScript.Get())
+        ui->DoorMessageInit(room, gameObject(), DoorMessage1, DoorMessage2, noItem);
 }
 
 void AreaDoorMainAdvance::AreaDoorOpen() {

@@ -15,8 +15,15 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 
+namespace engine {
+class Collider;
+}
+
 class AudioManeger;
 class GameMaster;
+class ItemManeger;
+class TranslattionManeger;
+class UIManeger;
 
 class AreaDoorMainAdvance : public engine::Component {
 public:
@@ -29,13 +36,28 @@ public:
     int doorNumber = -1;
     bool bootFlag = false;
     std::array<std::string, 5> messageValue;
+    // The texts of the last key question.
+    std::string DoorMessage1;
+    std::string DoorMessage2;
+    static constexpr const char* doorKeyMes0 = "ターゲット：閉ざされた扉";
+    static constexpr const char* doorKeyMes1 = "要求アイテム：";
+    static constexpr const char* doorKeyMes2 = "(所持数：";
+    static constexpr const char* doorKeyMes3 = "アイテムで扉を開けますか？";
+    static constexpr const char* doorKeyMes4 = "アイテムを持っていないので扉を開けられません。";
     // The state the door is in or heading for.
     std::string doorStateName = kCloseState;
     engine::Ref<GameMaster> gameMasterScript;
     engine::Ref<AudioManeger> audioManegerScript;
+    engine::Ref<UIManeger> uiManegerScript;
+    engine::Ref<ItemManeger> ItemManegerScript;
+    engine::Ref<TranslattionManeger> translattionManeger;
+    engine::Ref<engine::GameObject> mainCameraObj;
 
     void Start() override;
     void OnEnable() override;
+    // Touched outside a battle while locked: the camera turns to the door and the
+    // door dialog asks whether to use the key item its condition names.
+    void OnTriggerEnter(engine::Collider* other) override;
 
     void AreaDoorOpen();
     void AreaDoorClose();
@@ -45,4 +67,5 @@ public:
 
 private:
     void StateSet(const char* state);
+    std::string Translate(const char* jp);
 };

@@ -16,6 +16,7 @@
 #include "engine/resources/Resources.h"
 #include "engine/resources/Template.h"
 #include "game/enemy/EnemyMainAi.h"
+#include "game/data/ItemManeger.h"
 #include "game/data/SaveManeger.h"
 #include "game/flow/GameMaster.h"
 #include "game/player/controller.h"
@@ -199,6 +200,58 @@ TEST_F(TowerPlayTest, FirstTowerPlaysRoomByRoomToItsClear) {
     EXPECT_TRUE(save->allAreaClearFlagDictionary.count("RuinedSpireArea2"));
     EXPECT_TRUE(save->allBossKillFlag.count(bossKey));
     EXPECT_EQ(save->nowBossKill, bossKey);
+}
+
+TEST_F(TowerPlayTest, ALockedDoorAsksForItsKeyOutsideABattle) {
+    GameMaster* hub = On<GameMaster>("GameMaster");
+    UIManeger* ui = On<UIManeger>("UIManeger");
+    ItemManeger* items = On<ItemManeger>("ItemManeger");
+    ASSERT_TRUE(hub && ui && items);
+    ASSERT_TRUE(ReachTopMenu(hub, ui));
+    hub->waveModeFlag = 1;
+    hub->SurvivalModeStart("RuinedSpire", "Area1", 3);
+    for (int i = 0; i < 5; ++i) Step();
+    AreaBlockBaseMain* room = nullptr;
+    for (AreaBlockBaseMain* r : Rooms())
+        if (r->name() == "b2") room = r;
+    ASSERT_TRUE(room);
+    const auto doors = Doors(room);
+    ASSERT_FALSE(doors.empty());
+    engine::Ref<AreaDoorMainAdvance> door = doors[0];
+    ASSERT_FALSE(door->IsOpen());
+    const std::string key = hub->DoorConditionStringGet("b2", door->doorNumber);
+    const int keyID = items->GetItemIDfromitemName(key);
+    ASSERT_GE(keyID, 0) << key;
+
+    // During a battle a touch asks nothing.
+    hub->battleFlag = true;
+    door->OnTriggerEnter(nullptr);
+    EXPECT_FALSE(ui->doubleCheckFlag);
+    hub->battleFlag = false;
+
+    const struct {
+        int held;
+        const char* menu;
+    } cases[] = {{0, "DoorMessageMenuNoItem"}, {2, "DoorMessageMenu"}};
+    for (const auto& c : cases) {
+        items->ItemCountRewrite(keyID, c.held);
+        door->OnTriggerEnter(nullptr);
+        Step();
+        EXPECT_EQ(ui->MenuScriptName(), c.menu);
+        EXPECT_EQ(hub->itemPreviewNumberNow, keyID);
+        EXPECT_NE(door->DoorMessage1.find(std::to_string(c.held) + ")\n"), std::string::npos) << door->DoorMessage1;
+        // A second touch while the question is open is ignored.
+        door->OnTriggerEnter(nullptr);
+        if (c.held == 0) {
+            ui->MessageBackButton();
+            for (int i = 0; i < 30; ++i) Step();
+        }
+    }
+    ui->UseDoorItem();
+    for (int i = 0; i < 90; ++i) Step();
+    EXPECT_TRUE(door->IsOpen());
+    EXPECT_EQ(items->InventoryItemCheck(keyID), 1);
+    EXPECT_TRUE(hub->DoorConditionGet("b2", door->doorNumber));
 }
 
 }  // namespace
