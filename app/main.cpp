@@ -148,6 +148,7 @@ int main(int argc, char** argv) {
         if (opt.saveDir.empty()) opt.saveDir = demoSave.path = MakeTempSaveDir();
     }
     engine::DataFolder::SetPath(opt.saveDir);
+    engine::DataFolder::SetScratch(!demoSave.path.empty());
 
     engine::Engine engine;
     if (!backend->Init(engine)) {

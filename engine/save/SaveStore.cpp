@@ -18,6 +18,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
+#include "engine/services/DataFolder.h"
 
 namespace engine {
 namespace {
@@ -422,7 +423,7 @@ bool HasTable(sqlite3* db) {
 // they were: the connection never folds its log into it on close either.
 // `emptyIsDamage`: a file without keys counts as damaged. Answers SQLITE_OK
 // with the connection in `db`, else the error code with `db` null.
-int OpenChecked(const std::string& file, bool readOnly, bool emptyIsDamage, sqlite3*& db,
+int OpenChecked(const std::string& file, bool readOnly, bool emptyIsDamage, bool syncs, sqlite3*& db,
                 std::map<std::string, SaveStore::Value>& rows, std::string& error) {
     rows.clear();
     const int flags = readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
@@ -442,12 +443,14 @@ int OpenChecked(const std::string& file, bool readOnly, bool emptyIsDamage, sqli
         if (ok && !readOnly) {
             // WAL: a commit is one append to the log, so a kill at any point leaves the last
             // commit whole. synchronous=FULL syncs the log at every commit, so a Flush also
-            // survives a power cut; in WAL mode that is one fsync per flush.
-            ok = Exec(db,
-                      "PRAGMA journal_mode=WAL; PRAGMA synchronous=FULL;"
-                      "CREATE TABLE IF NOT EXISTS kv(key TEXT PRIMARY KEY NOT NULL, type TEXT NOT NULL, value,"
-                      " crc INTEGER)",
-                      error);
+            // survives a power cut; in WAL mode that is one fsync per flush. A scratch
+            // folder, gone when the run ends, keeps the log's order and skips the syncs.
+            ok = Exec(db, syncs ? "PRAGMA synchronous=FULL" : "PRAGMA synchronous=OFF", error);
+            ok = ok && Exec(db,
+                            "PRAGMA journal_mode=WAL;"
+                            "CREATE TABLE IF NOT EXISTS kv(key TEXT PRIMARY KEY NOT NULL, type TEXT NOT NULL, value,"
+                            " crc INTEGER)",
+                            error);
             if (ok && !HasCheckColumn(db)) ok = Exec(db, "ALTER TABLE kv ADD COLUMN crc INTEGER", error);
             // A store that opens must take writes: the write lock proves the file,
             // its folder and the log beside it are writable before any key is trusted to it.
@@ -513,13 +516,14 @@ bool MoveAside(const std::string& path, std::string& aside, std::string& error) 
 
 // Copies a whole database with the online backup API into a temporary file, then
 // renames it over `destination`, so a crash mid-copy never leaves a half copy there.
-bool CopyDatabase(sqlite3* source, const std::string& destination, std::string& error) {
+bool CopyDatabase(sqlite3* source, const std::string& destination, bool syncs, std::string& error) {
     const std::string tmp = destination + ".tmp";
     std::error_code ec;
     fs::remove(tmp, ec);
     fs::remove(tmp + "-journal", ec);
     sqlite3* out = nullptr;
     bool ok = sqlite3_open_v2(tmp.c_str(), &out, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) == SQLITE_OK;
+    if (ok && !syncs) ok = Exec(out, "PRAGMA synchronous=OFF", error);
     if (ok) {
         sqlite3_backup* backup = sqlite3_backup_init(out, "main", source, "main");
         ok = backup && sqlite3_backup_step(backup, -1) == SQLITE_DONE;
@@ -598,6 +602,7 @@ SaveStore::OpenResult SaveStore::Finish(OpenResult result, std::string message) 
 SaveStore::OpenResult SaveStore::Open(const std::string& directory, const std::string& fileName) {
     Close();
     path = (fs::path(directory) / fileName).string();
+    syncs = !DataFolder::IsScratch(directory);
     if (!directory.empty()) {
         if (std::string problem = FolderProblem(directory); !problem.empty()) {
             writeProblem = std::move(problem);
@@ -674,7 +679,7 @@ SaveStore::OpenResult SaveStore::Open(const std::string& directory, const std::s
 }
 
 int SaveStore::TryOpen(std::string& error, bool readOnlyOpen, bool emptyIsDamage) {
-    return OpenChecked(path, readOnlyOpen, emptyIsDamage, db, values, error);
+    return OpenChecked(path, readOnlyOpen, emptyIsDamage, syncs, db, values, error);
 }
 
 SaveStore::Restore SaveStore::RestoreBackup(std::string& error) {
@@ -686,12 +691,12 @@ SaveStore::Restore SaveStore::RestoreBackup(std::string& error) {
     sqlite3* source = nullptr;
     std::map<std::string, Value> rows;
     Restore result = Restore::Done;
-    if (OpenChecked(backup, true, false, source, rows, error) != SQLITE_OK) {
+    if (OpenChecked(backup, true, false, syncs, source, rows, error) != SQLITE_OK) {
         result = Restore::NoBackup;
     } else if (rows.empty()) {
         error = "it holds no keys";
         result = Restore::NoBackup;
-    } else if (!CopyDatabase(source, path, error)) {
+    } else if (!CopyDatabase(source, path, syncs, error)) {
         error = "backup " + backup + " could not be copied: " + error;
         result = Restore::CopyFailed;
     }
@@ -705,7 +710,7 @@ SaveStore::Restore SaveStore::RestoreBackup(std::string& error) {
 void SaveStore::RefreshBackup() {
     if (values.empty()) return;
     std::string error;
-    if (!CopyDatabase(db, path + ".bak", error))
+    if (!CopyDatabase(db, path + ".bak", syncs, error))
         Log::Warning("could not refresh the save backup ", path, ".bak: ", error);
 }
 

@@ -57,6 +57,8 @@ public:
     // or Failed, and by every failed flush ("" while writes land).
     const std::string& WriteProblem() const { return writeProblem; }
     const std::string& FilePath() const { return path; }
+    // Whether a flush waits for the disk (false in the run's scratch data folder).
+    bool SyncsWrites() const { return syncs; }
 
     template <class T>
     void Save(const std::string& key, const T& value) {
@@ -132,6 +134,7 @@ private:
     std::string openMessage;
     std::string writeProblem;
     bool readOnly = false;
+    bool syncs = true;
     std::function<bool()> beforeCommitHook;
 };
 

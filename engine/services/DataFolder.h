@@ -11,6 +11,11 @@ public:
     static std::string Path();
     static void SetPath(const std::string& path);  // empty: back to the default
     static std::string ChosenPath();               // what SetPath was given; empty for the default
+    // A folder the run removes when it ends (the demonstration's): nothing
+    // written there has to survive a power cut, so its saves skip the disk syncs.
+    static void SetScratch(bool scratch);
+    // Whether `directory` is the data folder and that folder is scratch.
+    static bool IsScratch(const std::string& directory);
     // `fileName` inside the data folder; an absolute path stays as it is.
     static std::string Resolve(const std::string& fileName);
 };

@@ -17,6 +17,7 @@
 #include <optional>
 
 #include "engine/core/Log.h"
+#include "engine/services/DataFolder.h"
 
 namespace fs = std::filesystem;
 using engine::SaveStore;
@@ -575,3 +576,38 @@ TEST_F(SaveStoreTest, SaveStoreFileWithAnotherSchemaIsSetAside) {
         EXPECT_TRUE(store.Flush());
     }
 }
+
+namespace {
+
+TEST_F(SaveStoreTest, AStoreInTheRunsScratchDataFolderSkipsTheDiskSyncsAndStillKeepsItsKeys) {
+    const fs::path otherDir = dir / "elsewhere";
+    struct PutBack {
+        std::string path = engine::DataFolder::ChosenPath();
+        ~PutBack() {
+            engine::DataFolder::SetScratch(false);
+            engine::DataFolder::SetPath(path);
+        }
+    } putBack;
+    engine::DataFolder::SetPath(dir.string());
+    {
+        SaveStore store;
+        store.Open(dir.string());
+        EXPECT_TRUE(store.SyncsWrites()) << "a data folder is kept unless the run says otherwise";
+    }
+    engine::DataFolder::SetScratch(true);
+    {
+        SaveStore store;
+        store.Open(dir.string());
+        EXPECT_FALSE(store.SyncsWrites());
+        store.Save("Gold", 120);
+        ASSERT_TRUE(store.Flush());
+        SaveStore elsewhere;
+        ASSERT_EQ(elsewhere.Open(otherDir.string()), Result::Fresh);
+        EXPECT_TRUE(elsewhere.SyncsWrites()) << "only the scratch folder itself";
+    }
+    SaveStore again;
+    EXPECT_EQ(again.Open(dir.string()), Result::Loaded);
+    EXPECT_EQ(again.Load<int>("Gold"), 120);
+}
+
+}  // namespace
