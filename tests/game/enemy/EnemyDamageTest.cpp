@@ -210,6 +210,10 @@ TEST_F(EnemyDamageTest, AKillPaysScoreCountsAndLeavesNoLiveWeapon) {
     EXPECT_EQ(hub->totalEnemyDeathHP, e->enemyMaxHp);
     EXPECT_EQ(hub->appearEnemyCnt, appeared - 1);
     EXPECT_FALSE(hub->NearEnemyObj) << "no longer a lock-on candidate";
+    int souls = 0;
+    for (const auto& soul : fx->bloodSoulEffectBuffer)
+        souls += soul.life && engine::math::Distance(soul.position, e->transform()->Position()) < 1e-3f;
+    EXPECT_EQ(souls, 1) << "one soul leaves the body for her";
     for (auto& c : e->enemyWeaponRightColliderBuff)
         if (c) { EXPECT_FALSE(c->IsEnabled()); }
     for (auto& c : e->enemyWeaponLeftColliderBuff)
