@@ -49,10 +49,6 @@ int CellIndex(float v) {
 
 bool InGrid(int x, int y) { return x >= 0 && y >= 0 && x < MiniMapManeger::kSize && y < MiniMapManeger::kSize; }
 
-// The look of the two maps: the floor dim, the explored part bright over it.
-const engine::Color kStageMapColor{0.36f, 0.52f, 0.70f, 0.45f};
-const engine::Color kWalkMapColor{0.96f, 0.84f, 0.46f, 0.85f};
-
 // The mini map's corner of the screen: a square of this share of the shorter
 // side, this far from the right and top edges (below the pause button).
 constexpr float kViewShare = 0.30f;
