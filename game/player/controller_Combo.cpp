@@ -59,6 +59,10 @@ void controller::PlayerComboStart() {
         return;
     }
     comboCounter = 1;
+    // The last combo's end may still be pending in the animator when the next one
+    // starts in the same frame; taken after the first step, it would leave her
+    // standing with the attack flag set and no step to clear it, for good.
+    if (engine::Animator* a = anim.Get()) a->ResetTrigger("AttackReset");
     comboStartTime = engine::Time::GameTime();
     Voice("VoiceAttack002");
     attackAttributeNo = nomalComboAttributeSlot[1];

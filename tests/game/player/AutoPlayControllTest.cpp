@@ -128,6 +128,19 @@ TEST_F(AutoPlayControllTest, TapPulsesInReachCountTapsAndStartACombo) {
     EXPECT_EQ(hero->tapCounter, taps + 6) << "every frame between pulses taps";
 }
 
+TEST_F(AutoPlayControllTest, AComboStartedInTheFrameTheLastOneEndedIsPlayed) {
+    // The driver taps in every frame, so a new combo often starts in the very frame
+    // the last one ended; the end must not swallow the new first step.
+    hero->PlayerComboStart();
+    Step(5);
+    hero->AttackComboEnd();
+    hero->PlayerComboStart();
+    Step(5);
+    EXPECT_TRUE(InState("Atk1")) << "the new combo's first step plays";
+    for (int i = 0; i < 240 && hero->attackf; ++i) Step();
+    EXPECT_FALSE(hero->attackf) << "the combo ends and leaves her free to attack again";
+}
+
 TEST_F(AutoPlayControllTest, ATargetSheCannotReachIsGivenUpForAnotherInBoundedTime) {
     engine::GameObject* above = Enemy({0, 2, 1});
     engine::GameObject* other = Enemy({0, 0, 9});
