@@ -187,12 +187,16 @@ void AutoNavigationManeger::RoundWallCheckFloor() {
     const Cell start = roomStartPos;
     auto scan = [&](int side, bool scanned, int count, auto cellAt) {
         firstDIrectionFlag[static_cast<size_t>(side)] = false;
+        sideRoadSum_[static_cast<size_t>(side)] = 0;
+        sideRoadCount_[static_cast<size_t>(side)] = 0;
         if (!scanned) return;
         for (int i = 0; i < count; ++i) {
             const Cell c = cellAt(i);
             if (At(c) != 'r') continue;
             firstDIrectionFlag[static_cast<size_t>(side)] = true;
             firstDIrectionPos[static_cast<size_t>(side)] = c;
+            sideRoadSum_[static_cast<size_t>(side)] += side == 0 || side == 2 ? c.x : c.y;
+            ++sideRoadCount_[static_cast<size_t>(side)];
             ++checkFloorRoadCount;
         }
     };
@@ -274,8 +278,17 @@ const std::vector<engine::Vector3>& AutoNavigationManeger::AutoNaviRouteSearch(i
         engine::Log::Info("開始部屋の左上座標 ", roomStartPos.x, "/", roomStartPos.y, "、サイズ ", roomSizeX, "/",
                           roomSizeY);
         RoundWallCheckFloor();
-        const engine::Vector3 align = d == 0 || d == 2 ? engine::Vector3{roomCenterWorldPos.x, 0, playerPos.z}
-                                                       : engine::Vector3{playerPos.x, 0, roomCenterWorldPos.z};
+        // She lines up with the middle of the road beyond the wall she leaves by. Lining
+        // up with the room's centre, as rooms with their exits on their centre lines
+        // allow, would walk her into the wall beside an exit that lies off that line.
+        engine::Vector3 align = d == 0 || d == 2 ? engine::Vector3{roomCenterWorldPos.x, 0, playerPos.z}
+                                                 : engine::Vector3{playerPos.x, 0, roomCenterWorldPos.z};
+        if (const int n = sideRoadCount_[static_cast<size_t>(d)]; n > 0) {
+            const float middle =
+                static_cast<float>(sideRoadSum_[static_cast<size_t>(d)]) / static_cast<float>(n) + 0.5f;
+            if (d == 0 || d == 2) align.x = middle * chipBaseSize;
+            else align.z = -mapOffsetZ - middle * chipBaseSize;
+        }
         autoNavigationRouteWorldsPos.push_back(align);
         engine::Log::Info("最初の座標 ", align.x, "/", align.z);
         // A wall with no road has nowhere to lead: she only lines up with the room's centre.

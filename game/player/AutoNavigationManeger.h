@@ -95,6 +95,10 @@ public:
 
 private:
     void FindReferences();
+    // Per side of the last measured room: the sum of the road cells' columns (up,
+    // down) or rows (right, left) just outside that wall, and how many there are.
+    std::array<int, 4> sideRoadSum_{};
+    std::array<int, 4> sideRoadCount_{};
     // The floor values of the stage builder at the time of the call.
     void FloorValuesTake();
 };

@@ -111,6 +111,24 @@ TEST_F(AutoNavigationManegerTest, RoomsOnTheWay) {
     }
 }
 
+TEST_F(AutoNavigationManegerTest, LeavingARoomSheLinesUpWithAnExitOffItsCentreLine) {
+    Floor({
+        ".......",
+        ".fffrr.",
+        ".fff...",
+        ".fff...",
+        ".fff...",
+        ".fff...",
+    });
+    StandAt(2, 4);
+    const Points route = Search(1);
+    // Lined up with the road's row, not the room's centre (row 3.5 of 6), so the
+    // way on does not run into the wall under the exit.
+    ASSERT_GE(route.size(), 3u) << Show(route);
+    EXPECT_EQ(route[1], (engine::Vector3{2.5f, 0, -1.5f}));
+    EXPECT_EQ(route.back(), Centre(5, 1));
+}
+
 TEST_F(AutoNavigationManegerTest, ARoadCellOffersOnlyTheDirectionsItsRunsReach) {
     Floor({"........", ".fff....", ".fff....", ".fff....", "..r.....", "..r.....", "..r....."});
     StandAt(2, 5);
@@ -148,9 +166,10 @@ TEST_F(AutoNavigationManegerTest, ACorridorTurningOnTheCellOutsideTheWallIsNotSe
     Floor({"........", "..rrr...", ".fff....", ".fff...."});
     StandAt(2, 3);
     const Points route = Search(0);
-    // The walk steps on from the road cell before it looks, crosses the empty
-    // row and ends at the first cell outside the grid.
-    const Points expected{Centre(2, 3), {2.5f, 0, -3.5f}, Centre(3, -1)};
+    // She lines up with the middle of the two road cells; the walk steps on from
+    // the road cell before it looks, crosses the empty row and ends at the first
+    // cell outside the grid.
+    const Points expected{Centre(2, 3), {3.0f, 0, -3.5f}, Centre(3, -1)};
     EXPECT_EQ(route, expected) << Show(route);
     ASSERT_EQ(search->autoNavigationRoutePos.size(), 1u);
     EXPECT_EQ(search->autoNavigationRoutePos[0], (AutoNavigationManeger::Cell{3, -1}));
