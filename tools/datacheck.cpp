@@ -17,6 +17,7 @@
 #include "tools/datacheck/CheckMenuScripts.h"
 #include "tools/datacheck/CheckStageData.h"
 #include "tools/datacheck/CheckStageLists.h"
+#include "tools/datacheck/CheckTreasureSheets.h"
 #include "tools/datacheck/DataCheck.h"
 
 int main(int argc, char** argv) {

@@ -30,6 +30,60 @@ ENGINE_REGISTER(ItemManeger) {
     r.Method("GetItemNameFromItemID", &ItemManeger::GetItemNameFromItemID);
     r.Method("GetItemCountFromItemID", &ItemManeger::GetItemCountFromItemID);
     r.Method("ItemPreviewChangeSliderValue", &ItemManeger::ItemPreviewChangeSliderValue);
+    r.Method("ItemDataTableAllinit", &ItemManeger::ItemDataTableAllinit);
+    r.Method("GetItemDataTableCheckOut", &ItemManeger::GetItemDataTableCheckOut);
+    r.Method("BossResultItemPlus", &ItemManeger::BossResultItemPlus);
+    r.Method("SetItemListFromBossTreasureBoxItem", &ItemManeger::SetItemListFromBossTreasureBoxItem);
+    r.Method("CalcResultBonusSPGet", &ItemManeger::CalcResultBonusSPGet);
+    r.Method("BossResultSelectItemAllGet", &ItemManeger::BossResultSelectItemAllGet);
+    r.Method("GetItemPreviewChangeSliderValue", &ItemManeger::GetItemPreviewChangeSliderValue);
+    r.Method("treasureOpenInformationSet", &ItemManeger::treasureOpenInformationSet);
+    r.Method("RareTreasureOpenInformationSet", &ItemManeger::RareTreasureOpenInformationSet);
+    r.Method("RareTreasureOpenCheckGet", &ItemManeger::RareTreasureOpenCheckGet);
+    r.Method("treasureOpenInformationGet", &ItemManeger::treasureOpenInformationGet);
+    r.Method("treasureOpenInformationInit", &ItemManeger::treasureOpenInformationInit);
+    r.Method("ItemUseCallMethod", &ItemManeger::ItemUseCallMethod);
+    r.Method("ItemUseCallMethodCheck", &ItemManeger::ItemUseCallMethodCheck);
+    r.Method("RecoverHPcalc", &ItemManeger::RecoverHPcalc);
+    r.Method("RecoverHPcalcChk", &ItemManeger::RecoverHPcalcChk);
+    r.Method("SpecialItemLifeForcechk", &ItemManeger::SpecialItemLifeForcechk);
+    r.Method("SpecialItemAtkchk", &ItemManeger::SpecialItemAtkchk);
+    r.Method("SpecialItemSpGetchk", &ItemManeger::SpecialItemSpGetchk);
+    r.Method("SpecialItemEffectAllReset", &ItemManeger::SpecialItemEffectAllReset);
+    r.Method("specialItemUseEffectObjReset", &ItemManeger::specialItemUseEffectObjReset);
+    r.Method("ItemUseEffect", &ItemManeger::ItemUseEffect);
+    r.Method("PauseItemUseEffect", &ItemManeger::PauseItemUseEffect);
+    r.Method("none", &ItemManeger::none);
+    r.Method("noneChk", &ItemManeger::noneChk);
+    r.Method("HPPotionLv1", &ItemManeger::HPPotionLv1);
+    r.Method("HPPotionLv2", &ItemManeger::HPPotionLv2);
+    r.Method("HPPotionLv3", &ItemManeger::HPPotionLv3);
+    r.Method("HPPotionLv1Chk", &ItemManeger::HPPotionLv1Chk);
+    r.Method("HPPotionLv2Chk", &ItemManeger::HPPotionLv2Chk);
+    r.Method("HPPotionLv3Chk", &ItemManeger::HPPotionLv3Chk);
+    r.Method("ContinueItemLv1Use", &ItemManeger::ContinueItemLv1Use);
+    r.Method("ContinueItemLv2Use", &ItemManeger::ContinueItemLv2Use);
+    r.Method("ContinueItemLv3Use", &ItemManeger::ContinueItemLv3Use);
+    r.Method("SpecialItemLifeForceLv1", &ItemManeger::SpecialItemLifeForceLv1);
+    r.Method("SpecialItemLifeForceLv1Chk", &ItemManeger::SpecialItemLifeForceLv1Chk);
+    r.Method("SpecialItemLifeForceLv2", &ItemManeger::SpecialItemLifeForceLv2);
+    r.Method("SpecialItemLifeForceLv2Chk", &ItemManeger::SpecialItemLifeForceLv2Chk);
+    r.Method("SpecialItemLifeForceLv3", &ItemManeger::SpecialItemLifeForceLv3);
+    r.Method("SpecialItemLifeForceLv3Chk", &ItemManeger::SpecialItemLifeForceLv3Chk);
+    r.Method("SpecialItemAtkLv1", &ItemManeger::SpecialItemAtkLv1);
+    r.Method("SpecialItemAtkLv1Chk", &ItemManeger::SpecialItemAtkLv1Chk);
+    r.Method("SpecialItemAtkLv2", &ItemManeger::SpecialItemAtkLv2);
+    r.Method("SpecialItemAtkLv2Chk", &ItemManeger::SpecialItemAtkLv2Chk);
+    r.Method("SpecialItemAtkLv3", &ItemManeger::SpecialItemAtkLv3);
+    r.Method("SpecialItemAtkLv3Chk", &ItemManeger::SpecialItemAtkLv3Chk);
+    r.Method("SpecialItemSpGetLv1", &ItemManeger::SpecialItemSpGetLv1);
+    r.Method("SpecialItemSpGetLv1Chk", &ItemManeger::SpecialItemSpGetLv1Chk);
+    r.Method("SpecialItemSpGetLv2", &ItemManeger::SpecialItemSpGetLv2);
+    r.Method("SpecialItemSpGetLv2Chk", &ItemManeger::SpecialItemSpGetLv2Chk);
+    r.Method("SpecialItemSpGetLv3", &ItemManeger::SpecialItemSpGetLv3);
+    r.Method("SpecialItemSpGetLv3Chk", &ItemManeger::SpecialItemSpGetLv3Chk);
+    r.Method("TreasureHunterScrollUse", &ItemManeger::TreasureHunterScrollUse);
+    r.Method("TreasureHunterScrollUseChk", &ItemManeger::TreasureHunterScrollUseChk);
 }
 
 void ItemManeger::Awake() {
@@ -46,11 +100,14 @@ void ItemManeger::Awake() {
     rewardBonusSP = 0;
     TreasureBoxItemGetFlag = false;
     itemUseErrorMessage.clear();
+    specialItemUseEffect = {"prefab/Effect/upArrowsLifeForce", "prefab/Effect/upArrowsAtk",
+                            "prefab/Effect/upArrowsSpGet"};
 }
 
 void ItemManeger::Start() {
     FindManagers();
     ItemDataSheetInit();
+    ItemDataTableAllinit();
     for (auto& slot : specialItemUseEffectObj) slot = nullptr;
 }
 
@@ -211,7 +268,18 @@ void ItemManeger::ItemStock(int id, int count) {
 }
 
 void ItemManeger::ItemUse(int id, int count) {
-    if (ItemSeetCell* c = Row(id, "ItemUse")) c->itemCount -= count;
+    ItemSeetCell* c = Row(id, "ItemUse");
+    if (!c) return;
+    // A use never leaves a negative stock (a double tap, a caller that did not
+    // test the stock); a negative count gives units back.
+    const int64_t left = static_cast<int64_t>(c->itemCount) - count;
+    if (left < 0) {
+        Log::Warning("ItemManeger.ItemUse: ", count, " of item ", id, " used with ", c->itemCount,
+                     " in stock; the stock stays at 0");
+        c->itemCount = 0;
+        return;
+    }
+    c->itemCount = left > INT32_MAX ? INT32_MAX : static_cast<int>(left);
 }
 
 void ItemManeger::ItemCountRewrite(int id, int count) {

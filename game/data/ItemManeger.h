@@ -10,11 +10,13 @@
 #include <cstdint>
 #include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
+#include "engine/resources/TextReader.h"
 #include "engine/time/Routine.h"
 
 class BlackBoard;
@@ -48,6 +50,36 @@ public:
         int BuyPrice = 0;
         // The sheet's count: what a new game (and a progress reset) gives back.
         int sheetItemCount = 0;
+    };
+
+    // Treasure tables: the fixed table (a box's item list), the drop table (eight
+    // slots with a chance each) and the random table (one item by cumulative chance).
+    static constexpr const char* kTreasureTablePath = "text/HeroineItemDataSheet - TreasureBoxItemTableAll";
+    static constexpr const char* kTreasureBossTablePath = "text/HeroineItemDataSheet - TreasureBoxItemBossTableAll";
+    static constexpr const char* kTreasureRandomTablePath = "text/HeroineItemDataSheet - TreasureBoxItemRandomTableAll";
+    static constexpr int kTreasureSlots = 8;
+    static constexpr int kTreasureGridSlots = 10;
+    static constexpr std::size_t kTreasureTableColumns = 10;
+    static constexpr std::size_t kBossTableColumns = 18;
+    // The SP bag: bonus SP in a reward box, never stocked.
+    static constexpr int kSpBagItemID = 74;
+    static constexpr int kTreasureHunterScrollID = 79;
+
+    // One row of the drop table or of the random table.
+    struct BossItemCell {
+        std::array<std::string, kTreasureSlots> itemName;
+        std::array<float, kTreasureSlots> probability{};
+        float getSP = 0;
+        BossItemCell() = default;
+        BossItemCell(const std::array<std::string, kTreasureSlots>& names,
+                     const std::array<float, kTreasureSlots>& chances, float sp)
+            : itemName(names), probability(chances), getSP(sp) {}
+    };
+    // One row of the fixed table: item IDs of slots 0..9 (-1 for a name that is
+    // no item; 8 and 9 stay 0), and its SP value.
+    struct TreasureTableRow {
+        std::array<int, kTreasureGridSlots> slots{};
+        float sp = 0;
     };
 
     static constexpr int kCrystalGrades = 5;
@@ -84,7 +116,12 @@ public:
     // Sprites are texture resource paths until the render module has sprites (set on the scene object).
     std::array<std::string, kCrystalGrades> WeaponCrystalThumnail;
     std::array<std::string, kCrystalGrades> ArmorCrystalThumnail;
-    // Reward rolls.
+    // Reward rolls. The tables are sized by the rows their sheets hold.
+    std::vector<TreasureTableRow> itemDataTableAllBuffer;
+    std::vector<float> treasureBoxSpValue;
+    int maxTreasureTable = 0;
+    std::vector<BossItemCell> TreasureBoxItemBossTableAll;
+    std::vector<BossItemCell> TreasureBoxItemRandomTableAll;
     std::vector<int> tblData;
     std::vector<int> getItemTblData;
     int64_t rewardBonusSP = 0;
@@ -118,7 +155,7 @@ public:
 
     // True when `count` more units still fit under the item's maximum; false for a bad ID.
     bool MaxItemCapacityCheck(int id, int count);
-    // No bounds on the count: callers test the capacity (stock) or hold the units (use).
+    // Stock has no bound (callers test the capacity); a use stops at an empty stock.
     void ItemStock(int id, int count);
     void ItemUse(int id, int count);
     void ItemCountRewrite(int id, int count);
@@ -140,11 +177,94 @@ public:
     void InventryDataLoad();
     void InventryItemNameCheck();
 
+    // --- Treasure tables and reward rolls ---------------------------------------------
+    void ItemDataTableAllinit();
+    // Parse only (the game, the data checker and the fuzzer read the same way).
+    // Short rows and bad numbers are warned on `reader` and read as "none" / 0.
+    static std::vector<BossItemCell> ReadBossItemTable(const engine::TextReader& reader);
+    std::vector<TreasureTableRow> ReadTreasureTable(const engine::TextReader& reader);
+    std::vector<int> GetItemDataTable(int row);
+    std::vector<int> GetItemDataTableCheckOut();
+    std::vector<int> GetItemDataTableNew(int row);
+    float GetSpValue(int row);
+    int TreasureBoxItemRandomTableGet(int row);
+    int EquipItemGradeChoiceGet(const std::vector<std::string_view>& parts);
+    int GetItemListFromBossTreasureBoxItemSet(int row, bool boost);
+    int GetItemListFromBossTreasureBoxItemSetBossOly(int row, bool boost);
+    void BossResultItemPlus();
+    std::vector<int> GetItemListFromBossTreasureBoxItem() { return tblData; }
+    int SetItemListFromBossTreasureBoxItem();
+    void CalcResultBonusSPGet();
+    void BossResultSelectItemAllGet();
+    void GetItemPreviewChangeSliderValue(float value);
+    void treasureOpenInformationSet(int boxID);
+    void RareTreasureOpenInformationSet(int boxID);
+    bool RareTreasureOpenCheckGet(int boxID);
+    bool treasureOpenInformationGet(int boxID);
+    void treasureOpenInformationInit() { treasureBoxOpenFlag.clear(); }
+
+    // --- Item use by name ------------------------------------------------------------------
+    void ItemUseCallMethod(int id);
+    std::string ItemUseCallMethodCheck(int id);
+    void RecoverHPcalc(float ratio);
+    void RecoverHPcalcChk();
+    void SpecialItemLifeForcechk(float value);
+    void SpecialItemAtkchk(float value);
+    void SpecialItemSpGetchk(float value);
+    void specialItemUseEffectSet(int number, float size);
+    void SpecialItemEffectAllReset();
+    void specialItemUseEffectObjReset();
+    void ItemUseEffect();
+    void PauseItemUseEffect();
+    void noneChk() {}
+    void none() {}
+    void HPPotionLv1() { RecoverHPcalc(0.25f); }
+    void HPPotionLv2() { RecoverHPcalc(0.5f); }
+    void HPPotionLv3() { RecoverHPcalc(0.75f); }
+    void HPPotionLv1Chk() { RecoverHPcalcChk(); }
+    void HPPotionLv2Chk() { RecoverHPcalcChk(); }
+    void HPPotionLv3Chk() { RecoverHPcalcChk(); }
+    void ContinueItemLv1Use() { ContinueStrengthSet(0.25); }
+    void ContinueItemLv2Use() { ContinueStrengthSet(0.5); }
+    void ContinueItemLv3Use() { ContinueStrengthSet(1.0); }
+    void SpecialItemLifeForceLv1() { SpecialItemLifeForceSet(2, 2.2f); }
+    void SpecialItemLifeForceLv2() { SpecialItemLifeForceSet(3, 3.5f); }
+    void SpecialItemLifeForceLv3() { SpecialItemLifeForceSet(4, 4.5f); }
+    void SpecialItemLifeForceLv1Chk() { SpecialItemLifeForcechk(2); }
+    void SpecialItemLifeForceLv2Chk() { SpecialItemLifeForcechk(3); }
+    void SpecialItemLifeForceLv3Chk() { SpecialItemLifeForcechk(4); }
+    void SpecialItemAtkLv1() { SpecialItemAtkSet(2, 2.2f); }
+    void SpecialItemAtkLv2() { SpecialItemAtkSet(3, 3.5f); }
+    void SpecialItemAtkLv3() { SpecialItemAtkSet(4, 4.5f); }
+    void SpecialItemAtkLv1Chk() { SpecialItemAtkchk(2); }
+    void SpecialItemAtkLv2Chk() { SpecialItemAtkchk(3); }
+    void SpecialItemAtkLv3Chk() { SpecialItemAtkchk(4); }
+    void SpecialItemSpGetLv1() { SpecialItemSpGetSet(2, 2.2f); }
+    void SpecialItemSpGetLv2() { SpecialItemSpGetSet(3, 3.5f); }
+    void SpecialItemSpGetLv3() { SpecialItemSpGetSet(4, 4.5f); }
+    void SpecialItemSpGetLv1Chk() { SpecialItemSpGetchk(2); }
+    void SpecialItemSpGetLv2Chk() { SpecialItemSpGetchk(3); }
+    void SpecialItemSpGetLv3Chk() { SpecialItemSpGetchk(4); }
+    void TreasureHunterScrollUse();
+    void TreasureHunterScrollUseChk();
+
     int GetWorldIncarnationCount(int worldNumber);
     void WorldIncarnationCountPlus(int worldNumber);
 
 private:
     engine::Routine InventryDataInitWait();
+    // The slot's item as the treasure box roll picks it; -1 when it names no item.
+    int SlotItemGet(const std::string& slotText);
+    // A row of a table, or null after a warning naming the caller.
+    const BossItemCell* BossRow(const std::vector<BossItemCell>& table, int row, const char* what);
+    void BossRollSlots(int row, bool boost, bool grant);
+    void EquipmentGrant(int id);
+    controller* Heroine();
+    void ContinueStrengthSet(double ratio);
+    void SpecialItemLifeForceSet(float value, float size);
+    void SpecialItemAtkSet(float value, float size);
+    void SpecialItemSpGetSet(float value, float size);
+    void SpecialItemRefuseIfAtLeast(float current, float value);
     engine::Routine InventryDataLoadWait();
     SaveManeger* SaveManegerGet();
     void FindManagers();

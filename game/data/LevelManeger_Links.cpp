@@ -67,15 +67,6 @@ float LifeFactor(M& m, float optionValue) {
     }
 }
 
-template <class I>
-void ForgetSpecialItemEffects(I& items) {
-    if constexpr (requires { items.specialItemUseEffectObj; }) {
-        for (auto& slot : items.specialItemUseEffectObj) slot = nullptr;
-    } else {
-        Missing("ItemManeger.specialItemUseEffectObj");
-    }
-}
-
 }  // namespace
 
 void LevelManeger::OptionTableRebuild(OptionTable which) {
@@ -104,7 +95,7 @@ float LevelManeger::LifeForceFactor() {
 }
 
 void LevelManeger::SpecialItemEffectsForget() {
-    if (ItemManeger* items = ItemManegerScript.Get()) ForgetSpecialItemEffects(*items);
+    if (ItemManeger* items = ItemManegerScript.Get()) items->specialItemUseEffectObjReset();
 }
 
 void LevelManeger::HeroineFullHeal(int64_t maxHp) {

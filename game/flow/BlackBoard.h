@@ -63,8 +63,9 @@ public:
     bool rewardTreasureBoxShowItemFlag = false;
     bool rewardTreasureBoxItemGetFlag = false;
     std::vector<int> pushButtonList;
-    // Every box starts empty, so a count made before the first deal finds no item.
-    std::array<int, kRewardSlotCount> randomItemList = MakeEmptyRewardSlots();
+    // Zero until the first deal; only a deal marks an empty box with kEmptyRewardSlot,
+    // so a count made before any deal sees eight filled boxes.
+    std::array<int, kRewardSlotCount> randomItemList{};
     int tutorialAttibuteTargetCounter = 0;
     int tutorialAttibuteCheckNumber = 0;
     int tutorialAttibuteNowCounter = 0;
@@ -87,11 +88,4 @@ public:
     void RewardTreasureAllButtonPush();
     void RewardTreasureBoxOpenBoxEnufCount();
     int RewardTreasureBoxOpenBoxItemCountGet();
-
-private:
-    static std::array<int, kRewardSlotCount> MakeEmptyRewardSlots() {
-        std::array<int, kRewardSlotCount> slots{};
-        slots.fill(kEmptyRewardSlot);
-        return slots;
-    }
 };

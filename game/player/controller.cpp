@@ -437,7 +437,7 @@ void controller::PlayerRebornContinue() {
     playerMaxHp = playerMaxHpBak;
     const double ratio = Hub() ? Hub()->recoverHP : 1.0;
     playerHp = static_cast<int64_t>(static_cast<double>(playerMaxHp) * ratio);
-    if (ItemManeger* items = ItemManegerScript.Get()) items->gameObject()->SendMessage("SpecialItemEffectAllReset");
+    if (ItemManeger* items = ItemManegerScript.Get()) items->SpecialItemEffectAllReset();
     PlayerGaugeRewrite();
     // Sent before she lives again, so the animator leaves the death pose.
     if (engine::Animator* a = anim.Get()) a->SetTrigger("AttackReset");

@@ -186,8 +186,10 @@ void UIManeger::ItemUseGameContinue() {
         if (StageResultManeger* result = hub->StageResultManegerScript.Get()) result->ContinueItemUseEvaluate();
     const int item = hub ? hub->itemPreviewNumberNow : 0;
     if (engine::GameObject* items = itemManegerObj.Get()) {
-        items->SendMessage("ItemUseCallMethod", item);
-        if (auto* stock = items->GetComponent<ItemManeger>()) stock->ItemUse(item, 1);
+        if (auto* stock = items->GetComponent<ItemManeger>()) {
+            stock->ItemUseCallMethod(item);
+            stock->ItemUse(item, 1);
+        }
     }
     GameOverToContinue();
 }
@@ -209,7 +211,8 @@ void UIManeger::GameOverToContinue() {
 void UIManeger::GameContinueButtonpush() { GameOverToContinue(); }
 
 void UIManeger::ItemUseEffectStart() {
-    if (engine::GameObject* items = itemManegerObj.Get()) items->SendMessage("ItemUseEffect");
+    if (engine::GameObject* items = itemManegerObj.Get())
+        if (auto* stock = items->GetComponent<ItemManeger>()) stock->ItemUseEffect();
 }
 
 // --- Through a portal -----------------------------------------------------------------------------------------------

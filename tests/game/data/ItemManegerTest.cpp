@@ -56,9 +56,11 @@ TEST_F(ItemManegerTest, CapacityStockAndUseApplyNoBounds) {
         EXPECT_EQ(items->MaxItemCapacityCheck(0, c.ask), c.fits) << c.count << "+" << c.ask;
     }
     items->ItemCountRewrite(0, 1);
-    items->ItemUse(0, 2);
-    EXPECT_EQ(items->GetItemCountFromItemID(0), -1);
+    items->ItemUse(0, 2);  // never below zero
+    EXPECT_EQ(items->GetItemCountFromItemID(0), 0);
     items->ItemUse(0, -1);
+    EXPECT_EQ(items->GetItemCountFromItemID(0), 1);
+    items->ItemUse(0, 1);
     EXPECT_EQ(items->GetItemCountFromItemID(0), 0);
     items->ItemStock(0, 150);  // the caller's capacity test is the only bound
     EXPECT_EQ(items->InventoryItemCheck(0), 150);

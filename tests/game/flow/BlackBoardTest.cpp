@@ -14,11 +14,11 @@ protected:
     BlackBoard* board = engine.world().CreateGameObject("GameMaster")->AddComponent<BlackBoard>();
 };
 
-TEST_F(BlackBoardTest, StartsWithEightEmptyRewardBoxes) {
-    for (int id : board->randomItemList) EXPECT_EQ(id, BlackBoard::kEmptyRewardSlot);
-    EXPECT_EQ(board->RewardTreasureBoxOpenBoxItemCountGet(), 0);
+TEST_F(BlackBoardTest, RewardSlotsHoldZeroBeforeTheFirstDeal) {
+    for (int id : board->randomItemList) EXPECT_EQ(id, 0);
+    EXPECT_EQ(board->RewardTreasureBoxOpenBoxItemCountGet(), 8);
     board->RewardTreasureBoxOpenBoxEnufCount();
-    EXPECT_TRUE(board->pushButtonList.empty());
+    EXPECT_EQ(board->pushButtonList, (std::vector<int>{0, 1, 2, 3, 4, 5, 6, 7}));
     EXPECT_FALSE(board->initScreenFlag);
     EXPECT_EQ(board->minimapScale, 0.0f);
     EXPECT_TRUE(board->pet01GetItemListBuffer.empty());
