@@ -1,3 +1,4 @@
+#include "game/stage/ObstacleObjectMain.h"
 #include "game/enemy/NavigationGridManeger.h"
 
 #include <algorithm>
@@ -228,11 +229,14 @@ void NavigationGridManeger::ObstacleSizeSet(int roomNumber) {
 void NavigationGridManeger::ObstacleObjectStart(int roomNumber) {
     for (const ObstacleBufferData& e : obstacleBufferWork_)
         if (e.roomNumber == roomNumber)
-            if (engine::GameObject* obstacle = e.ObstacleObject.Get()) obstacle->SendMessage("ObstacleObjectStart");
+            if (engine::GameObject* obstacle = e.ObstacleObject.Get())
+                if (auto* main = obstacle->GetComponentInChildren<ObstacleObjectMain>(); main && !main->UpdateFlag)
+                    main->ObstacleObjectStart();
 }
 
 void NavigationGridManeger::ObstacleObjectStop(int roomNumber) {
     for (const ObstacleBufferData& e : obstacleBufferWork_)
         if (e.roomNumber == roomNumber)
-            if (engine::GameObject* obstacle = e.ObstacleObject.Get()) obstacle->SendMessage("ObstacleObjectStop");
+            if (engine::GameObject* obstacle = e.ObstacleObject.Get())
+                if (auto* main = obstacle->GetComponentInChildren<ObstacleObjectMain>()) main->ObstacleObjectStop();
 }

@@ -23,6 +23,7 @@
 #include "game/stage/DoorParentChip.h"
 #include "game/stage/MiniMapManeger.h"
 #include "game/stage/RandomDungeonMaker.h"
+#include "game/stage/PortalMain.h"
 #include "game/stage/StageMapCullingManeger.h"
 #include "game/stage/StageMapData.h"
 
@@ -398,8 +399,8 @@ void StageMakeManeger::PlaceObjects(const StageMapData& objects) {
                 case ObjectKind::Door: PlaceDoor(objects, x, y, f); break;
                 case ObjectKind::Portal: PlacePortal(objects, x, y, f); break;
                 case ObjectKind::Obstacle: PlaceObstacle(objects, x, y, f); break;
-                // Treasure boxes and heal points follow their own placement rules
-                // (opened records, heal-point chance) and are placed by them.
+                case ObjectKind::TreasureBox: PlaceTreasureBox(objects, x, y, f); break;
+                case ObjectKind::HealPoint: PlaceHealPoint(objects, x, y, f); break;
                 default: break;
             }
         }
@@ -513,9 +514,12 @@ void StageMakeManeger::PlacePortal(const StageMapData& map, int x, int y, const 
         return;
     }
     const float s = ChipBaseSize;
-    MakeChip(map, *index, x, y, PartsPositionCalc(x, y) + engine::Vector3{*ox, *oy, *oz} * s, *angle);
-    // The destination (label f[6], dungeon f[7], area f[8]) is handed to the
-    // portal's own component, which comes with the portals.
+    engine::GameObject* portal =
+        MakeChip(map, *index, x, y, PartsPositionCalc(x, y) + engine::Vector3{*ox, *oy, *oz} * s, *angle);
+    if (!portal) return;
+    if (auto* main = portal->GetComponentInChildren<PortalMain>())
+        main->PortalJunpAreaSet(std::string(f[6]), std::string(f[7]), std::string(f[8]));
+    else map.Warn(x, y, "the portal template carries no PortalMain");
 }
 
 void StageMakeManeger::PlaceObstacle(const StageMapData& map, int x, int y, const std::vector<std::string_view>& f) {

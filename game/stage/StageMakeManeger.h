@@ -140,6 +140,23 @@ public:
     // The layout a cell's first letter calls for; "o" (and an empty cell) is Nothing.
     static ObjectCellLayout ObjectCellLayoutOf(std::string_view cell);
 
+    // --- Treasure boxes and heal points (placed by their own rules) ------------------
+    // Both act on the cell StageObjectMake is reading.
+    void TreasureChestSet(int x, int y);
+    void RandomDummyChestSet(int x, int y);
+    bool HealPointPopConditionCheck();
+    void HealPointSet();
+    float HealPointTimeCheck();
+    float HealPointBattleClearAreaCheck();
+    float HealPointHealItemCheck();
+    // The time text "yyyy/MM/dd/HH/mm/ss" (24-hour clock) as seconds of the
+    // calendar, date included, so checks across noon, midnight and days compare
+    // right; a text that does not parse reads as 0.
+    static double DateToSecond(const std::string& time);
+    static std::string LocalTimeText();
+    // The dummy box of a rare box that was ever opened rolls this drop table.
+    static constexpr int kDummyChestDropTable = 69;
+
     // Resource paths of a floor's stage data.
     static std::string StageInitPath(const std::string& dungeon, const std::string& area);
     static std::string FloorMapPath(const std::string& dungeon, const std::string& area);
@@ -161,6 +178,15 @@ private:
     void PlaceDoor(const StageMapData& map, int x, int y, const std::vector<std::string_view>& f);
     void PlacePortal(const StageMapData& map, int x, int y, const std::vector<std::string_view>& f);
     void PlaceObstacle(const StageMapData& map, int x, int y, const std::vector<std::string_view>& f);
+    void PlaceTreasureBox(const StageMapData& map, int x, int y, const std::vector<std::string_view>& f);
+    void PlaceHealPoint(const StageMapData& map, int x, int y, const std::vector<std::string_view>& f);
+    // The box of the current cell made from chip `index`, or null.
+    engine::GameObject* MakeTreasureBox(int index, int x, int y);
+    // The cell StageObjectMake is reading: its map, cell and parsed fields.
+    const StageMapData* cellMap_ = nullptr;
+    int cellX_ = 0, cellY_ = 0;
+    std::array<float, 4> cellPose_{};   // angle, ox, oy, oz
+    std::array<int, 4> cellNumbers_{};  // chip, drop table, kind, box ID
     // Makes the chip list's template `index` at a pose and files it under (x, y);
     // null (and a warning on `map`) for an index outside the list or an empty slot.
     engine::GameObject* MakeChip(const StageMapData& map, int index, int x, int y, engine::Vector3 position,

@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/TypeBuilder.h"
 #include "engine/physics/BoxCollider.h"
+#include "game/stage/RewadTreasureBox.h"
 #include "game/data/ItemManeger.h"
 #include "game/data/ManegerLinks.h"
 #include "game/data/SaveManeger.h"
@@ -144,7 +145,8 @@ void UIManeger::RewardTreasureBoxMessageInit(std::string message, std::string me
 void UIManeger::RewardTreasureBoxOpen() { TreasureBoxOpen(); }
 
 void UIManeger::TreasureBoxOpen() {
-    if (engine::GameObject* chest = ChestObject.Get()) chest->SendMessage("OpenRewardTreasureBox");
+    if (engine::GameObject* chest = ChestObject.Get())
+        if (auto* box = chest->GetComponent<RewadTreasureBox>()) box->OpenRewardTreasureBox();
     doubleCheckFlag = false;
     StartRoutine(RewardTreasureBoxOpenWait());
 }
