@@ -14,6 +14,7 @@
 #include "game/fx/EffectManeger.h"
 #include "game/fx/upArrows.h"
 #include "game/player/controller.h"
+#include "game/stage/MiniMapManeger.h"
 
 using engine::Log;
 
@@ -127,7 +128,8 @@ void ItemManeger::TreasureHunterScrollUse() {
     if (board) board->TreasureHuntFlag = true;
     GameMaster* hub = gameMasterScript.Get();
     if (hub && !hub->battleFlag)
-        if (engine::GameObject* map = engine::Find("MiniMapManeger")) map->SendMessage("MiniMapON");
+        if (engine::GameObject* mapObj = engine::Find("MiniMapManeger"))
+            if (auto* miniMap = mapObj->GetComponent<MiniMapManeger>()) miniMap->MiniMapON();
     ItemUse(kTreasureHunterScrollID, -1);
 }
 

@@ -14,6 +14,7 @@
 #include "engine/tween/TweenTargets.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
+#include "game/flow/ArenaBattleTimeCounterBoard.h"
 #include "game/data/EquipOptionManeger.h"
 #include "game/data/ItemManeger.h"
 #include "game/data/LevelManeger.h"
@@ -59,19 +60,6 @@ int64_t TruncF(float v) {
     if (v >= 9.2233720e18f) return std::numeric_limits<int64_t>::max();
     if (v <= -9.2233720e18f) return std::numeric_limits<int64_t>::min();
     return static_cast<int64_t>(v);
-}
-
-// Operations of managers that do not exist yet (stage events, damage numbers)
-// are sent by name to their object; the object logs a
-// missing one once and the start goes on.
-void CallOnObject(engine::GameObject* o, const std::string& objectName, const std::string& method,
-                  const engine::MessageArg& arg = {}) {
-    if (o) {
-        o->SendMessage(method, arg);
-        return;
-    }
-    engine::Log::Once(engine::LogLevel::Warning, "GameMaster:noobject:" + objectName,
-                      engine::Log::Concat("GameMaster: no object \"", objectName, "\" for ", method, " yet"));
 }
 
 }  // namespace
@@ -148,12 +136,15 @@ void GameMaster::ArenaConditionWordApply(const std::string& word) {
         if (TemplateRef t = engine::Template::Load(kTimeCounterBoardPath)) {
             board = engine::Instantiate(*t, hud);
         } else {
-            engine::Log::Once(engine::LogLevel::Warning, "GameMaster:timecounterboard",
-                              "GameMaster: no template \"UI/ArenaBattleTimeCounterBoard\"; a plain board stands in");
+            engine::Log::Once(
+                engine::LogLevel::Warning, "GameMaster:timecounterboard",
+                "GameMaster: no template \"UI/ArenaBattleTimeCounterBoard\"; a board without text counts");
             board = world().CreateGameObject("ArenaBattleTimeCounterBoard(Clone)", hud);
         }
         timeCounterBoardObj = board;
-        CallOnObject(board, "ArenaBattleTimeCounterBoard", "TimeCounterInit", limit);
+        auto* counter = board->GetComponent<ArenaBattleTimeCounterBoard>();
+        if (!counter) counter = board->AddComponent<ArenaBattleTimeCounterBoard>();
+        counter->TimeCounterInit(limit);
         arenaBattleTimeLimit = limit;
     } else if (word == "LifeForceRecoverItemLimit") {
         recoverItemUse = false;

@@ -11,6 +11,7 @@
 #include "engine/resources/TextUtil.h"
 #include "engine/time/Time.h"
 #include "engine/tween/Tween.h"
+#include "game/flow/ArenaTreasureBox.h"
 #include "game/data/EquipOptionManeger.h"
 #include "game/data/LevelManeger.h"
 #include "game/data/SaveManeger.h"
@@ -493,11 +494,9 @@ void GameMaster::WaveInfoRun(const std::vector<std::string>& fields) {
             const engine::Vector3 at = room ? room->transform()->Position() : engine::Vector3{0, 0, 0};
             if (engine::GameObject* chest =
                     engine::Instantiate(*ArenaTreasureBoxObj, at, engine::Quaternion{1, 0, 0, 0})) {
-                // The chest takes its item and count by name until its class is declared here.
-                for (const auto& c : chest->components()) {
-                    CallByName(c.get(), "ArenaTreasureBoxItemNameSet", fields[2]);
-                    CallByName(c.get(), "ArenaTreasureBoxItemDropCountSet",
-                               engine::TextUtil::ParseInt32Or(fields[3], 1));
+                if (auto* box = chest->GetComponent<ArenaTreasureBox>()) {
+                    box->itemName = fields[2];
+                    box->itemDropCount = engine::TextUtil::ParseInt32Or(fields[3], 1);
                 }
             }
         } else {

@@ -10,6 +10,7 @@
 #include "game/player/AutoPlayControll.h"
 #include "game/player/TapControll.h"
 #include "game/player/ThirdPersonCamera.h"
+#include "game/stage/MiniMapManeger.h"
 #include "game/ui/UIManeger.h"
 
 ENGINE_REGISTER(Pet01HealingPoint) {}
@@ -27,7 +28,8 @@ void Pet01HealingPoint::Start() {
 void Pet01HealingPoint::OnTriggerEnter(engine::Collider*) {
     GameMaster* hub = gameMasterScript.Get();
     if (!hub) return;
-    if (engine::GameObject* map = engine::Find("MiniMapManeger")) map->SendMessage("MiniMapOFF");
+    if (engine::GameObject* mapObj = engine::Find("MiniMapManeger"))
+        if (auto* miniMap = mapObj->GetComponent<MiniMapManeger>()) miniMap->MiniMapOFF();
     UIManeger* ui = hub->uiManegerScript.Get();
     if (ui) ui->ParameterCanvasAccessOFF();
     hub->pauseOKFlag = false;

@@ -20,6 +20,7 @@
 #include "game/fx/AudioManeger.h"
 #include "game/player/ThirdPersonCamera.h"
 #include "game/stage/DropItems.h"
+#include "game/stage/MiniMapManeger.h"
 #include "game/ui/PlayMessage.h"
 #include "game/ui/UIManeger.h"
 
@@ -43,6 +44,8 @@ std::string T(GameMaster* hub, const std::string& jp) {
 }  // namespace
 
 void RewadTreasureBox::Start() {
+    // Runs once: an opening before the first frame takes the references early.
+    if (started_) return;
     started_ = true;
     if (engine::GameObject* hub = engine::Find("GameMaster")) gameMasterScript = hub->GetComponent<GameMaster>();
     if (!gameMasterScript) engine::Log::Error("RewadTreasureBox: no GameMaster on the object \"GameMaster\"");
@@ -97,7 +100,9 @@ void RewadTreasureBox::OpenRewardTreasureBox() {
     if (!started_) Start();
     GameMaster* hub = gameMasterScript.Get();
     ItemManeger* items = itemManegerScript.Get();
-    // The box's mini map icon goes with the mini map manager's icon service.
+    if (engine::GameObject* mapObj = engine::Find("MiniMapManeger"))
+        if (auto* miniMap = mapObj->GetComponent<MiniMapManeger>())
+            miniMap->MiniMapTreasureBoxIconOpenDestroy(posX, posY);
     if (hub)
         if (StageResultManeger* result = hub->StageResultManegerScript.Get()) result->TreasureBoxBonus();
     if (engine::Animator* a = m_Animator.Get()) a->SetBool("openchest", true);

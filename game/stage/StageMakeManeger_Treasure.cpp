@@ -13,6 +13,7 @@
 #include "engine/services/LocalClock.h"
 #include "game/data/ItemManeger.h"
 #include "game/flow/BlackBoard.h"
+#include "game/stage/MiniMapManeger.h"
 #include "game/stage/RewadTreasureBox.h"
 #include "game/stage/StageMakeManeger.h"
 #include "game/stage/StageMapData.h"
@@ -47,7 +48,9 @@ void StageMakeManeger::PlaceTreasureBox(const StageMapData& map, int x, int y, c
     ItemManeger* items = itemManegerScript.Get();
     const int boxID = cellNumbers_[3];
     if (items && items->treasureOpenInformationGet(boxID)) return;
-    // The mini map shows the box's icon from the box itself (its cell and kind).
+    if (engine::GameObject* mapObj = engine::Find("MiniMapManeger"))
+        if (auto* miniMap = mapObj->GetComponent<MiniMapManeger>())
+            miniMap->MiniMapTreasureBoxIconSet(x, y, engine::Vector3{cellPose_[1], cellPose_[2], cellPose_[3]});
     if (cellNumbers_[2] == 2 && items && items->RareTreasureOpenCheckGet(boxID)) RandomDummyChestSet(x, y);
     else TreasureChestSet(x, y);
     cellMap_ = nullptr;
