@@ -31,6 +31,7 @@
 #include "game/flow/WaveScript.h"
 
 namespace engine {
+class Animator;
 class Camera;
 class CanvasGroup;
 }
@@ -273,9 +274,10 @@ public:
     ObjectRef HeroineMenuBackObj;
     // The weapon in the menu heroine's hand; its appearance ends the start-up wait.
     ObjectRef HeroineMenuBackSytheObj;
-    // Her animator; the object until animators exist.
-    ObjectRef animHeroineBack;
-    TemplateRef sacredGroundObj;    // scene
+    engine::Ref<engine::Animator> animHeroineBack;  // its integer "animation" selects her pose
+    TemplateRef sacredGroundObj;                    // scene
+    // The ground effect placed last; the next one takes its place.
+    ObjectRef sacredGroundNowObj;
     ObjectRef directionLightColor;  // scene: the directional light's object
     engine::Color color;
 
@@ -441,8 +443,57 @@ public:
     void AutoBattleEndChk();
 
     // --- Menu backdrop ------------------------------------------------------------------------------
+    // One staging: where the camera stands and looks, the heroine's pose animation,
+    // where she stands and how her weapon sits in her hand.
+    struct MenuBackStaging {
+        enum class HeroinePlace { Origin, Lean };
+        enum class WeaponPose { Hand, Arena, Setting, Hidden };
+        const char* name;
+        engine::Vector3 cameraPosition;
+        engine::Vector3 cameraRotation;
+        int animation;
+        HeroinePlace heroine;
+        WeaponPose weapon;
+        bool miniMap;  // the selection mini map is placed again for the orientation
+    };
+    static constexpr int kMenuBackFirstNumber = 1;
+    static constexpr int kMenuBackLastNumber = 27;
+    // Seconds the ground effect stays before it removes itself.
+    static constexpr float kGroundEffectLife = 3.0f;
+
     void HeroineMenuBackObjInstant();
     engine::Routine HeroineMenuBackObjInstantWait();
+    // Takes `heroine` as the menu heroine: her animator, and her weapon and gear put on.
+    void MenuBackHeroineTake(engine::GameObject* heroine);
+    void MenuBackHeroineVertical(int number);
+    void MenuBackHeroineHorizon(int number);
+    void TowerModeMenuBackV();
+    void ArenaModeMenuBackV();
+    void SettingModeMenuBackV();
+    void WorldSelectMenuBackV();
+    void WorkshopArmorBackV();
+    void WorkshopSynthesisBackV();
+    void WorkshopSynthesisWeaponRegenerationBackV();
+    void ResultAchievementMenuBackV();
+    void HomeMenuBackV();
+    void TowerModeMenuBackH();
+    void ArenaModeMenuBackH();
+    void SettingModeMenuBackH();
+    void HomeMenuBackH();
+    void WorldSeleceMenuBackH();
+    void WorkshopArmorBackH();
+    void WorkshopSynthesisBackH();
+    void WorkshopSynthesisWeaponRegenerationBackH();
+    void ResultAchievementMenuBackH();
+    void HeroineBackEffectSet();
+    // The staging a menu number selects in an orientation; null where it selects none.
+    static const MenuBackStaging* MenuBackStagingFor(int number, bool portrait);
+    // The staging of that name; null for none.
+    static const MenuBackStaging* MenuBackStagingNamed(std::string_view name);
+    // The weapon's local pose of a staging row.
+    static void MenuBackWeaponPose(MenuBackStaging::WeaponPose pose, engine::Vector3& position,
+                                   engine::Vector3& rotation);
+    void MenuBackStage(const MenuBackStaging& staging);
 
 private:
     void CreationReset();

@@ -23,7 +23,7 @@
 #include "game/player/AutoPlayControll.h"
 #include "game/player/FixControllScript.h"
 #include "game/player/FlickCheck.h"
-#include "game/player/TutorialPointerMain.h"
+#include "game/ui/TutorialPointerMain.h"
 #include "game/player/controller.h"
 #include "game/ui/UIManeger.h"
 
@@ -510,7 +510,7 @@ TutorialPointerMain* TapControll::Pointer() {
 }
 
 void TapControll::DummyCursorMoveSlide() {
-    if (engine::GameObject* pointer = dummyPointerObj.Get()) pointer->SendMessage("DummyCursorMoveSlide");
+    if (TutorialPointerMain* pointer = Pointer()) pointer->DummyCursorMoveSlide();
 }
 
 void TapControll::DummyCursorButtonPushStart(float t, std::string animf) {

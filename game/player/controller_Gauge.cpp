@@ -16,6 +16,7 @@
 #include "game/player/RigidbodyMoveControll.h"
 #include "game/player/TapControll.h"
 #include "game/player/controller.h"
+#include "game/ui/HpMagicCircleSprite.h"
 
 namespace {
 constexpr float kGaugeMax = 999.0f;
@@ -118,11 +119,13 @@ void controller::SpMoveImageScaleInit() {
 }
 
 void controller::SpMoveImageScaleOUt() {
-    if (engine::GameObject* ring = SpecialMoveButtonImageSpriteObj.Get()) ring->SendMessage("SpMoveImageScaleOut");
+    if (engine::GameObject* ring = SpecialMoveButtonImageSpriteObj.Get())
+        if (auto* sprite = ring->GetComponent<HpMagicCircleSprite>()) sprite->SpMoveImageScaleOut();
 }
 
 void controller::SpMoveImageScaleIn() {
-    if (engine::GameObject* ring = SpecialMoveButtonImageSpriteObj.Get()) ring->SendMessage("SpMoveImageScaleIn");
+    if (engine::GameObject* ring = SpecialMoveButtonImageSpriteObj.Get())
+        if (auto* sprite = ring->GetComponent<HpMagicCircleSprite>()) sprite->SpMoveImageScaleIn();
 }
 
 void controller::SpecialMoveStockFlagReset() {

@@ -193,7 +193,7 @@ void UIManeger::MainTitleInfoInit() {
     if (levelManegerScript) levelManegerScript->AttackPowerHealthDouble = 1;
     // The boost chance is weighed again at every top.
     gameObject()->SendMessage("BoostChanceTimeCheck");
-    if (tutorialSuccessButtonObj) engine::Destroy(tutorialSuccessButtonObj.Get());
+    TutorialSuccessButtonDestroy();
     if (audioManegerScript) audioManegerScript->StartRoutine(audioManegerScript->MasterVolumeFadeIn(0.25f));
     // The menus show without the play's screen effects.
     if (saveManegerScript) saveManegerScript->PostProcessingSet(0);

@@ -16,6 +16,8 @@
 //   UIManeger_Prompts.cpp    the door, portal and treasure-box questions and the achievement reward
 //   UIManeger_Home.cpp       the open tower and arena list getters, the arena lists, the restart
 //   UIManeger_Banners.cpp    the in-play banners (wave, room battle start, boss)
+//   UIManeger_Hud.cpp        the special-move name banner
+//   UIManeger_Tutorial.cpp   the tutorial's start, boards, retry and success buttons
 #include <array>
 #include <memory>
 #include <string>
@@ -123,6 +125,8 @@ public:
     TemplateRef setParts;
     ObjectRef parts;
     std::vector<std::string> menuAddPartsCommandBuffer;  // the overlay added last
+    bool flagWowk = false;  // the hub's start board was showing when the special-move banner began
+    float waitTime = 0;     // seconds the special-move banner holds
 
     // --- Parts and registry --------------------------------------------------------------------------------
     std::vector<MenuObjectData> menuSetObject;
@@ -344,6 +348,27 @@ public:
     engine::Routine WaveInfoInitWait();
     engine::Routine AreaBattleStartInfoInitWait();
 
+    // --- The special-move name banner ---------------------------------------------------------------------------------------
+    void SpecialMoveNameStartInit();
+    void SpecialMovenamePartsInit();
+    void SpecialMoveNameAllScaleIn(float tweenTime, float firstScale, float firstAlfa, float delayTime);
+    engine::Routine SpecialMoveNameScaleOut();
+
+    // --- Tutorial -----------------------------------------------------------------------------------------------------------------
+    void TutorialStartButtonPush();
+    void TutorialCanselButtonPush();
+    void TutorialBossTimeCounterInit();
+    void TutorialAttributeCounterInit();
+    void TutorialAttributeCounterDestroy();
+    void Tutorial50ChainCheckRetryInit();
+    void Tutorial50ChainCheckRetryDestroy();
+    void Tutorial50CjainSuccessRewardSet();
+    void Tutorial50FalseExit();
+    void Tutorial50Restart();
+    void TutorialSuccessButtonDestroy();
+    void HitComboBoardDummyIn();
+    void KillBoardDummyIn();
+
     // --- Settings -------------------------------------------------------------------------------------------------------------------------------------
     void ResetStartGame();
     // The play's field goes: every enemy and every stage chip (rooms and doors are chips too).
@@ -358,6 +383,8 @@ private:
     void PointerCall(const std::string& method, const engine::MessageArg& arg = {});
     // The run of lines shared by the first run and the continuation; `first` adds the scale-in passes.
     void RunLines(bool first);
+    // A HUD board from `tpl` under the HUD canvas (its own layout kept); null (logged) without one.
+    engine::GameObject* HudBoard(const TemplateRef& tpl, const char* what);
     bool RunWord(int word, bool scaleFlag);
     bool PlacePart(bool scaleFlag);
     void Typewriter();

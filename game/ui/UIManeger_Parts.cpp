@@ -12,6 +12,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/data/ManegerLinks.h"
+#include "game/flow/GameMaster.h"
 #include "game/ui/Event3DObjectScript.h"
 #include "game/ui/MenuScript.h"
 #include "game/ui/UIButtonScript.h"

@@ -21,7 +21,7 @@
 #include "game/flow/GameMaster.h"
 #include "game/fx/AudioManeger.h"
 #include "game/player/TapControll.h"
-#include "game/player/TutorialPointerMain.h"
+#include "game/ui/TutorialPointerMain.h"
 #include "game/player/controller.h"
 #include "game/ui/MenuScript.h"
 #include "game/ui/UIManeger.h"

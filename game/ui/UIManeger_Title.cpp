@@ -76,8 +76,10 @@ void UIManeger::CoverColour(engine::Color colour, float seconds) {
 }
 
 void UIManeger::PoseBackdrop(int menuNumber) {
-    if (engine::GameObject* hub = gameMasterObj.Get())
-        hub->SendMessage(screenModeFlag ? "MenuBackHeroineVertical" : "MenuBackHeroineHorizon", menuNumber);
+    if (GameMaster* hub = gameMasterScript.Get()) {
+        if (screenModeFlag) hub->MenuBackHeroineVertical(menuNumber);
+        else hub->MenuBackHeroineHorizon(menuNumber);
+    }
 }
 
 // --- The wait for the saved state ----------------------------------------------------------------

@@ -9,7 +9,7 @@
 #include "engine/input/KeyCode.h"
 #include "engine/time/Time.h"
 #include "game/flow/BlackBoard.h"
-#include "game/player/TutorialPointerMain.h"
+#include "game/ui/TutorialPointerMain.h"
 #include "tests/game/player/HeroinePlay.h"
 
 namespace heroinetest {
@@ -197,6 +197,8 @@ TEST_F(TapControllTest, TheLockTakesTheStickAndTheHeldTouchGoesOnAfterIt) {
 TEST_F(TapControllTest, OnlyTheTutorialPointerSteersThroughTheLock) {
     engine::GameObject* pointerObj = engine->world().CreateGameObject("TutorialPointer");
     auto* pointer = pointerObj->AddComponent<TutorialPointerMain>();
+    // The touch controller's side only: the pointer's own frame would work the two fields out again.
+    pointer->SetEnabled(false);
     tap->TapNGflagSet();
     tap->DummyPointerON();
     pointer->tutorialPointerPosition = {1000, 250, 0};
