@@ -211,7 +211,22 @@ void BuildMainScene(engine::World& w) {
     engine::GameObject* miniMap = w.CreateGameObject("MiniMapManeger");
     auto* maps = miniMap->AddComponent<MiniMapManeger>();
     AddMiniMap(w, *maps);
-    w.CreateGameObject("PauseMenuManeger")->AddComponent<PauseMenuManeger>();
+    // The pause canvas: its own scaled canvas, drawn above the others while paused.
+    engine::GameObject* pauseCanvas = w.CreateGameObject("PauseMenuCanvas");
+    pauseCanvas->AddComponent<engine::RectTransform>();
+    pauseCanvas->AddComponent<engine::Canvas>();
+    pauseCanvas->AddComponent<engine::CanvasScaler>();
+    pauseCanvas->AddComponent<engine::CanvasGroup>();
+    pauseCanvas->AddComponent<CanvasManeger>();
+    engine::GameObject* pauseField = w.CreateGameObject("PauseMenuField", pauseCanvas->transform());
+    auto* pauseFieldRect = pauseField->AddComponent<engine::RectTransform>();
+    pauseFieldRect->SetAnchors({0, 0}, {1, 1});
+    pauseFieldRect->SetSizeDelta({0, 0});
+    pauseField->AddComponent<engine::CanvasGroup>();
+    auto* pause = w.CreateGameObject("PauseMenuManeger")->AddComponent<PauseMenuManeger>();
+    pause->pauseMenuCanvasObj = pauseCanvas;
+    pause->menuCanvasObj = pauseField;
+    pause->TapEffectObjCamera = effectCamera;
     AddByName(w.CreateGameObject("MenuManeger"), {"MenuManeger"});
     w.CreateGameObject("GameMessageBackBoardManeger")->AddComponent<GameMessageBackBoardManeger>();
 

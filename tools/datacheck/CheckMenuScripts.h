@@ -16,11 +16,13 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/core/TypeRegistry.h"
 #include "engine/resources/TextUtil.h"
 #include "game/data/TranslattionManeger.h"
 #include "game/ui/MenuScript.h"
+#include "game/ui/PauseMenuManeger.h"
 #include "game/ui/UIManeger.h"
 #include "tools/datacheck/DataCheck.h"
 
@@ -33,6 +35,15 @@ using Kind = engine::Resources::Kind;
 
 // The components of the object "UIManeger": an operation called by name reaches these.
 constexpr const char* kUiObjectComponents[] = {"UIManeger", "SystemMessageManeger", "ShareManager"};
+// The pause pages: read by the pause manager, whose buttons carry PauseButtonScript
+// and whose operations are the pause manager's own.
+constexpr const char* kPauseObjectComponents[] = {"PauseMenuManeger"};
+inline bool IsPausePage(std::string_view name) {
+    for (const char* page : {PauseMenuManeger::kTopPage, PauseMenuManeger::kItemPage, PauseMenuManeger::kSoundPage,
+                             PauseMenuManeger::kExitPage})
+        if (name == page) return true;
+    return false;
+}
 
 // Operations of the UI manager that the game's design names for screens of its
 // own Parts (home, selection, workshop, items, settings, achievements, results,
@@ -106,16 +117,23 @@ constexpr const char* kScriptsOpenedByCode[] = {"WaveInfoMenu",
                                                 "DoorMessageMenuNoItem",
                                                 "PortalMessageMenu",
                                                 "TreasureBoxMessageMenu",
-                                                "RewardTreasureBoxItemGetMessageGamePlay"};
+                                                "RewardTreasureBoxItemGetMessageGamePlay",
+                                                PauseMenuManeger::kTopPage,
+                                                PauseMenuManeger::kItemPage,
+                                                PauseMenuManeger::kSoundPage,
+                                                PauseMenuManeger::kExitPage};
 
 struct Operation {
     bool registered = false;
     bool needsArgument = false;
 };
 
-inline Operation FindOperation(const std::string& name) {
+inline Operation FindOperation(const std::string& name, bool pausePage = false) {
     Operation op;
-    for (const char* typeName : kUiObjectComponents)
+    const auto& owners =
+        pausePage ? std::vector<const char*>(std::begin(kPauseObjectComponents), std::end(kPauseObjectComponents))
+                  : std::vector<const char*>(std::begin(kUiObjectComponents), std::end(kUiObjectComponents));
+    for (const char* typeName : owners)
         if (const engine::ComponentType* t = engine::TypeRegistry::Get().Find(typeName)) {
             const auto it = t->methods.find(name);
             if (it == t->methods.end()) continue;
@@ -235,6 +253,9 @@ inline void CheckScript(Report& report, const std::string& name, const Registry&
     const std::string path = "UI/" + name;
     const engine::TextReader reader = engine::TextReader::FromResource(path);
     const MenuScript s = MenuScript::Check(reader);
+    const bool pausePage = IsPausePage(name);
+    const char* buttonScript = pausePage ? "PauseButtonScript" : "UIButtonScript";
+    const char* owner = pausePage ? "PauseMenuManeger" : "UIManeger";
     for (const MenuScript::Problem& p : s.Problems()) {
         if (p.error) report.Error(path, p.line, p.message);
         else report.Warning(path, p.line, p.message);
@@ -254,8 +275,8 @@ inline void CheckScript(Report& report, const std::string& name, const Registry&
             continue;
         }
         const nlohmann::json& root = it->second->Json();
-        if (word < 0 && MenuScript::IsButtonType(f[0]) && !HasComponent(root, "UIButtonScript"))
-            report.Error(path, i, Log::Concat("the button \"", f[1], "\" has no UIButtonScript"));
+        if (word < 0 && MenuScript::IsButtonType(f[0]) && !HasComponent(root, buttonScript))
+            report.Error(path, i, Log::Concat("the button \"", f[1], "\" has no ", buttonScript));
         if (word == MenuScript::Object3D && !HasComponent(root, "Event3DObjectScript"))
             report.Error(path, i, Log::Concat("the 3D part \"", f[1], "\" has no Event3DObjectScript"));
         if (word == MenuScript::setBalloon)
@@ -266,7 +287,7 @@ inline void CheckScript(Report& report, const std::string& name, const Registry&
             report.Error(path, i, Log::Concat("the part \"", f[1], "\" has no rect to place"));
     }
     for (const MenuScript::Reference& op : s.Operations()) {
-        const Operation found = FindOperation(op.name);
+        const Operation found = FindOperation(op.name, pausePage);
         if (found.registered) {
             if (found.needsArgument)
                 report.Error(path, op.line, Log::Concat("the operation \"", op.name, "\" takes an argument"));
@@ -274,7 +295,7 @@ inline void CheckScript(Report& report, const std::string& name, const Registry&
             report.Warning(path, op.line,
                            Log::Concat("the operation \"", op.name, "\" belongs to a screen this build lacks"));
         } else {
-            report.Error(path, op.line, Log::Concat("no operation \"", op.name, "\" on the object \"UIManeger\""));
+            report.Error(path, op.line, Log::Concat("no operation \"", op.name, "\" on the object \"", owner, "\""));
         }
     }
     for (const MenuScript::Reference& next : s.Scripts())

@@ -23,6 +23,7 @@
 #include "game/flow/GameMaster.h"
 #include "game/player/TapControll.h"
 #include "game/player/controller.h"
+#include "game/ui/PauseMenuManeger.h"
 #include "game/ui/SystemMessageManeger.h"
 #include "game/ui/UIManeger.h"
 #include "tests/game/TestSupport.h"
@@ -165,6 +166,21 @@ const std::vector<Opener>& Openers() {
     return openers;
 }
 
+// The pause pages, each opened by the pause operation that reads it.
+struct PauseOpener {
+    const char* script;
+    void (PauseMenuManeger::*open)();
+};
+const std::vector<PauseOpener>& PauseOpeners() {
+    static const std::vector<PauseOpener> openers{
+        {PauseMenuManeger::kTopPage, &PauseMenuManeger::PauseTopMenu},
+        {PauseMenuManeger::kItemPage, &PauseMenuManeger::UseItemSelect},
+        {PauseMenuManeger::kSoundPage, &PauseMenuManeger::SoundEffectSettingMenu},
+        {PauseMenuManeger::kExitPage, &PauseMenuManeger::GameExitMenu},
+    };
+    return openers;
+}
+
 class ShippedMenusTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -223,6 +239,7 @@ TEST_F(ShippedMenusTest, EveryScriptOpensThroughItsOpenerAndFitsInEveryLanguageA
     for (const std::string& t : engine::Resources::Get().List(engine::Resources::Kind::Text))
         if (engine::TextUtil::ToLowerAscii(t).rfind("ui/", 0) == 0) shipped.insert(t.substr(3));
     for (const Opener& o : Openers()) opened.insert(o.script);
+    for (const PauseOpener& o : PauseOpeners()) opened.insert(o.script);
     EXPECT_EQ(opened, shipped);
 
     const char* languages[] = {"EN", "JP", "KOR", "CHN", "CHNH"};
@@ -248,6 +265,35 @@ TEST_F(ShippedMenusTest, EveryScriptOpensThroughItsOpenerAndFitsInEveryLanguageA
                 }
                 ui->MenuButtonAllScaleOut("dummy");
                 RunFor(0.7);
+                EXPECT_TRUE(MenuFaults().empty()) << MenuFaults().front();
+                log.lines.clear();
+            }
+        }
+    }
+}
+
+TEST_F(ShippedMenusTest, EveryPausePageFitsInEveryLanguageAndOrientation) {
+    PauseMenuManeger* pause = engine::Find("PauseMenuManeger")->GetComponent<PauseMenuManeger>();
+    for (const auto& [w, h] : std::vector<std::pair<int, int>>{{1280, 720}, {720, 1280}}) {
+        engine::Screen::SetSize(w, h);
+        Step();
+        for (int lang = 0; lang < 5; ++lang) {
+            hub->country = lang;
+            for (const PauseOpener& o : PauseOpeners()) {
+                SCOPED_TRACE(std::string(o.script) + " " + std::to_string(lang) + " " + std::to_string(w));
+                (pause->*o.open)();
+                RunFor(0.5);
+                ASSERT_FALSE(pause->menuSetObject.empty());
+                engine::Engine::Current().System<engine::UISystem>().RefreshNow();
+                for (const UIManeger::MenuObjectData& part : pause->menuSetObject) {
+                    const engine::GameObject* obj = part.menuObject.Get();
+                    ASSERT_NE(obj, nullptr);
+                    for (const engine::Text* t : obj->GetComponentsInChildren<engine::Text>(true))
+                        EXPECT_TRUE(t->Fits()) << t->gameObject()->name() << ": \"" << t->text() << "\"";
+                }
+                pause->MenuPartsDestroy();
+                pause->PauseRecover();
+                RunFor(0.1);
                 EXPECT_TRUE(MenuFaults().empty()) << MenuFaults().front();
                 log.lines.clear();
             }
