@@ -21,6 +21,7 @@
 #include "game/fx/EffectManeger.h"
 #include "game/player/TapControll.h"
 #include "game/player/controller.h"
+#include "game/stage/MiniMapManeger.h"
 #include "game/ui/Event3DObjectScript.h"
 #include "game/ui/MenuScript.h"
 #include "game/ui/PauseButtonReceved.h"
@@ -421,7 +422,8 @@ void PauseMenuManeger::PauseTopMenu() {
 }
 
 void PauseMenuManeger::PauseMenuIn() {
-    if (engine::GameObject* maps = miniMapManeger.Get()) maps->SendMessage("MiniMapOFF");
+    if (engine::GameObject* maps = miniMapManeger.Get())
+        if (auto* mini = maps->GetComponent<MiniMapManeger>()) mini->MiniMapOFF();
     if (SaveManeger* save = saveManegerScript.Get()) save->EffectInitialize();
     ReadAndRun(kTopPage);
 }
@@ -457,7 +459,8 @@ void PauseMenuManeger::PauseRecover() {
     }
     if (UIManeger* ui = uiManegerScript.Get()) ui->ParameterCanvasAccessON();
     engine::Time::SetTimeScale(1);
-    if (engine::GameObject* maps = miniMapManeger.Get()) maps->SendMessage("MiniMapON");
+    if (engine::GameObject* maps = miniMapManeger.Get())
+        if (auto* mini = maps->GetComponent<MiniMapManeger>()) mini->MiniMapON();
 }
 
 void PauseMenuManeger::UseItemSelect() { ReadAndRun(kItemPage); }

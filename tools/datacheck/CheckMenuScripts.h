@@ -121,7 +121,10 @@ constexpr const char* kScriptsOpenedByCode[] = {"WaveInfoMenu",
                                                 PauseMenuManeger::kTopPage,
                                                 PauseMenuManeger::kItemPage,
                                                 PauseMenuManeger::kSoundPage,
-                                                PauseMenuManeger::kExitPage};
+                                                PauseMenuManeger::kExitPage,
+                                                "SpecialMoveName001",
+                                                "SpecialMoveName002",
+                                                "SpecialMoveName003"};
 
 struct Operation {
     bool registered = false;

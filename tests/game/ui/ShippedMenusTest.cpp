@@ -104,6 +104,28 @@ const std::vector<Opener>& Openers() {
          },
          2.9},
         {"Pet01HealingPointMenu004", [](UIManeger& ui, controller&) { ui.Pet01ItemHealPointItemPresent(); }, 2.9},
+        // The special-move banners, by weapon, placed as the banner places them.
+        {"SpecialMoveName001",
+         [](UIManeger& ui, controller&) {
+             ui.MenuPartsRead("SpecialMoveName001");
+             ui.SpecialMovenamePartsInit();
+             ui.SpecialMoveNameAllScaleIn(0.13f, 5.0f, 0.0f, 0.08f);
+         },
+         1.0},
+        {"SpecialMoveName002",
+         [](UIManeger& ui, controller&) {
+             ui.MenuPartsRead("SpecialMoveName002");
+             ui.SpecialMovenamePartsInit();
+             ui.SpecialMoveNameAllScaleIn(0.13f, 5.0f, 0.0f, 0.03f);
+         },
+         1.0},
+        {"SpecialMoveName003",
+         [](UIManeger& ui, controller&) {
+             ui.MenuPartsRead("SpecialMoveName003");
+             ui.SpecialMovenamePartsInit();
+             ui.SpecialMoveNameAllScaleIn(0.13f, 0.5f, 0.0f, 0.08f);
+         },
+         1.0},
         // The first run's choices. The fixed orientations are read as the title's
         // buttons would run them, without turning the test's screen.
         {"ScreenAdjustSelectMenu", [](UIManeger& ui, controller&) { ui.ScreenAdjustRetry(); }, 0.5},
