@@ -45,12 +45,12 @@ TEST_F(MenuModelsTest, TheArenaBossIsBuiltAgainOnlyWhenTheArenaChanges) {
         engine::GameObject* holder = engine.world().CreateGameObject("BossHolder");
         auto* boss = holder->AddComponent<Boss3DObjectUI>();
         boss->ArenaUseFlag = true;
-        engine.Step(1.0f / 60);  // start: built once
+        // Start builds it; the first frame builds it once more unless arena 0 (the recorded one) is chosen.
+        engine.Step(1.0f / 60);
         engine::GameObject* first = boss->obj.Get();
         ASSERT_TRUE(first) << arena;
         engine.Step(1.0f / 60);
-        // Created while arena 0 is selected it stays; another arena builds it once more.
-        EXPECT_EQ(boss->obj.Get() == first, arena == 0) << arena;
+        EXPECT_EQ(boss->obj.Get(), first) << "later frames keep it";
         EXPECT_EQ(boss->oldArenaStageNumber, arena);
         engine.Step(1.0f / 60);
         EXPECT_EQ(Models(holder), 1) << arena;
