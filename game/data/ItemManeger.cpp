@@ -286,18 +286,6 @@ void ItemManeger::ItemCountRewrite(int id, int count) {
     if (ItemSeetCell* c = Row(id, "ItemCountRewrite")) c->itemCount = count;
 }
 
-void ItemManeger::ItemUseCallMethod(int id) {
-    const ItemSeetCell* c = Row(id, "ItemUseCallMethod");
-    if (c && !c->itemUseMethod.empty()) gameObject()->SendMessage(c->itemUseMethod);
-}
-
-std::string ItemManeger::ItemUseCallMethodCheck(int id) {
-    itemUseErrorMessage.clear();
-    const ItemSeetCell* c = Row(id, "ItemUseCallMethodCheck");
-    if (c && !c->itemUseMethod.empty()) gameObject()->SendMessage(c->itemUseMethod + "Chk");
-    return itemUseErrorMessage;
-}
-
 std::vector<int> ItemManeger::GetItemListFromItemCategoryPeace(int mainCategory, int subCategory) {
     itemListCategory.clear();
     for (std::size_t i = 0; i < itemAllDataSheet.size(); ++i) {

@@ -159,10 +159,6 @@ public:
     void ItemStock(int id, int count);
     void ItemUse(int id, int count);
     void ItemCountRewrite(int id, int count);
-    // Uses the item: calls, by name on this object, the method its row names.
-    void ItemUseCallMethod(int id);
-    // The item's pre-check (its method followed by "Chk"): the message it left, empty when usable.
-    std::string ItemUseCallMethodCheck(int id);
 
     // Each fills the current category list `itemListCategory` and answers a copy.
     std::vector<int> GetItemListFromItemCategoryPeace(int mainCategory, int subCategory);
