@@ -156,7 +156,7 @@ void AutoRecoverHp::recoverItemUse() {
     if (StageResultManeger* result = StageResultManegerScript.Get()) result->RecoverItemUseCount();
     if (AudioManeger* audio = audioManegerScript.Get()) audio->EnemySEPlay("PowerUp07", transform()->LocalPosition());
     items->ItemUse(item.itemID, 1);
-    items->gameObject()->SendMessage("RecoverHPcalc", item.recoverRaito);
+    items->RecoverHPcalc(item.recoverRaito);
     engine::EventLog::Emit("potion used " + items->GetOriginalItemNameFromItemID(item.itemID));
     if (engine::GameObject* effect = healingEffectParticle.Get()) {
         if (effect->activeSelf()) effect->SetActive(false);
