@@ -1,6 +1,6 @@
 #pragma once
-// The driver of the headless demonstration and of --autoplay until the heroine's
-// own auto play exists. It plays as a player would: at the top of the main scene
+// The driver of the headless demonstration and of --autoplay. It plays as a
+// player would: at the top of the main scene
 // it answers the menus the title shows (the first run's screen and controller
 // choices, the messages and achievements of the last play), so the title flow
 // starts the play; then every frame: with no battle running it walks the heroine

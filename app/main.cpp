@@ -164,8 +164,8 @@ int main(int argc, char** argv) {
     if (!opt.stage.empty())
         engine::EventLog::Emit(
             engine::StrCat("stage ", opt.stage, " area ", opt.area, " seed ", std::to_string(opt.seed)));
-    // Until the heroine's own auto play exists, the floor run drives the demonstration;
-    // it also starts a floor asked for by name.
+    // The floor run drives the demonstration and --autoplay; it also starts a floor
+    // asked for by name.
     if (opt.autoplay || !opt.stage.empty())
         engine.scenes().onSceneLoaded.push_back([&engine, &opt](const std::string& name) {
             if (name != kMainScene) return;
