@@ -236,8 +236,9 @@ void MiniMapManeger::WalkMiniMapFloorMake(engine::Vector3 pos) {
     while (PartsPosGetCommand(pPosX, roomYEd) == 'f') ++roomYEd;
     AddRect(verticesBufferWalk, trianglesBufferWalk, cornerIndexWalk_, verticesNumberWalk, roomXSt, roomYSt, roomXEd,
             roomYEd);
+    // assign(1, c) rather than = "c": GCC 12 at -O3 warns falsely (-Wrestrict) on the literal.
     for (int y = roomYSt; y < roomYEd; ++y)
-        for (int x = roomXSt; x < roomXEd; ++x) miniMapWalkBuffer[x][y] = "f";
+        for (int x = roomXSt; x < roomXEd; ++x) miniMapWalkBuffer[x][y].assign(1, 'f');
     WalkMeshSet();
 }
 

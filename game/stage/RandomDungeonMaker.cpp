@@ -505,9 +505,10 @@ void RandomDungeonMaker::RoomAreaBufferDebugLog() {
 // --- Cells ----------------------------------------------------------------------------------------------
 
 void RandomDungeonMaker::RoadChipWrite(int px, int py) {
+    // assign(1, c) rather than = "c": GCC 12 at -O3 warns falsely (-Wrestrict) on the literal.
     for (int x = px; x < px + chipSize; ++x)
         for (int y = py; y < py + chipSize; ++y)
-            if (x >= 0 && x < kGrid && y >= 0 && y < kGrid) randomStageMakeBuffer[x][y] = "r";
+            if (x >= 0 && x < kGrid && y >= 0 && y < kGrid) randomStageMakeBuffer[x][y].assign(1, 'r');
 }
 
 void RandomDungeonMaker::FloorToRoadSet(BlockPosition p) {
@@ -542,7 +543,7 @@ void RandomDungeonMaker::RandomStageMakeButtferToRoad() {
 void RandomDungeonMaker::RandomStageFloorWrite(BlockPosition p) {
     roomStartPos = {p.x * kPitch, p.y * kPitch};
     for (int x = roomStartPos.x; x < roomStartPos.x + blockSize; ++x)
-        for (int y = roomStartPos.y; y < roomStartPos.y + blockSize; ++y) randomStageMakeBuffer[x][y] = "f";
+        for (int y = roomStartPos.y; y < roomStartPos.y + blockSize; ++y) randomStageMakeBuffer[x][y].assign(1, 'f');
 }
 
 void RandomDungeonMaker::RandomStageMakeButtferToFloor() {

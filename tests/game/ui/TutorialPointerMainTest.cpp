@@ -95,17 +95,16 @@ TEST_F(TutorialPointerMainTest, ALongPressHoldsAfterItsWait) {
 }
 
 TEST_F(TutorialPointerMainTest, PressTimelinesTable) {
-    const struct {
-        void (TutorialPointerMain::*press)(float);
+    struct Case {
+        bool fast;
         double before;
         double during;
-    } cases[] = {
-        {&TutorialPointerMain::DummyCursorButtonPush, 0.85, 0.95},
-        {&TutorialPointerMain::DummyCursorButtonPushfast, 0.05, 0.15},
     };
-    for (const auto& c : cases) {
+    const Case cases[] = {{false, 0.85, 0.95}, {true, 0.05, 0.15}};
+    for (const Case& c : cases) {
         const double start = engine::Time::GameTime();
-        (pointer->*c.press)(0.5f);
+        if (c.fast) pointer->DummyCursorButtonPushfast(0.5f);
+        else pointer->DummyCursorButtonPush(0.5f);
         RunFor(c.before);
         EXPECT_EQ(pointer->tutorialPointerButton, 0) << c.before;
         RunFor(c.during - (engine::Time::GameTime() - start));
