@@ -23,6 +23,7 @@
 #include "game/fx/AudioManeger.h"
 #include "game/fx/EffectManeger.h"
 #include "game/player/controller.h"
+#include "game/enemy/EnemyBody.h"
 
 namespace {
 bool WeaponNames(const nlohmann::json& j, std::array<std::string, EnemyMain::kWeaponSlots>& out, std::string& err) {
@@ -566,11 +567,7 @@ void EnemyMain::EnemyDamageCheck() {
     if (!(enemyHpNow < 0)) return;
     enemyHpNow = 0;
     isLife = false;
-    if (engine::Rigidbody* body = rbEnemy.Get()) {
-        body->useGravity = false;
-        body->detectCollisions = false;
-        body->constraints = engine::RigidbodyConstraints::FreezeAll;
-    }
+    EnemyBody::Still(rbEnemy.Get());
     EnemyWeaponColliderOff();
     EnemyMainColliderOff();
 }

@@ -28,6 +28,7 @@
 #include "game/fx/EffectManeger.h"
 #include "game/player/PlayerRangeWeaponMain.h"
 #include "game/player/controller.h"
+#include "game/enemy/EnemyBody.h"
 
 namespace {
 constexpr int kNoAttack = 9999;
@@ -265,11 +266,7 @@ void EnemyMainAi::EnemyDamageCheck(int64_t damage) {
         hub->StageResultManegerScript->EnemyDestroyPointAdd(enemyBaseHp, bossFlag);
     if (NavigationGridManeger* nav = navigationGridManeger.Get()) nav->EnemyPositionWrte(enemyOldPos);
     isLife = false;
-    if (engine::Rigidbody* body = rbEnemy.Get()) {
-        body->useGravity = false;
-        body->detectCollisions = false;
-        body->constraints = engine::RigidbodyConstraints::FreezeAll;
-    }
+    EnemyBody::Still(rbEnemy.Get());
     enemyBlackOutEnd();
     if (hub && hub->NearEnemyObj == gameObject()) {
         hub->enemyPlayerDistance = 1e12f;

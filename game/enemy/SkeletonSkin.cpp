@@ -16,6 +16,7 @@
 #include "game/fx/AudioManeger.h"
 #include "game/fx/EffectManeger.h"
 #include "game/player/controller.h"
+#include "game/enemy/EnemyBody.h"
 
 ENGINE_REGISTER(SkeletonSkin) {
     r.Field("speed", &SkeletonSkin::speed);
@@ -178,11 +179,7 @@ void SkeletonSkin::EnemyDamageCheck() {
     if (!(enemyHpNow < 0)) return;
     enemyHpNow = 0;
     isLife = false;
-    if (engine::Rigidbody* body = rbSkeleton.Get()) {
-        body->useGravity = false;
-        body->detectCollisions = false;
-        body->constraints = engine::RigidbodyConstraints::FreezeAll;
-    }
+    EnemyBody::Still(rbSkeleton.Get());
     AnimTrigger("DeathTrigger");
     SwordOff();
     EnemyMainColliderOff();

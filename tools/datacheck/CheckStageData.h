@@ -9,7 +9,8 @@
 // their room, key items that exist, and every battle able to end.
 //
 // Arenas must have all of it. A tower area with no stage data at all is only
-// a warning (content still to come); one with some of it must have all of it.
+// a warning (a tower may list areas it does not ship); one with some of it must
+// have all of it.
 #include <cctype>
 #include <cstdlib>
 #include <map>
