@@ -13,6 +13,7 @@
 //   controller_Frame.cpp  the frame loop, movement, target choice and the targeting turn
 //   controller_Combo.cpp  combos, attack steps, hit damage, the marker and the clip events
 //   controller_Gauge.cpp  the special gauge and its meters, the HUD ring and the dash
+//   controller_Damage.cpp hits taken, knock-back and stun, death, revive and time over
 #include <array>
 #include <cstdint>
 #include <memory>
@@ -65,6 +66,11 @@ public:
     bool isLife = true;
     float playerInvincibleTime = -1;
     bool reviveFlag = false;
+    // The last counted hit: where its effects show, its damage after the option
+    // reductions and the knock-back direction.
+    engine::Vector3 hitPos{0, 0, 0};
+    int64_t hitDamage = 0;
+    engine::Vector3 playerknockBackV{0, 0, 0};
 
     // --- Timers (seconds; each counts down every frame) ---------------------------------
     float coolDownTime = -1;
@@ -256,8 +262,18 @@ public:
     // projectile) and the damage. Counts only while she lives, is not
     // invincible and a room battle runs.
     void PlayerDamageSet(int atkAttribute, engine::Collider* collider, engine::GameObject* enemyObj, int64_t Damage);
+
+    // --- Damage, death and revive (controller_Damage.cpp) ----------------------------------------------------
     void PlayerDamegeSet(int64_t damage);
     void BloodRecoverHPcalc(int64_t rHP);
+    void PlayerKnockBackSet(engine::GameObject* enemyObj);
+    void PlayerBlackOutkSet();
+    void DamageReactionBoardSet(int atkAttribute, int64_t damage);
+    void OverParaSet();
+    void PlayerDieStart();
+    void PlayerTimeOver();
+    void PlayerRivive();
+    engine::Routine PlayerReviveWait();
     void PlayerRebornContinue();
     // Whether the first-frame set-up has run (tests and the hub read it).
     bool SetUpDone() const { return setUpDone_; }
@@ -348,4 +364,12 @@ private:
     float speedParameter_ = -1;
     void SpeedParameterSet(float speed);
     engine::RoutineId gaugeFlash_;
+    engine::RoutineId reviveWait_;
+    engine::RoutineId blackOutWait_;
+    engine::Routine BlackOutEnd(float wait);
+    // The reaction of a hit of attribute 1 to 3 that was not cancelled.
+    void ReactionBreak();
+    void ScoreCharge();
+    int64_t Reduced(int64_t damage, int optionCode) const;
+    bool Cancelled(int atkAttribute);
 };
