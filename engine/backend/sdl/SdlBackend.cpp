@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <thread>
+#include <utility>
 
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/NullAudioDevice.h"
@@ -423,12 +424,23 @@ void SdlBackend::Shutdown(Engine& engine) {
     SDL_Quit();
 }
 
-std::unique_ptr<Backend> CreateSdlBackend(SdlBackend::Options o) {
+namespace {
+// Internal linkage on purpose: inside the loadable backend, a call by the public
+// name would reach the program's loader of the same name instead.
+std::unique_ptr<Backend> OpenWindowedBackend(SdlBackend::Options o) {
     if (const char* v = std::getenv("VORN_VSYNC"); v && std::string(v) == "0") o.vsync = false;
     std::string why;
     auto b = SdlBackend::Create(o, &why);
     if (!b) Log::Warning("window: ", why);
     return b;
 }
+}  // namespace
+
+std::unique_ptr<Backend> CreateSdlBackend(SdlBackend::Options o) { return OpenWindowedBackend(std::move(o)); }
 
 }  // namespace engine
+
+// What the program's loader calls once it has opened the backend library.
+extern "C" engine::Backend* VornCreateSdlBackend(const engine::SdlBackend::Options* options) {
+    return options ? engine::OpenWindowedBackend(*options).release() : nullptr;
+}
