@@ -39,15 +39,13 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectMask.h"
 #include "engine/ui/RectTransform.h"
+#include "tests/sdl/WindowTestSupport.h"
 
 namespace {
 
 using namespace engine;
 
-bool HaveDisplay() {
-    const char* d = std::getenv("DISPLAY");
-    return d && *d;
-}
+using sdltest::HaveDisplay;
 
 class QuitWitness : public Component {
 public:
@@ -61,16 +59,9 @@ protected:
 
     void SetUp() override {
         if (!HaveDisplay()) GTEST_SKIP() << "needs a display (SdlBackendUnderXvfb runs it under xvfb-run)";
-        SDL_setenv("SDL_AUDIODRIVER", "dummy", 1);
-        SdlBackend::Options o;
-        o.width = kWidth;
-        o.height = kHeight;
-        o.vsync = false;
         std::string why;
-        backend = SdlBackend::Create(o, &why);
+        backend = sdltest::OpenWindow(engine, kWidth, kHeight, &why);
         ASSERT_TRUE(backend) << why;
-        ASSERT_TRUE(backend->Init(engine));
-        Time::SetTargetFrameRate(0);
         GameObject* cam = engine.world().CreateGameObject("Main Camera");
         cam->SetTag("MainCamera");
         cam->transform()->SetPosition({0, 0, -10});
@@ -461,28 +452,6 @@ TEST_F(SdlInWindowTest, ClosingTheWindowReachesTheGameAndAScreenshotFollows) {
     std::filesystem::remove(path);
 }
 
-TEST(SdlBackendUnderXvfb, RunsTheInWindowTests) {
-    if (HaveDisplay()) GTEST_SKIP() << "a display is present: the SdlInWindow tests ran directly";
-    if (std::system("command -v xvfb-run >/dev/null 2>&1") != 0)
-        GTEST_SKIP() << "xvfb-run is not installed (package xvfb); the in-window tests need it";
-    const std::string self = std::filesystem::read_symlink("/proc/self/exe").string();
-    const std::string cmd =
-        "xvfb-run -a -s \"-screen 0 1280x720x24\" " + self + " --gtest_filter='SdlInWindowTest.*' 2>&1";
-    std::string out;
-    FILE* p = popen(cmd.c_str(), "r");
-    ASSERT_NE(p, nullptr);
-    std::array<char, 512> buf{};
-    while (fgets(buf.data(), static_cast<int>(buf.size()), p)) out += buf.data();
-    const int status = pclose(p);
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << out;
-    // Every one of them ran and passed, none skipped.
-    int inWindow = 0;
-    const ::testing::UnitTest& all = *::testing::UnitTest::GetInstance();
-    for (int i = 0; i < all.total_test_suite_count(); ++i)
-        if (std::string(all.GetTestSuite(i)->name()) == "SdlInWindowTest")
-            inWindow = all.GetTestSuite(i)->total_test_count();
-    EXPECT_GT(inWindow, 0);
-    EXPECT_NE(out.find("[  PASSED  ] " + std::to_string(inWindow) + " tests"), std::string::npos) << out;
-}
+TEST(SdlBackendUnderXvfb, RunsTheInWindowTests) { sdltest::RunSuiteUnderXvfb("SdlInWindowTest"); }
 
 }  // namespace

@@ -31,15 +31,13 @@
 #include "game/fx/AudioManeger.h"
 #include "game/fx/EffectManeger.h"
 #include "game/fx/HitDamageText.h"
+#include "tests/sdl/WindowTestSupport.h"
 
 namespace {
 
 using namespace engine;
 
-bool HaveDisplay() {
-    const char* d = std::getenv("DISPLAY");
-    return d && *d;
-}
+using sdltest::HaveDisplay;
 
 class SdlFxInWindow : public ::testing::Test {
 protected:
@@ -49,16 +47,9 @@ protected:
 
     void SetUp() override {
         if (!HaveDisplay()) GTEST_SKIP() << "needs a display (SdlFxUnderXvfb runs it under xvfb-run)";
-        SDL_setenv("SDL_AUDIODRIVER", "dummy", 1);
-        SdlBackend::Options o;
-        o.width = kWidth;
-        o.height = kHeight;
-        o.vsync = false;
         std::string why;
-        backend = SdlBackend::Create(o, &why);
+        backend = sdltest::OpenWindow(engine, kWidth, kHeight, &why);
         ASSERT_TRUE(backend) << why;
-        ASSERT_TRUE(backend->Init(engine));
-        Time::SetTargetFrameRate(0);
         World& w = engine.world();
         // The game's view: a floor and an enemy seen from above and behind.
         GameObject* cam = w.CreateGameObject("Main Camera");
@@ -209,21 +200,6 @@ TEST_F(SdlFxInWindow, TheSoundsAndTheMusicDecodeOnTheMixerDevice) {
     EXPECT_TRUE(audio->audioSourceBGM->isPlaying());
 }
 
-TEST(SdlFxUnderXvfb, RunsTheInWindowTests) {
-    if (HaveDisplay()) GTEST_SKIP() << "a display is present: the SdlFxInWindow tests ran directly";
-    if (std::system("command -v xvfb-run >/dev/null 2>&1") != 0)
-        GTEST_SKIP() << "xvfb-run is not installed (package xvfb); the in-window tests need it";
-    const std::string self = std::filesystem::read_symlink("/proc/self/exe").string();
-    const std::string cmd =
-        "xvfb-run -a -s \"-screen 0 1280x720x24\" " + self + " --gtest_filter='SdlFxInWindow.*' 2>&1";
-    std::string out;
-    FILE* p = popen(cmd.c_str(), "r");
-    ASSERT_NE(p, nullptr);
-    std::array<char, 512> buf{};
-    while (fgets(buf.data(), static_cast<int>(buf.size()), p)) out += buf.data();
-    const int status = pclose(p);
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << out;
-    EXPECT_NE(out.find("[  PASSED  ] 2 tests"), std::string::npos) << out;
-}
+TEST(SdlFxUnderXvfb, RunsTheInWindowTests) { sdltest::RunSuiteUnderXvfb("SdlFxInWindow"); }
 
 }  // namespace

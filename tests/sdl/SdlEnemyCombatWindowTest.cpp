@@ -30,15 +30,13 @@
 #include "game/enemy/EnemyMainAi.h"
 #include "game/enemy/EnemyRangeWeaponMain.h"
 #include "game/enemy/EnemyStressMain.h"
+#include "tests/sdl/WindowTestSupport.h"
 
 namespace {
 
 using namespace engine;
 
-bool HaveDisplay() {
-    const char* d = std::getenv("DISPLAY");
-    return d && *d;
-}
+using sdltest::HaveDisplay;
 
 class SdlEnemyCombatInWindow : public ::testing::Test {
 protected:
@@ -46,17 +44,10 @@ protected:
 
     void SetUp() override {
         if (!HaveDisplay()) GTEST_SKIP() << "needs a display (SdlEnemyCombatUnderXvfb runs it under xvfb-run)";
-        SDL_setenv("SDL_AUDIODRIVER", "dummy", 1);
         Log::SetEnabled(false);
-        SdlBackend::Options o;
-        o.width = kWidth;
-        o.height = kHeight;
-        o.vsync = false;
         std::string why;
-        backend = SdlBackend::Create(o, &why);
+        backend = sdltest::OpenWindow(engine, kWidth, kHeight, &why);
         ASSERT_TRUE(backend) << why;
-        ASSERT_TRUE(backend->Init(engine));
-        Time::SetTargetFrameRate(0);
         World& w = engine.world();
         // The game's view of a room: seen from above and behind, a dark floor.
         GameObject* cam = w.CreateGameObject("Main Camera");
@@ -152,21 +143,6 @@ TEST_F(SdlEnemyCombatInWindow, ABossMarkerShowsOnTheGroundGrowsAndGoes) {
     EXPECT_LT(Count(ground, 60, Lit), before + 40) << "gone once its hold is over";
 }
 
-TEST(SdlEnemyCombatUnderXvfb, RunsTheInWindowTests) {
-    if (HaveDisplay()) GTEST_SKIP() << "a display is present: the SdlEnemyCombatInWindow tests ran directly";
-    if (std::system("command -v xvfb-run >/dev/null 2>&1") != 0)
-        GTEST_SKIP() << "xvfb-run is not installed (package xvfb); the in-window tests need it";
-    const std::string self = std::filesystem::read_symlink("/proc/self/exe").string();
-    const std::string cmd =
-        "xvfb-run -a -s \"-screen 0 1280x720x24\" " + self + " --gtest_filter='SdlEnemyCombatInWindow.*' 2>&1";
-    std::string out;
-    FILE* p = popen(cmd.c_str(), "r");
-    ASSERT_NE(p, nullptr);
-    std::array<char, 512> buf{};
-    while (fgets(buf.data(), static_cast<int>(buf.size()), p)) out += buf.data();
-    const int status = pclose(p);
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << out;
-    EXPECT_NE(out.find("[  PASSED  ] 2 tests"), std::string::npos) << out;
-}
+TEST(SdlEnemyCombatUnderXvfb, RunsTheInWindowTests) { sdltest::RunSuiteUnderXvfb("SdlEnemyCombatInWindow"); }
 
 }  // namespace

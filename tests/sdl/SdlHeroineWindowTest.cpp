@@ -35,32 +35,25 @@
 #include "game/stage/AreaBlockBaseMain.h"
 #include "game/stage/StageMakeManeger.h"
 #include "game/ui/UIManeger.h"
+#include "tests/sdl/WindowTestSupport.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-bool HaveDisplay() {
-    const char* d = std::getenv("DISPLAY");
-    return d && *d;
-}
+using sdltest::HaveDisplay;
 
 class SdlHeroineWindowTest : public ::testing::Test {
 protected:
     void SetUp() override {
         if (!HaveDisplay()) GTEST_SKIP() << "needs a display (SdlHeroineUnderXvfb runs it under xvfb-run)";
-        SDL_setenv("SDL_AUDIODRIVER", "dummy", 1);
         dir = fs::temp_directory_path() / ("vorn-heroine-window-" + std::to_string(::getpid()));
         fs::create_directories(dir);
         engine::DataFolder::SetPath(dir.string());
         engine::Log::SetEnabled(false);
-        engine::SdlBackend::Options o;
-        o.vsync = false;
         std::string why;
-        backend = engine::SdlBackend::Create(o, &why);
+        backend = sdltest::OpenWindow(engine, 0, 0, &why);
         ASSERT_TRUE(backend) << why;
-        ASSERT_TRUE(backend->Init(engine));
-        engine::Time::SetTargetFrameRate(0);
         script = std::make_shared<engine::ScriptedInput>();
         engine.System<engine::InputSystem>().AddSource(script);
     }
@@ -174,21 +167,6 @@ TEST_F(SdlHeroineWindowTest, SheWalksUnderAFingerSwingsAComboAndTheCameraFollows
     EXPECT_GT(bright, 40) << "her figure and weapon around (" << cx << ", " << cy << ") in " << path;
 }
 
-TEST(SdlHeroineUnderXvfb, RunsTheWindowTest) {
-    if (HaveDisplay()) GTEST_SKIP() << "a display is present: the in-window test ran directly";
-    if (std::system("command -v xvfb-run >/dev/null 2>&1") != 0)
-        GTEST_SKIP() << "xvfb-run is not installed (package xvfb); the in-window test needs it";
-    const std::string self = fs::read_symlink("/proc/self/exe").string();
-    const std::string cmd =
-        "xvfb-run -a -s \"-screen 0 1280x720x24\" " + self + " --gtest_filter='SdlHeroineWindowTest.*' 2>&1";
-    std::string out;
-    FILE* p = popen(cmd.c_str(), "r");
-    ASSERT_NE(p, nullptr);
-    std::array<char, 512> buf{};
-    while (fgets(buf.data(), static_cast<int>(buf.size()), p)) out += buf.data();
-    const int status = pclose(p);
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << out;
-    EXPECT_NE(out.find("[  PASSED  ] 1 test"), std::string::npos) << out;
-}
+TEST(SdlHeroineUnderXvfb, RunsTheWindowTest) { sdltest::RunSuiteUnderXvfb("SdlHeroineWindowTest"); }
 
 }  // namespace

@@ -39,15 +39,13 @@
 #include "game/flow/MenuManeger.h"
 #include "game/ui/SystemMessageManeger.h"
 #include "game/ui/UIManeger.h"
+#include "tests/sdl/WindowTestSupport.h"
 
 namespace {
 
 using namespace engine;
 
-bool HaveDisplay() {
-    const char* d = std::getenv("DISPLAY");
-    return d && *d;
-}
+using sdltest::HaveDisplay;
 
 class SdlMenuInWindowTest : public ::testing::Test {
 protected:
@@ -56,17 +54,10 @@ protected:
     void SetUp() override {
         if (!HaveDisplay()) GTEST_SKIP() << "needs a display (SdlMenuUnderXvfb runs it under xvfb-run)";
         if (TtfFonts::ResolvePath().empty()) GTEST_SKIP() << "the UI font is not installed (fonts-wqy-microhei)";
-        SDL_setenv("SDL_AUDIODRIVER", "dummy", 1);
         Resources::Get().ClearMemory();
-        SdlBackend::Options o;
-        o.width = kWidth;
-        o.height = kHeight;
-        o.vsync = false;
         std::string why;
-        backend = SdlBackend::Create(o, &why);
+        backend = sdltest::OpenWindow(engine, kWidth, kHeight, &why);
         ASSERT_TRUE(backend) << why;
-        ASSERT_TRUE(backend->Init(engine));
-        Time::SetTargetFrameRate(0);
         BuildScene();
     }
     void TearDown() override {
@@ -241,21 +232,6 @@ TEST_F(SdlMenuInWindowTest, TheBackKeyLeavesTheConversationAndAClickOnItsButtonO
     std::filesystem::remove(shot);
 }
 
-TEST(SdlMenuUnderXvfb, RunsTheInWindowMenuTest) {
-    if (HaveDisplay()) GTEST_SKIP() << "a display is present: SdlMenuInWindowTest ran directly";
-    if (std::system("command -v xvfb-run >/dev/null 2>&1") != 0)
-        GTEST_SKIP() << "xvfb-run is not installed (package xvfb); the in-window test needs it";
-    const std::string self = std::filesystem::read_symlink("/proc/self/exe").string();
-    const std::string cmd =
-        "xvfb-run -a -s \"-screen 0 1280x720x24\" " + self + " --gtest_filter='SdlMenuInWindowTest.*' 2>&1";
-    std::string out;
-    FILE* p = popen(cmd.c_str(), "r");
-    ASSERT_NE(p, nullptr);
-    std::array<char, 512> buf{};
-    while (fgets(buf.data(), static_cast<int>(buf.size()), p)) out += buf.data();
-    const int status = pclose(p);
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << out;
-    EXPECT_NE(out.find("[  PASSED  ] 1 test"), std::string::npos) << out;
-}
+TEST(SdlMenuUnderXvfb, RunsTheInWindowMenuTest) { sdltest::RunSuiteUnderXvfb("SdlMenuInWindowTest"); }
 
 }  // namespace

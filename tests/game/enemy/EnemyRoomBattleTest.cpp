@@ -25,37 +25,26 @@
 #include "game/stage/StageMakeManeger.h"
 #include "game/ui/UIButtonScript.h"
 #include "game/ui/UIManeger.h"
-#include "tests/game/TestSupport.h"
+#include "tests/game/MainSceneFixture.h"
 
 namespace {
 
-class EnemyRoomBattleTest : public ::testing::Test {
+class EnemyRoomBattleTest : public gametest::MainSceneTest {
 protected:
     void SetUp() override {
-        dir = gametest::MakeTempDir("vorn-roombattle");
-        ASSERT_FALSE(dir.empty());
-        settings = gametest::UseSaveDir(dir);
-        engine::Resources::Get().ClearMemory();
-        engine::Template::ClearCache();
-        gametest::CaptureEvents(events);
-        engine = std::make_unique<engine::Engine>();
-        ASSERT_TRUE(engine->scenes().LoadSceneImmediate(engine->world(), "Scene/MainScene"));
-        hub = engine::Find("GameMaster")->GetComponent<GameMaster>();
-        ui = engine::Find("UIManeger")->GetComponent<UIManeger>();
-        for (int i = 0; i < 600 && !(hub->HeroineMenuBackSytheObj && !ui->stageAreaNameBuffer.empty()); ++i) Step();
+        ASSERT_NO_FATAL_FAILURE(MainSceneTest::SetUp());
+        ASSERT_NO_FATAL_FAILURE(Boot());
+        hub = On<GameMaster>("GameMaster");
+        ui = On<UIManeger>("UIManeger");
+        ASSERT_TRUE(hub && ui);
+        ReachTopMenu(600);
     }
     void TearDown() override {
         // What the battle printed, for the reader of the test's output.
         for (const std::string& e : events)
             if (e.rfind("enemy action", 0) != 0) std::printf("  %s\n", e.c_str());
-        engine.reset();
-        gametest::StopEvents();
-        engine::Template::ClearCache();
-        gametest::RestoreSaveDir(settings, dir);
-        engine::Log::SetEnabled(true);
-        UIManeger::playCounterStatic = 0;
+        MainSceneTest::TearDown();
     }
-    void Step() { engine->Step(1.0f / 60); }
 
     // Opens `area` of the tower and walks the heroine into room `roomName`.
     AreaBlockBaseMain* EnterRoom(const std::string& area, const std::string& roomName, engine::Vector3 offset) {
@@ -85,10 +74,6 @@ protected:
         }));
     }
 
-    std::filesystem::path dir;
-    gametest::RunSettings settings;
-    std::unique_ptr<engine::Engine> engine;
-    std::vector<std::string> events;
     GameMaster* hub = nullptr;
     UIManeger* ui = nullptr;
     engine::Vector3 stand{0, 0, 0};

@@ -20,31 +20,16 @@
 #include "game/stage/AreaBlockBaseMain.h"
 #include "game/stage/StageMakeManeger.h"
 #include "game/ui/UIManeger.h"
-#include "tests/game/TestSupport.h"
+#include "tests/game/MainSceneFixture.h"
 
 namespace {
 
-class EnemyTowerPlayTest : public ::testing::Test {
+class EnemyTowerPlayTest : public gametest::MainSceneTest {
 protected:
     void SetUp() override {
-        dir = gametest::MakeTempDir("vorn-enemyplay");
-        ASSERT_FALSE(dir.empty());
-        settings = gametest::UseSaveDir(dir);
-        engine::Resources::Get().ClearMemory();
-        engine::Template::ClearCache();
-        gametest::CaptureEvents(events);
-        engine = std::make_unique<engine::Engine>();
-        ASSERT_TRUE(engine->scenes().LoadSceneImmediate(engine->world(), "Scene/MainScene"));
+        ASSERT_NO_FATAL_FAILURE(MainSceneTest::SetUp());
+        ASSERT_NO_FATAL_FAILURE(Boot());
     }
-    void TearDown() override {
-        engine.reset();
-        gametest::StopEvents();
-        engine::Template::ClearCache();
-        gametest::RestoreSaveDir(settings, dir);
-        engine::Log::SetEnabled(true);
-        UIManeger::playCounterStatic = 0;
-    }
-    void Step() { engine->Step(1.0f / 60); }
     std::vector<EnemyMainAi*> Living() const {
         std::vector<EnemyMainAi*> out;
         for (EnemyMainAi* e : engine->world().FindObjectsOfType<EnemyMainAi>())
@@ -59,11 +44,6 @@ protected:
         }
         return enemies.empty() ? 0 : sum / static_cast<float>(enemies.size());
     }
-
-    std::filesystem::path dir;
-    gametest::RunSettings settings;
-    std::unique_ptr<engine::Engine> engine;
-    std::vector<std::string> events;
 };
 
 TEST_F(EnemyTowerPlayTest, EnemiesActByTheirTablesAndCloseInRoundTheBlocks) {

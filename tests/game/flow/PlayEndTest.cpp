@@ -26,45 +26,20 @@
 #include "game/stage/MiniMapManeger.h"
 #include "game/stage/StageMakeManeger.h"
 #include "game/ui/UIManeger.h"
-#include "tests/game/TestSupport.h"
+#include "tests/game/MainSceneFixture.h"
 
 namespace {
 
-class PlayEndTest : public ::testing::Test {
+class PlayEndTest : public gametest::MainSceneTest {
 protected:
     void SetUp() override {
-        dir = gametest::MakeTempDir("vorn-playend");
-        ASSERT_FALSE(dir.empty());
-        options = gametest::UseSaveDir(dir);
-        engine::Resources::Get().ClearMemory();
-        engine::Template::ClearCache();
-        gametest::CaptureEvents(events);
-        engine = std::make_unique<engine::Engine>();
-        ASSERT_TRUE(engine->scenes().LoadSceneImmediate(engine->world(), "Scene/MainScene"));
+        ASSERT_NO_FATAL_FAILURE(MainSceneTest::SetUp());
+        ASSERT_NO_FATAL_FAILURE(Boot());
         hub = On<GameMaster>("GameMaster");
         ui = On<UIManeger>("UIManeger");
         ASSERT_TRUE(hub && ui);
-        for (int i = 0; i < 600 && !(hub->HeroineMenuBackSytheObj && !ui->stageAreaNameBuffer.empty()); ++i) Step();
-        ASSERT_TRUE(hub->HeroineMenuBackSytheObj) << "the top menu never came";
+        ASSERT_TRUE(ReachTopMenu(600)) << "the top menu never came";
     }
-    void TearDown() override {
-        engine.reset();
-        gametest::StopEvents();
-        engine::Template::ClearCache();
-        gametest::RestoreSaveDir(options, dir);
-        engine::Log::SetEnabled(true);
-        UIManeger::playCounterStatic = 0;
-    }
-
-    template <typename T>
-    static T* On(const char* objectName) {
-        engine::GameObject* o = engine::Find(objectName);
-        return o ? o->GetComponent<T>() : nullptr;
-    }
-    void Step(int n = 1) {
-        for (int i = 0; i < n; ++i) engine->Step(1.0f / 60);
-    }
-    size_t Seen(const std::string& line) const { return std::count(events.begin(), events.end(), line); }
     void StepUntil(const std::string& line, int limit = 60 * 30) {
         for (int i = 0; i < limit && !Seen(line); ++i) Step();
     }
@@ -112,10 +87,6 @@ protected:
         return ui->MenuScriptName() == script;
     }
 
-    std::filesystem::path dir;
-    gametest::RunSettings options;
-    std::unique_ptr<engine::Engine> engine;
-    std::vector<std::string> events;
     GameMaster* hub = nullptr;
     UIManeger* ui = nullptr;
     engine::Ref<engine::GameObject> room;

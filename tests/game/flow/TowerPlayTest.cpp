@@ -25,48 +25,18 @@
 #include "game/stage/StageMakeManeger.h"
 #include "game/ui/UIButtonScript.h"
 #include "game/ui/UIManeger.h"
-#include "tests/game/TestSupport.h"
+#include "tests/game/MainSceneFixture.h"
 
 namespace {
 
 constexpr int kRoomFrameLimit = 60 * 120;  // two minutes of game time per room at most
 constexpr int kKillEveryFrames = 30;
 
-class TowerPlayTest : public ::testing::Test {
+class TowerPlayTest : public gametest::MainSceneTest {
 protected:
     void SetUp() override {
-        dir = gametest::MakeTempDir("vorn-towerplay");
-        ASSERT_FALSE(dir.empty());
-        options = gametest::UseSaveDir(dir);
-        engine::Resources::Get().ClearMemory();
-        engine::Template::ClearCache();
-        gametest::CaptureEvents(events);
-        engine = std::make_unique<engine::Engine>();
-        ASSERT_TRUE(engine->scenes().LoadSceneImmediate(engine->world(), "Scene/MainScene"));
-    }
-    void TearDown() override {
-        engine.reset();
-        gametest::StopEvents();
-        engine::Template::ClearCache();
-        gametest::RestoreSaveDir(options, dir);
-        engine::Log::SetEnabled(true);
-        UIManeger::playCounterStatic = 0;
-    }
-
-    template <typename T>
-    static T* On(const char* objectName) {
-        engine::GameObject* o = engine::Find(objectName);
-        return o ? o->GetComponent<T>() : nullptr;
-    }
-    void Step() { engine->Step(1.0f / 60); }
-    bool Saw(const std::string& line) const { return std::find(events.begin(), events.end(), line) != events.end(); }
-
-    bool ReachTopMenu(GameMaster* hub, UIManeger* ui) {
-        for (int i = 0; i < 600; ++i) {
-            Step();
-            if (hub->HeroineMenuBackSytheObj && !ui->stageAreaNameBuffer.empty()) return true;
-        }
-        return false;
+        ASSERT_NO_FATAL_FAILURE(MainSceneTest::SetUp());
+        ASSERT_NO_FATAL_FAILURE(Boot());
     }
 
     // The rooms of the floor now built, by room number.
@@ -130,18 +100,13 @@ protected:
         // The new floor's doors take their numbers in their first frame.
         for (int i = 0; i < 3; ++i) Step();
     }
-
-    std::filesystem::path dir;
-    gametest::RunSettings options;
-    std::unique_ptr<engine::Engine> engine;
-    std::vector<std::string> events;
 };
 
 TEST_F(TowerPlayTest, FirstTowerPlaysRoomByRoomToItsClear) {
     GameMaster* hub = On<GameMaster>("GameMaster");
     UIManeger* ui = On<UIManeger>("UIManeger");
     ASSERT_TRUE(hub && ui);
-    ASSERT_TRUE(ReachTopMenu(hub, ui));
+    ASSERT_TRUE(ReachTopMenu(600));
 
     hub->waveModeFlag = 1;
     hub->SurvivalModeStart("RuinedSpire", "Area1", 3);
@@ -207,7 +172,7 @@ TEST_F(TowerPlayTest, ALockedDoorAsksForItsKeyOutsideABattle) {
     UIManeger* ui = On<UIManeger>("UIManeger");
     ItemManeger* items = On<ItemManeger>("ItemManeger");
     ASSERT_TRUE(hub && ui && items);
-    ASSERT_TRUE(ReachTopMenu(hub, ui));
+    ASSERT_TRUE(ReachTopMenu(600));
     hub->waveModeFlag = 1;
     hub->SurvivalModeStart("RuinedSpire", "Area1", 3);
     for (int i = 0; i < 5; ++i) Step();

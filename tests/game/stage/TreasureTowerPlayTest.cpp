@@ -17,51 +17,22 @@
 #include "game/stage/PortalMain.h"
 #include "game/stage/RewadTreasureBox.h"
 #include "game/ui/UIManeger.h"
-#include "tests/game/TestSupport.h"
+#include "tests/game/MainSceneFixture.h"
 
 namespace {
 
-class TreasureTowerPlayTest : public ::testing::Test {
+class TreasureTowerPlayTest : public gametest::MainSceneTest {
 protected:
-    void SetUp() override {
-        dir = gametest::MakeTempDir("vorn-treasure-play");
-        ASSERT_FALSE(dir.empty());
-        options = gametest::UseSaveDir(dir);
-        engine::Resources::Get().ClearMemory();
-        engine::Template::ClearCache();
-        gametest::CaptureEvents(events);
-    }
-    void TearDown() override {
-        engine.reset();
-        gametest::StopEvents();
-        engine::Template::ClearCache();
-        gametest::RestoreSaveDir(options, dir);
-        engine::Log::SetEnabled(true);
-        UIManeger::playCounterStatic = 0;
-    }
+    // A new engine on the main scene (again after a reload), waiting for the top menu.
     void Boot() {
-        engine.reset();
-        engine = std::make_unique<engine::Engine>();
-        ASSERT_TRUE(engine->scenes().LoadSceneImmediate(engine->world(), "Scene/MainScene"));
+        ASSERT_NO_FATAL_FAILURE(MainSceneTest::Boot());
         hub = On<GameMaster>("GameMaster");
         ui = On<UIManeger>("UIManeger");
         items = On<ItemManeger>("ItemManeger");
         save = On<SaveManeger>("SaveManeger");
         ASSERT_TRUE(hub && ui && items && save);
-        for (int i = 0; i < 900 && (ui->stageAreaNameBuffer.empty() || !hub->HeroineMenuBackSytheObj); ++i) Step();
+        ReachTopMenu();
         ASSERT_TRUE(save->loadCompleteFlag);
-    }
-    template <typename T>
-    static T* On(const char* objectName) {
-        engine::GameObject* o = engine::Find(objectName);
-        return o ? o->GetComponent<T>() : nullptr;
-    }
-    void Step() { engine->Step(1.0f / 60); }
-    void Run(double seconds) {
-        for (int i = 0; i < static_cast<int>(seconds * 60 + 0.5); ++i) Step();
-    }
-    bool Saw(const std::string& prefix) const {
-        return std::any_of(events.begin(), events.end(), [&](const std::string& e) { return e.rfind(prefix, 0) == 0; });
     }
     std::vector<RewadTreasureBox*> Boxes() const {
         std::vector<RewadTreasureBox*> out;
@@ -70,10 +41,6 @@ protected:
         return out;
     }
 
-    std::filesystem::path dir;
-    gametest::RunSettings options;
-    std::unique_ptr<engine::Engine> engine;
-    std::vector<std::string> events;
     GameMaster* hub = nullptr;
     UIManeger* ui = nullptr;
     ItemManeger* items = nullptr;
@@ -106,9 +73,9 @@ TEST_F(TreasureTowerPlayTest, BoxesPotionAndPortalAndTheInventoryAfterAReload) {
         ui->RewardTreasureBoxItemGetButtonPush();
         Run(0.5);
     }
-    EXPECT_TRUE(Saw("treasure box 101 opened"));
-    EXPECT_TRUE(Saw("treasure box 102 opened"));
-    EXPECT_TRUE(Saw("treasure SP "));
+    EXPECT_TRUE(SawStarting("treasure box 101 opened"));
+    EXPECT_TRUE(SawStarting("treasure box 102 opened"));
+    EXPECT_TRUE(SawStarting("treasure SP "));
     EXPECT_TRUE(items->treasureOpenInformationGet(101));
     EXPECT_TRUE(items->RareTreasureOpenCheckGet(102));
 
@@ -132,7 +99,7 @@ TEST_F(TreasureTowerPlayTest, BoxesPotionAndPortalAndTheInventoryAfterAReload) {
     EXPECT_EQ(ui->MenuScriptName(), "PortalMessageMenu");
     ui->NextAreaMove();
     Run(2.0);
-    EXPECT_TRUE(Saw("play started RuinedSpire Gallery"));
+    EXPECT_TRUE(SawStarting("play started RuinedSpire Gallery"));
 
     save->SaveDataWrite();
     Run(1.0);

@@ -24,28 +24,22 @@
 #include "game/stage/AreaDoorMainAdvance.h"
 #include "game/stage/StageMakeManeger.h"
 #include "game/ui/UIManeger.h"
-#include "tests/game/TestSupport.h"
+#include "tests/game/MainSceneFixture.h"
 
 namespace {
 
 constexpr const char* kKeyItem = "朽ちた尖塔の鍵";
 
-class UIManegerInPlayTest : public ::testing::Test {
+class UIManegerInPlayTest : public gametest::MainSceneTest {
 protected:
     void SetUp() override {
-        dir = gametest::MakeTempDir("vorn-prompts");
-        ASSERT_FALSE(dir.empty());
-        options = gametest::UseSaveDir(dir);
-        engine::Resources::Get().ClearMemory();
-        engine::Template::ClearCache();
-        gametest::CaptureEvents(events);
-        engine = std::make_unique<engine::Engine>();
-        ASSERT_TRUE(engine->scenes().LoadSceneImmediate(engine->world(), "Scene/MainScene"));
+        ASSERT_NO_FATAL_FAILURE(MainSceneTest::SetUp());
+        ASSERT_NO_FATAL_FAILURE(Boot());
         hub = On<GameMaster>("GameMaster");
         ui = On<UIManeger>("UIManeger");
         items = On<ItemManeger>("ItemManeger");
         ASSERT_TRUE(hub && ui && items);
-        for (int i = 0; i < 900 && (ui->stageAreaNameBuffer.empty() || !hub->HeroineMenuBackSytheObj); ++i) Step();
+        ReachTopMenu();
         ASSERT_FALSE(ui->stageAreaNameBuffer.empty());
         ui->MenuButtonAllScaleOut("dummy");
         // The first tower's row of the open list, as its selection would leave it.
@@ -61,28 +55,6 @@ protected:
         ASSERT_NE(tap, nullptr);
         events.clear();
     }
-    void TearDown() override {
-        engine.reset();
-        gametest::StopEvents();
-        engine::Template::ClearCache();
-        gametest::RestoreSaveDir(options, dir);
-        engine::Log::SetEnabled(true);
-        UIManeger::playCounterStatic = 0;
-    }
-
-    template <typename T>
-    static T* On(const char* objectName) {
-        engine::GameObject* o = engine::Find(objectName);
-        return o ? o->GetComponent<T>() : nullptr;
-    }
-    void Step() { engine->Step(1.0f / 60); }
-    void Run(double seconds) {
-        for (int i = 0; i < static_cast<int>(seconds * 60 + 0.5); ++i) Step();
-    }
-    bool Saw(const std::string& prefix) const {
-        return std::any_of(events.begin(), events.end(), [&](const std::string& e) { return e.rfind(prefix, 0) == 0; });
-    }
-    // The room of the floor named `name`, and its keyed door.
     engine::GameObject* Room(const char* name) const {
         for (const auto& ref : On<StageMakeManeger>("StageMakeManeger")->areaObject)
             if (engine::GameObject* o = ref.Get(); o && o->name() == name) return o;
@@ -106,10 +78,6 @@ protected:
         EXPECT_TRUE(hub->pauseOKFlag);
     }
 
-    std::filesystem::path dir;
-    gametest::RunSettings options;
-    std::unique_ptr<engine::Engine> engine;
-    std::vector<std::string> events;
     GameMaster* hub = nullptr;
     UIManeger* ui = nullptr;
     ItemManeger* items = nullptr;
@@ -178,13 +146,13 @@ TEST_F(UIManegerInPlayTest, APortalMovesOnYesStaysOnNoAndASecondQuestionIsIgnore
     Closed();
     Run(1.5);
     EXPECT_EQ(hub->nowPlayAreaName, "Area1");
-    EXPECT_FALSE(Saw("play started "));
+    EXPECT_FALSE(SawStarting("play started "));
 
     ui->PortalMessageInit("先へ", "進みますか", "RuinedSpire", "Area2");
     ui->NextAreaMove();
     ui->NextAreaMove();  // a second press moves once
     Run(1.5);
-    EXPECT_TRUE(Saw("play started RuinedSpire Area2"));
+    EXPECT_TRUE(SawStarting("play started RuinedSpire Area2"));
     EXPECT_EQ(std::count_if(events.begin(), events.end(),
                             [](const std::string& e) { return e.rfind("play started ", 0) == 0; }),
               1);
@@ -196,9 +164,9 @@ TEST_F(UIManegerInPlayTest, APortalMovesOnYesStaysOnNoAndASecondQuestionIsIgnore
 TEST_F(UIManegerInPlayTest, APortalToTheTopLeavesThePlay) {
     ui->PortalMessageInit("帰還", "戻りますか", "TopMenu", "TopMenu");
     ui->NextAreaMove();
-    for (int i = 0; i < 600 && !Saw("back to the top"); ++i) Step();
-    EXPECT_TRUE(Saw("back to the top"));
-    EXPECT_FALSE(Saw("play started "));
+    for (int i = 0; i < 600 && !SawStarting("back to the top"); ++i) Step();
+    EXPECT_TRUE(SawStarting("back to the top"));
+    EXPECT_FALSE(SawStarting("play started "));
     EXPECT_FALSE(hub->isGamePlay);
 }
 

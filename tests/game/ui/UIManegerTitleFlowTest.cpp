@@ -25,7 +25,7 @@
 #include "game/flow/StageResultManeger.h"
 #include "game/ui/SystemMessageManeger.h"
 #include "game/ui/UIManeger.h"
-#include "tests/game/TestSupport.h"
+#include "tests/game/MainSceneFixture.h"
 
 namespace {
 
@@ -37,45 +37,15 @@ constexpr const char* kKeyAward = "鍵を握る者";
 constexpr const char* kKeyItem = "朽ちた尖塔の鍵";
 constexpr const char* kKeyAwardReward = "HPポーションLv2";
 
-class UIManegerTitleFlowTest : public ::testing::Test {
+class UIManegerTitleFlowTest : public gametest::MainSceneTest {
 protected:
     void SetUp() override {
-        dir = gametest::MakeTempDir("vorn-titleflow");
-        ASSERT_FALSE(dir.empty());
-        options = gametest::UseSaveDir(dir);
-        engine::Resources::Get().ClearMemory();
-        engine::Template::ClearCache();
-        gametest::CaptureEvents(events);
-        UIManeger::playCounterStatic = 0;
-        engine = std::make_unique<engine::Engine>();
-        ASSERT_TRUE(engine->scenes().LoadSceneImmediate(engine->world(), "Scene/MainScene"));
+        ASSERT_NO_FATAL_FAILURE(MainSceneTest::SetUp());
+        ASSERT_NO_FATAL_FAILURE(Boot());
         hub = On<GameMaster>("GameMaster");
         ui = On<UIManeger>("UIManeger");
         save = On<SaveManeger>("SaveManeger");
         ASSERT_TRUE(hub && ui && save);
-    }
-    void TearDown() override {
-        engine.reset();
-        gametest::StopEvents();
-        engine::Template::ClearCache();
-        gametest::RestoreSaveDir(options, dir);
-        engine::Log::SetEnabled(true);
-        UIManeger::playCounterStatic = 0;
-    }
-
-    template <typename T>
-    static T* On(const char* objectName) {
-        engine::GameObject* o = engine::Find(objectName);
-        return o ? o->GetComponent<T>() : nullptr;
-    }
-    void Step() { engine->Step(1.0f / 60); }
-    void Run(double seconds) {
-        for (int i = 0; i < static_cast<int>(seconds * 60 + 0.5); ++i) Step();
-    }
-    size_t Seen(const std::string& line) const { return std::count(events.begin(), events.end(), line); }
-    size_t SeenStarting(const std::string& prefix) const {
-        return std::count_if(events.begin(), events.end(),
-                             [&](const std::string& e) { return e.rfind(prefix, 0) == 0; });
     }
     // Steps until the title flow has waited for the save and shown its first menu.
     bool ReachTop() {
@@ -105,10 +75,6 @@ protected:
         events.clear();
     }
 
-    fs::path dir;
-    gametest::RunSettings options;
-    std::unique_ptr<engine::Engine> engine;
-    std::vector<std::string> events;
     GameMaster* hub = nullptr;
     UIManeger* ui = nullptr;
     SaveManeger* save = nullptr;
