@@ -68,7 +68,10 @@ public:
     bool ButtonUp(const std::string& name) const;
     void ResetInputAxes();
 
-    bool BackKeyReleased() const { return KeyUp(KeyCode::Escape) || KeyUp(KeyCode::Back); }
+    // Escape on a keyboard, the device's back key, or a gamepad's back button.
+    bool BackKeyReleased() const {
+        return KeyUp(KeyCode::Escape) || KeyUp(KeyCode::Back) || PadButtonUp(GamepadButton::Back);
+    }
     bool TouchScreen() const { return touchScreen_; }
     bool MousePresent() const { return mousePresent_; }
 

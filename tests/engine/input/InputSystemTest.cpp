@@ -110,11 +110,12 @@ TEST_F(InputSystemTest, OnATouchScreenTheFirstTouchIsMouseButtonZero) {
     EXPECT_TRUE(Input::GetMouseButtonUp(0));
 }
 
-TEST_F(InputSystemTest, BackKeyIsReleasedOnTheFrameItComesUp) {
+TEST_F(InputSystemTest, BackKeyIsReleasedOnTheFrameEscapeTheDeviceKeyOrThePadButtonComesUp) {
     script->AtFrame(0).Key(KeyCode::Escape, 2);
     script->AtFrame(4).Key(KeyCode::Back, 1);
-    const bool expected[] = {false, false, true, false, false, true, false};
-    for (int f = 0; f < 7; ++f) {
+    script->AtFrame(7).PadButton(GamepadButton::Back, 1);
+    const bool expected[] = {false, false, true, false, false, true, false, false, true, false};
+    for (int f = 0; f < 10; ++f) {
         Step();
         EXPECT_EQ(Input::BackKeyReleased(), expected[f]) << "frame " << f;
     }

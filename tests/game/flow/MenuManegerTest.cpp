@@ -2,7 +2,11 @@
 // and 0.5 s guards, a closed menu, and a menu whose script lost its close button.
 #include <gtest/gtest.h>
 
+#include <functional>
+
+#include "engine/backend/headless/ScriptedInput.h"
 #include "engine/input/KeyCode.h"
+#include "engine/time/Time.h"
 #include "tests/engine/ui/UITestDriver.h"
 #include "game/flow/BackKeyInput.h"
 #include "tests/game/ui/MenuTestScene.h"
@@ -44,6 +48,55 @@ TEST_F(MenuManegerTest, OneBackActionPerPointEightSecondsAndNoneRightAfterAButto
     RunFor(0.4);
     Back();  // 0.9 s after the first
     EXPECT_EQ(Presses(), 2u);
+}
+
+TEST_F(MenuManegerTest, WhileTheGameIsPausedTheGuardStandsStill) {
+    Build();
+    driver = std::make_unique<engine::UITestDriver>(engine);
+    Open("Menu");
+    RunFor(0.6);
+    Back();
+    ASSERT_EQ(Presses(), 1u);
+    RunFor(0.3);
+    const float guard = back->UpdateTime;
+    ASSERT_GT(guard, 0.0f);
+
+    engine::Time::SetTimeScale(0);
+    Step(300);  // five seconds of real time
+    Back();
+    EXPECT_EQ(Presses(), 1u);
+    EXPECT_FLOAT_EQ(back->UpdateTime, guard);
+
+    engine::Time::SetTimeScale(1);
+    RunFor(guard + 0.05);
+    // Paused with the guard run down, the back key acts, once per guard interval.
+    engine::Time::SetTimeScale(0);
+    Back();
+    EXPECT_EQ(Presses(), 2u);
+    Step(120);
+    Back();
+    EXPECT_EQ(Presses(), 2u);
+    engine::Time::SetTimeScale(1);
+}
+
+TEST_F(MenuManegerTest, EscapeTheDeviceBackKeyAndTheGamepadBackButtonEachCloseTheTopMenu) {
+    Build();
+    driver = std::make_unique<engine::UITestDriver>(engine);
+    Open("Menu");
+    const std::function<void()> presses[] = {
+        [this] { driver->Key(engine::KeyCode::Escape); },
+        [this] { driver->Key(engine::KeyCode::Back); },
+        [this] {
+            driver->Script().AtFrame(driver->Script().NextFrame()).PadButton(engine::GamepadButton::Back);
+            driver->Step(2);
+        },
+    };
+    size_t expected = 0;
+    for (const auto& press : presses) {
+        RunFor(0.9);
+        press();
+        EXPECT_EQ(Presses(), ++expected);
+    }
 }
 
 TEST_F(MenuManegerTest, AfterAWholeMenuClosesTheBackKeyWaitsForTheNextCloseButton) {
