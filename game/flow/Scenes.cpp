@@ -1,27 +1,23 @@
-// "Scene/OpeningScene" and "Scene/SetUpScene" in their first form: the opening
-// hands over to the set-up scene at once, and the set-up scene loads the main
-// scene in the background and switches when it is ready. The opening film and
-// the loading screen take their place with their own components.
+// "Scene/OpeningScene" and "Scene/SetUpScene": the opening hands over to the
+// set-up scene at once, and the set-up scene's loader loads the main scene in
+// the background, showing its progress, and the engine switches when it is ready.
 #include <memory>
 
 #include "engine/core/Component.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
 #include "engine/core/World.h"
+#include "engine/core/Log.h"
+#include "engine/resources/Template.h"
+#include "game/flow/LoadingScene.h"
 
 namespace {
+
+constexpr const char* kSetUpCanvas = "Scene/SetUpSceneCanvas";
 
 class OpeningSceneStart : public engine::Component {
 public:
     void Start() override { engine::Engine::Current().scenes().LoadScene("Scene/SetUpScene"); }
-};
-
-class SetUpSceneLoad : public engine::Component {
-public:
-    // The switch happens by itself once the load is done; the operation is kept
-    // for the loading screen's progress.
-    void Start() override { operation = engine::Engine::Current().scenes().LoadSceneAsync("Scene/MainScene"); }
-    std::shared_ptr<engine::AsyncOperation> operation;
 };
 
 [[maybe_unused]] const bool kRegistered = [] {
@@ -29,7 +25,13 @@ public:
         w.CreateGameObject("OpeningSceneManeger")->AddComponent<OpeningSceneStart>();
     });
     engine::SceneManager::Register("Scene/SetUpScene", [](engine::World& w) {
-        w.CreateGameObject("SetUpSceneManeger")->AddComponent<SetUpSceneLoad>();
+        // The loading display comes from its template; without it the loader
+        // still loads, with nothing to show.
+        if (const auto t = engine::Template::Load(kSetUpCanvas)) {
+            if (engine::GameObject* o = t->Instantiate(w); o && o->GetComponent<LoadingScene>()) return;
+        }
+        engine::Log::Warning("the set-up scene has no loading display \"", kSetUpCanvas, "\"");
+        w.CreateGameObject("SetUpSceneManeger")->AddComponent<LoadingScene>();
     });
     return true;
 }();
