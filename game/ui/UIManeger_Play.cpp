@@ -182,14 +182,29 @@ engine::Routine UIManeger::ArenaGameStartInit() {
 
 void UIManeger::ItemUseGameContinue() {
     GameMaster* hub = gameMasterScript.Get();
+    const int chosen = hub ? hub->itemPreviewNumberNow : 0;
+    ItemManeger* held = nullptr;
+    if (engine::GameObject* items = itemManegerObj.Get()) held = items->GetComponent<ItemManeger>();
+    // The continue list shows items not held as well, and a stock can run out
+    // between the list and the press: without the item there is no continue,
+    // and the game-over menu comes back so the player can still choose.
+    if (held && held->GetItemCountFromItemID(chosen) <= 0) {
+        engine::Log::Warning("UIManeger.ItemUseGameContinue: item ", chosen, " is not held; no continue");
+        ShortMessageWindowSet("注意!", "このアイテムはもう持っていません。");
+        engine::EventLog::Emit("continue refused");
+        const bool another = hub && hub->recoverItemUse &&
+                             !held->GetItemListFromItemCategoryPeace(GameMaster::kContinueItemCategory,
+                                                                     GameMaster::kContinueItemSubCategory)
+                                  .empty();
+        MenuPartsRead(another ? "GameOverMenu" : "GameOverMenuNoContinueItem");
+        MenuPartsInit();
+        return;
+    }
     if (hub)
         if (StageResultManeger* result = hub->StageResultManegerScript.Get()) result->ContinueItemUseEvaluate();
-    const int item = hub ? hub->itemPreviewNumberNow : 0;
-    if (engine::GameObject* items = itemManegerObj.Get()) {
-        if (auto* stock = items->GetComponent<ItemManeger>()) {
-            stock->ItemUseCallMethod(item);
-            stock->ItemUse(item, 1);
-        }
+    if (held) {
+        held->ItemUseCallMethod(chosen);
+        held->ItemUse(chosen, 1);
     }
     GameOverToContinue();
 }

@@ -244,6 +244,43 @@ TEST_F(UIManegerInPlayTest, AnItemContinueLowersThePointsAndAButtonContinueDoesN
     EXPECT_LT(result->resultBattleToatalPoint, high);
 }
 
+TEST_F(UIManegerInPlayTest, AContinueWithAnItemNoLongerHeldIsRefusedAndTheStockStaysAtZero) {
+    std::vector<int> continueItems =
+        items->GetItemListFromItemCategory(GameMaster::kContinueItemCategory, GameMaster::kContinueItemSubCategory);
+    ASSERT_GE(continueItems.size(), 2u);
+    const int chosen = continueItems[0];
+    for (const int id : continueItems) items->ItemCountRewrite(id, 0);
+    items->ItemCountRewrite(chosen, 1);
+    hub->recoverItemUse = true;
+    hub->itemPreviewNumberNow = chosen;
+
+    const struct {
+        bool continues;
+        const char* menuAfter;
+    } presses[] = {{true, ""}, {false, "GameOverMenuNoContinueItem"}, {false, "GameOverMenuNoContinueItem"}};
+    for (const auto& p : presses) {
+        hub->GameOverMenuInit();
+        ui->SPshotegeMessageFlag = false;
+        events.clear();
+        ui->ItemUseGameContinue();
+        EXPECT_EQ(Saw("play continued"), p.continues);
+        EXPECT_EQ(items->GetItemCountFromItemID(chosen), 0);
+        EXPECT_EQ(ui->SPshotegeMessageFlag, !p.continues);
+        EXPECT_EQ(Saw("continue refused"), !p.continues);
+        if (!p.continues) {
+            EXPECT_EQ(ui->SPshotegeMessage2, "You no longer hold this item.");
+            EXPECT_EQ(ui->MenuScriptName(), p.menuAfter);
+        }
+    }
+    // Another continue item still held: the refusal brings back the menu with the choice.
+    items->ItemCountRewrite(continueItems[1], 3);
+    events.clear();
+    ui->ItemUseGameContinue();
+    EXPECT_FALSE(Saw("play continued"));
+    EXPECT_EQ(ui->MenuScriptName(), "GameOverMenu");
+    EXPECT_EQ(items->GetItemCountFromItemID(continueItems[1]), 3);
+}
+
 TEST_F(UIManegerInPlayTest, APortalToARandomBossFloorTakesAreaOneAndLeavesItsRecord) {
     SaveManeger* save = On<SaveManeger>("SaveManeger");
     const int before = save->ClearStageDataGet("SoulCatacombRandomBossArea");
