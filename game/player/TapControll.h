@@ -28,6 +28,7 @@ class ParticleSystem;
 class AudioManeger;
 class AutoPlayControll;
 class BlackBoard;
+class ButtonCreate;
 class FixControllScript;
 class FlickCheck;
 class GameMaster;
@@ -60,7 +61,7 @@ public:
     engine::Ref<SaveManeger> saveManegerScript;
     engine::Ref<BlackBoard> gameMasterBaclCoardScript;
     engine::Ref<FlickCheck> FlickCheckScript;
-    engine::Ref<engine::Component> ButtonCreateScript;
+    engine::Ref<ButtonCreate> ButtonCreateScript;
 
     int tapMode = 0;  // 0 no touch in progress, 1 a touch is in progress
     engine::Vector3 tapFirstPos{0, 0, 10};
