@@ -160,6 +160,7 @@ InputSettings InputSettings::Defaults() {
     s.buttons.push_back(Button("Fire3", {K::LeftShift}, {P::Y}, {2}));
     s.buttons.push_back(Button("Jump", {K::Space}, {P::A}));
     s.buttons.push_back(Button("Xbutton", {K::X}, {P::X}));
+    s.buttons.push_back(Button("Bbutton", {}, {P::B}));
     s.buttons.push_back(Button("Submit", {K::Return, K::KeypadEnter}, {P::A}));
     s.buttons.push_back(Button("Cancel", {K::Escape}, {P::B}));
     return s;
