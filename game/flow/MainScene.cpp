@@ -30,6 +30,7 @@
 #include "game/fx/EffectManeger.h"
 #include "game/fx/UIeffectContoll.h"
 #include "game/player/AutoNavigationManeger.h"
+#include "game/player/ButtonCreate.h"
 #include "game/player/FlickCheck.h"
 #include "game/player/HeroineTemplateCheck.h"
 #include "game/player/ThirdPersonCamera.h"
@@ -63,9 +64,16 @@ void AddTouchInput(engine::World& w, engine::GameObject* tap) {
     tap->AddComponent<engine::GestureLayer>()->kind = engine::GestureLayer::Kind::FullScreen;
     auto* objects = tap->AddComponent<engine::GestureLayer>();
     objects->kind = engine::GestureLayer::Kind::CameraObjects;
+    objects->layerMask = 1u << EffectManeger::kEffectLayer;
     objects->SetEnabled(false);
     tap->AddComponent<engine::FlickGesture>();
     tap->AddComponent<FlickCheck>();
+
+    // The fixed attack and dash buttons of the two-handed modes are made under
+    // the touch manager's button parent, which stays at the origin unturned.
+    engine::GameObject* touch = w.CreateGameObject("TouchManeger");
+    auto* buttons = touch->AddComponent<ButtonCreate>();
+    buttons->tapObject = w.CreateGameObject("FixButtonParent", touch->transform());
 
     engine::GameObject* knob = w.CreateGameObject("TapEffectObj");
     knob->SetLayer(EffectManeger::kEffectLayer);

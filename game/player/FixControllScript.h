@@ -3,6 +3,8 @@
 // ring that stays put and a knob that shows the stick's deflection. It places
 // itself at a viewport point of that camera for the screen's orientation and
 // moves there again in 0.2 s when the orientation changes.
+#include <memory>
+
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
@@ -10,14 +12,20 @@
 
 namespace engine {
 class Camera;
-class Renderer;
+class Sprite;
+class SpriteRenderer;
 }  // namespace engine
 class BlackBoard;
+class SaveManeger;
 
 class FixControllScript : public engine::Component {
 public:
+    static constexpr const char* kStickTemplate = "Prefab/Effect/fixControllerStick";
+
     engine::Ref<engine::GameObject> stickSpriteObj;
-    engine::Ref<engine::Renderer> stickSpriteRender;
+    engine::Ref<engine::SpriteRenderer> stickSpriteRender;
+    std::shared_ptr<engine::Sprite> offMarker;
+    std::shared_ptr<engine::Sprite> onMarker;
     engine::Color offColor{1, 1, 1, 0.5f};
     engine::Color onColor{1, 1, 1, 1};
     engine::Vector3 scaleOne{1, 1, 1};
@@ -32,7 +40,9 @@ public:
     bool screenFlag = false;  // landscape
     bool OldscreenFlag = false;
     bool fixControllerDispF = false;
+    engine::Ref<engine::GameObject> gameMasterObj;
     engine::Ref<BlackBoard> gameMasterBaclCoardScript;
+    engine::Ref<SaveManeger> saveManegerScript;
 
     void Awake() override;
     void Update() override;

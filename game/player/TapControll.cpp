@@ -21,6 +21,7 @@
 #include "game/flow/GameMaster.h"
 #include "game/fx/AudioManeger.h"
 #include "game/player/AutoPlayControll.h"
+#include "game/player/ButtonCreate.h"
 #include "game/player/FixControllScript.h"
 #include "game/player/FlickCheck.h"
 #include "game/ui/TutorialPointerMain.h"
@@ -151,15 +152,17 @@ void TapControll::ControllerModeInit() {
     if (!touchModes) {
         buttonControllerFlag = true;
         // The fixed attack and dash buttons come from the touch manager of the scene.
-        if (engine::GameObject* touch = engine::Find("TouchManeger")) touch->SendMessage("ButtonCreateInit");
+        if (engine::GameObject* touch = engine::Find("TouchManeger"))
+            ButtonCreateScript = touch->GetComponent<ButtonCreate>();
+        if (ButtonCreate* buttons = ButtonCreateScript.Get())
+            buttons->ButtonCreateInit(this, autoPlayControllScript.Get());
     }
 }
 
 void TapControll::OnDestroy() {
     if (engine::GameObject* stick = fixControllerAllObj.Get()) engine::Destroy(stick);
     if (engine::GameObject* pad = AutoNaviButtonObj.Get()) engine::Destroy(pad);
-    if (buttonControllerFlag)
-        if (engine::GameObject* touch = engine::Find("TouchManeger")) touch->SendMessage("ButtonDestroy");
+    if (ButtonCreate* buttons = ButtonCreateScript.Get()) buttons->ButtonDestroy();
 }
 
 // --- The frame's input ------------------------------------------------------------------------------

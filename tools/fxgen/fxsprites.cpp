@@ -496,6 +496,88 @@ bool EffectTextures(const fs::path& root) {
     return WritePng(root / "Texture" / "Effect" / "WeaponFlow.png", flow);
 }
 
+// The fixed on-screen controls: the stick's ring, its turning back ring and its
+// knob, and the attack and dash buttons, each idle and lit.
+bool ControlSprites(const fs::path& root) {
+    struct Pic {
+        const char* name;
+        int size;
+        std::function<std::pair<Rgba, double>(double, double)> shade;  // u, v in -1..1, v up
+    };
+    auto disc = [](double d, double r) { return Smooth(r + 0.02, r - 0.02, d); };
+    auto band = [](double d, double r, double w) { return Smooth(w + 0.02, w - 0.02, std::fabs(d - r)); };
+    // A sword pointing up and to the right; a double chevron pointing right.
+    auto sword = [](double u, double v) {
+        const double c = std::cos(kPi / 4), s = std::sin(kPi / 4);
+        const double x = u * c + v * s, y = -u * s + v * c;  // along the blade, across it
+        const double blade = Smooth(0.03, -0.03, std::fabs(y) - 0.07 * Smooth(0.62, 0.2, x)) * Smooth(-0.16, -0.12, x) *
+                             Smooth(0.64, 0.6, x);
+        const double guard = Smooth(0.03, -0.03, std::fabs(x + 0.2) - 0.04) * Smooth(0.03, -0.03, std::fabs(y) - 0.22);
+        const double grip = Smooth(0.03, -0.03, std::fabs(y) - 0.04) * Smooth(-0.5, -0.46, x) * Smooth(-0.2, -0.24, x);
+        return std::min(1.0, blade + guard + grip);
+    };
+    auto chevrons = [](double u, double v) {
+        double a = 0;
+        for (double off : {-0.22, 0.14}) {
+            const double x = u - off;
+            a = std::max(a, Smooth(0.03, -0.03, std::fabs(x + std::fabs(v) * 0.8 - 0.2) - 0.08) *
+                                Smooth(0.52, 0.48, std::fabs(v)));
+        }
+        return a;
+    };
+    auto button = [&](std::function<double(double, double)> glyph, Rgba fill, Rgba rim, Rgba mark) {
+        return [=](double u, double v) -> std::pair<Rgba, double> {
+            const double d = std::hypot(u, v);
+            const double g = glyph(u, v);
+            if (g > 0.01 && d < 0.86) return {mark, g + (1 - g) * disc(d, 0.86) * fill.a};
+            if (d > 0.8 && d < 0.98) return {rim, band(d, 0.89, 0.07)};
+            return {fill, disc(d, 0.86) * fill.a};
+        };
+    };
+    const Rgba idleFill{0.16, 0.12, 0.28, 0.7}, litFill{0.92, 0.72, 0.3, 0.95};
+    const Rgba idleRim{0.78, 0.74, 0.9, 1}, litRim{1, 0.95, 0.75, 1};
+    const Rgba idleMark{0.92, 0.9, 0.98, 1}, litMark{0.22, 0.12, 0.05, 1};
+    const std::vector<Pic> pics{
+        {"fixControllerRing", 200,
+         [&](double u, double v) -> std::pair<Rgba, double> {
+             const double d = std::hypot(u, v);
+             if (d > 0.86) return {{0.9, 0.88, 1, 1}, band(d, 0.93, 0.04)};
+             return {{0.1, 0.08, 0.18, 1}, disc(d, 0.86) * 0.3};
+         }},
+        {"fixControllerBack", 220,
+         [&](double u, double v) -> std::pair<Rgba, double> {
+             const double d = std::hypot(u, v), a = std::atan2(v, u);
+             // Twelve rune dashes, one of them long, so that the turn shows.
+             const double dash = Smooth(0.2, 0.5, std::cos(a * 12));
+             const double mark = Smooth(0.9, 0.97, std::cos(a));
+             return {{0.7, 0.62, 0.95, 1}, band(d, 0.9, 0.035) * std::max(dash, mark) * 0.9};
+         }},
+        {"fixControllerStickOff", 100,
+         [&](double u, double v) -> std::pair<Rgba, double> {
+             const double d = std::hypot(u, v);
+             return {{0.9, 0.9, 1, 1}, disc(d, 0.9) * (0.55 + 0.45 * Smooth(0.9, 0.6, d))};
+         }},
+        {"fixControllerStickOn", 100,
+         [&](double u, double v) -> std::pair<Rgba, double> {
+             const double d = std::hypot(u, v);
+             return {{1, 0.9, 0.6, 1}, std::min(1.0, disc(d, 0.7) + 0.6 * std::exp(-std::pow((d - 0.75) * 6, 2)))};
+         }},
+        {"fixAttackButtonOff", 256, button(sword, idleFill, idleRim, idleMark)},
+        {"fixAttackButtonOn", 256, button(sword, litFill, litRim, litMark)},
+        {"fixDashButtonOff", 256, button(chevrons, idleFill, idleRim, idleMark)},
+        {"fixDashButtonOn", 256, button(chevrons, litFill, litRim, litMark)},
+    };
+    for (const Pic& p : pics) {
+        Canvas c(p.size, p.size);
+        c.Shade([&](double x, double y) -> std::pair<Rgba, double> {
+            const auto [col, a] = p.shade(x / p.size * 2 - 1, 1 - y / p.size * 2);
+            return {col, std::clamp(a, 0.0, 1.0)};
+        });
+        if (!WritePng(root / "Sprite" / engine::StrCat(p.name, ".png"), c)) return false;
+    }
+    return true;
+}
+
 std::string FontPath(int argc, char** argv) {
     if (argc > 2) return argv[2];
     if (const char* env = std::getenv("VORN_FONT"); env && *env) return env;
@@ -520,7 +602,7 @@ int main(int argc, char** argv) {
     }
     const bool ok = HpGauges(root) && Digits(root, font, 44, 64, 60, "DamageDigits64") &&
                     Digits(root, font, 88, 128, 120, "DamageDigits128") && UnitWords(root, font) &&
-                    AttributeIcons(root) && DeathExplosion(root) && EffectTextures(root);
+                    AttributeIcons(root) && DeathExplosion(root) && EffectTextures(root) && ControlSprites(root);
     if (!ok) {
         std::fprintf(stderr, "fxsprites: a picture could not be written under %s\n", root.string().c_str());
         return 1;
