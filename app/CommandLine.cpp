@@ -36,8 +36,10 @@ std::string ScreenshotPathProblem(std::string_view path) {
 }
 
 CommandLineResult ParseCommandLine(int argc, char** argv, ProgramOptions& o, std::string& error) {
-    int optionCount = 0;
-    bool headlessFlag = false;
+    // Options that change what is played end the demonstration; those that only
+    // observe, place or bound the run (--log, --lang, --seed, --screen, --save-dir,
+    // --screenshot, --frames, --seconds) keep it.
+    bool changesPlay = false;
     for (int i = 1; i < argc; ++i) {
         const std::string_view a = argv[i];
         auto value = [&](std::string_view& out) {
@@ -51,11 +53,12 @@ CommandLineResult ParseCommandLine(int argc, char** argv, ProgramOptions& o, std
         std::string_view v;
         if (a == "--help" || a == "-h") return CommandLineResult::Help;
         if (a == "--headless") {
-            headlessFlag = true;
             o.headless = true;
             continue;
         }
-        ++optionCount;
+        if (a == "--autoplay" || a == "--stage" || a == "--area" || a == "--assets" || a == "--test-scene" ||
+            a == "--test-click")
+            changesPlay = true;
         if (a == "--autoplay") {
             o.autoplay = true;
         } else if (a == "--log") {
@@ -151,8 +154,6 @@ CommandLineResult ParseCommandLine(int argc, char** argv, ProgramOptions& o, std
         error = o.stage.empty() ? "--area needs --stage" : "--stage needs --area";
         return CommandLineResult::Error;
     }
-    // No options at all (or --headless alone): the demonstration.
-    o.demo = optionCount == 0;
-    (void)headlessFlag;
+    o.demo = !changesPlay;
     return CommandLineResult::Ok;
 }

@@ -22,8 +22,10 @@ inline constexpr const char* kUsage =
     "  --assets DIR        folder of the game's resources\n"
     "  --log               print diagnostic messages\n"
     "  --help              this text\n"
-    "With no display, or --headless and no other option, a demonstration runs:\n"
-    "a new game in a temporary save folder, played by auto play.\n";
+    "With no display, or --headless, and none of --autoplay, --stage, --area and\n"
+    "--assets, a demonstration runs: a new game in a temporary save folder (or\n"
+    "--save-dir) whose first tower floor is played by the heroine's auto play;\n"
+    "--frames and --seconds bound it.\n";
 
 // The longest run --seconds may ask for (a week of play time).
 inline constexpr double kMaxSeconds = 7 * 24 * 3600;

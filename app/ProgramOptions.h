@@ -11,7 +11,7 @@
 struct ProgramOptions {
     bool headless = false;
     bool autoplay = false;
-    bool demo = false;    // headless with no other options: a new game played by auto play
+    bool demo = false;    // headless, nothing asked to change what is played: auto play's first tower
     int64_t frames = -1;  // -1: unbounded
     double seconds = -1;
     uint64_t seed = 1;

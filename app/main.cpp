@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "app/CommandLine.h"
-#include "app/HeadlessFloorRun.h"
+#include "app/HeadlessPlayer.h"
 #include "app/ProgramOptions.h"
 #include "engine/backend/headless/HeadlessBackend.h"
 #include "engine/backend/sdl/SdlBackend.h"
@@ -38,6 +38,8 @@ constexpr const char* kFirstScene = "Scene/OpeningScene";
 constexpr const char* kMainScene = "Scene/MainScene";
 // A headless run with no bound ends here even if the game never asks to quit.
 constexpr int64_t kHeadlessFrameCap = 60 * 60 * 10;
+// An auto-played tower takes longer than that: its boss alone may take minutes.
+constexpr int64_t kAutoPlayFrameCap = 60 * 60 * 60;
 
 bool HasDisplay() {
     const char* x = std::getenv("DISPLAY");
@@ -164,12 +166,12 @@ int main(int argc, char** argv) {
     if (!opt.stage.empty())
         engine::EventLog::Emit(
             engine::StrCat("stage ", opt.stage, " area ", opt.area, " seed ", std::to_string(opt.seed)));
-    // The floor run drives the demonstration and --autoplay; it also starts a floor
-    // asked for by name.
+    // The player's hands around the heroine's own auto play in the demonstration
+    // and under --autoplay; they also start a floor asked for by name.
     if (opt.autoplay || !opt.stage.empty())
         engine.scenes().onSceneLoaded.push_back([&engine, &opt](const std::string& name) {
             if (name != kMainScene) return;
-            auto* run = engine.world().CreateGameObject("HeadlessFloorRun")->AddComponent<HeadlessFloorRun>();
+            auto* run = engine.world().CreateGameObject("HeadlessPlayer")->AddComponent<HeadlessPlayer>();
             if (!opt.stage.empty()) run->Plan(opt.stage, opt.area, opt.seed, opt.autoplay);
         });
     if (!opt.testScene.empty()) {
@@ -188,7 +190,7 @@ int main(int argc, char** argv) {
         const int64_t bySeconds = engine::TruncToIntClamped<int64_t>(opt.seconds * 60.0 + 0.5, 0);
         frameLimit = frameLimit < 0 ? bySeconds : std::min(frameLimit, bySeconds);
     }
-    if (frameLimit < 0 && backend->IsHeadless()) frameLimit = kHeadlessFrameCap;
+    if (frameLimit < 0 && backend->IsHeadless()) frameLimit = opt.autoplay ? kAutoPlayFrameCap : kHeadlessFrameCap;
 
     int64_t frames = 0;
     while (!engine.QuitRequested() && (frameLimit < 0 || frames < frameLimit)) {

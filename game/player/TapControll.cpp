@@ -20,6 +20,7 @@
 #include "game/flow/BlackBoard.h"
 #include "game/flow/GameMaster.h"
 #include "game/fx/AudioManeger.h"
+#include "game/player/AutoNavigationControllerButton.h"
 #include "game/player/AutoPlayControll.h"
 #include "game/player/ButtonCreate.h"
 #include "game/player/FixControllScript.h"
@@ -113,6 +114,7 @@ void TapControll::Awake() {
             o->transform()->SetLocalPosition({0, 0, 0});
             o->transform()->SetLocalScale({1.2f, 1.2f, 1.2f});
             AutoNaviButtonObj = o;
+            AutoNavigationControllerButtonScript = o->GetComponent<AutoNavigationControllerButton>();
         }
 
     specialMovePlaceTouch = false;
@@ -521,5 +523,6 @@ void TapControll::DummyCursorButtonPushStart(float t, std::string animf) {
 }
 
 void TapControll::AutoNavigationControllerButtonScriptCall() {
-    if (engine::GameObject* pad = AutoNaviButtonObj.Get()) pad->SendMessage("AutoNavigationButtonFadeIn");
+    if (AutoNavigationControllerButton* pad = AutoNavigationControllerButtonScript.Get())
+        pad->AutoNavigationButtonFadeIn();
 }

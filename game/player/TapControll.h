@@ -26,6 +26,7 @@ class FlickGesture;
 class ParticleSystem;
 }  // namespace engine
 class AudioManeger;
+class AutoNavigationControllerButton;
 class AutoPlayControll;
 class BlackBoard;
 class ButtonCreate;
@@ -84,7 +85,7 @@ public:
     engine::Ref<engine::GameObject> fixControllerAllObj;
     engine::Ref<FixControllScript> fixControllerScript;
     engine::Ref<engine::GameObject> AutoNaviButtonObj;
-    engine::Ref<engine::Component> AutoNavigationControllerButtonScript;
+    engine::Ref<AutoNavigationControllerButton> AutoNavigationControllerButtonScript;
     bool buttonControllerFlag = false;
     engine::Ref<engine::GameObject> fobj;
     int controllerMode = 0;

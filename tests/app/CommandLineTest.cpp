@@ -90,4 +90,28 @@ TEST(CommandLineTest, StageAndAreaComeTogetherAsFolderNames) {
         }
     }
 }
+
+TEST(CommandLineTest, OptionsThatOnlyObservePlaceOrBoundTheRunKeepTheDemonstration) {
+    const struct {
+        std::vector<std::string> args;
+        bool demo;
+    } cases[] = {
+        {{}, true},
+        {{"--headless"}, true},
+        {{"--log", "--lang", "EN", "--seed", "4", "--screen", "640x480", "--save-dir", "/tmp/x"}, true},
+        {{"--screenshot", "/tmp/vorn-shot.png"}, true},
+        {{"--frames", "600"}, true},
+        {{"--seconds", "2"}, true},
+        {{"--autoplay"}, false},
+        {{"--stage", "RuinedSpire", "--area", "Area1"}, false},
+        {{"--assets", "/tmp/a"}, false},
+        {{"--test-scene", "UI/Some"}, false},
+    };
+    for (const auto& c : cases) {
+        ProgramOptions o;
+        std::string error;
+        ASSERT_EQ(Parse(c.args, o, error), CommandLineResult::Ok) << error;
+        EXPECT_EQ(o.demo, c.demo) << (c.args.empty() ? std::string("(none)") : c.args[0]);
+    }
+}
 }  // namespace

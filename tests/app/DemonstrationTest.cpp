@@ -1,7 +1,8 @@
-// Whole headless runs of the shipped first tower floor, played by the headless
-// auto play: the same seed gives the same event log line by line, another seed
-// still ends the floor, the first run goes from start-up through the title flow
-// into the first tower and back to the menus while a later run opens the menus,
+// Whole headless runs of the first tower auto play may fight in, played by the
+// heroine's own auto play from a new game: every room of every area fought, the
+// boss beaten and the result reached; the same seed gives the same event log line
+// by line, the demonstration plays the same tower under options that only
+// observe or place, an interactive first run takes the first-run path instead,
 // and the demonstration leaves no save folder behind.
 #include <gtest/gtest.h>
 #include <stdlib.h>
@@ -34,37 +35,57 @@ protected:
         fs::remove_all(dir, ec);
     }
 
-    // The event lines of a game played by auto play with `seed`: a new game, or
-    // the game saved in `save` when it is given.
-    std::vector<std::string> Play(int seed, fs::path save = {}) {
+    // The event lines of a run with `args` in a fresh save folder of its own.
+    std::vector<std::string> Run(const std::string& args) {
         const fs::path run = dir / engine::StrCat("run", std::to_string(++runs));
         fs::create_directories(run);
-        if (save.empty()) save = run / "save";
-        const apptest::ProgramRun r =
-            apptest::RunProgram(engine::StrCat(VORN_PROGRAM, " --headless --autoplay --seed ", std::to_string(seed),
-                                               " --save-dir ", save.string()),
-                                run);
+        const apptest::ProgramRun r = apptest::RunProgram(
+            engine::StrCat(VORN_PROGRAM, " --headless ", args, " --save-dir ", (run / "save").string()), run);
         EXPECT_EQ(r.code, 0) << r.err;
         std::vector<std::string> lines;
         for (std::string_view l : engine::TextUtil::Split(r.out, '\n'))
             if (!l.empty()) lines.emplace_back(l);
         return lines;
     }
+    std::vector<std::string> Play(int seed) { return Run("--autoplay --seed " + std::to_string(seed)); }
 
-    static bool EndsTheFloor(const std::vector<std::string>& lines) {
-        for (const std::string& l : lines)
-            if (l.rfind("floor cleared ", 0) == 0 || l.rfind("floor ended ", 0) == 0) return true;
-        return false;
+    static std::size_t Count(const std::vector<std::string>& lines, const std::string& prefix) {
+        return static_cast<std::size_t>(
+            std::count_if(lines.begin(), lines.end(), [&](const std::string& l) { return l.rfind(prefix, 0) == 0; }));
+    }
+
+    // The tower played from its first floor to its boss's result, and nothing of
+    // the tutorial tower.
+    static void ExpectTheTowerCleared(const std::vector<std::string>& lines) {
+        const std::vector<std::string> order{"new game written",
+                                             "play started RuinedSpire Area1 level 3",
+                                             "play started RuinedSpire Gallery level 3",
+                                             "play started RuinedSpire Area2 level 3",
+                                             "boss battle",
+                                             "boss result menu RuinedSpireArea2尖塔の岩巨人",
+                                             "save written",
+                                             "back to the top"};
+        std::size_t last = 0;
+        for (const std::string& line : order) {
+            const std::size_t at = static_cast<std::size_t>(
+                std::find(lines.begin() + static_cast<long>(last), lines.end(), line) - lines.begin());
+            ASSERT_LT(at, lines.size()) << "no \"" << line << "\" after event line " << last;
+            last = at;
+        }
+        EXPECT_EQ(Count(lines, "room cleared "), 9u);
+        EXPECT_EQ(Count(lines, "heroine stuck"), 0u);
+        EXPECT_EQ(Count(lines, "play started TutorialScene"), 0u);
+        EXPECT_EQ(Count(lines, "first start menus"), 1u);
     }
 
     fs::path dir;
     int runs = 0;
 };
 
-TEST_F(DemonstrationTest, OneSeedPlaysTheFloorToTheSameEventLogTwice) {
+TEST_F(DemonstrationTest, OneSeedPlaysTheTowerToTheSameEventLogTwice) {
     const std::vector<std::string> first = Play(7);
+    ExpectTheTowerCleared(first);
     const std::vector<std::string> second = Play(7);
-    ASSERT_TRUE(EndsTheFloor(first)) << "the floor was not played to its end";
     for (std::size_t i = 0; i < first.size() || i < second.size(); ++i) {
         const std::string a = i < first.size() ? first[i] : "(no line)";
         const std::string b = i < second.size() ? second[i] : "(no line)";
@@ -72,46 +93,24 @@ TEST_F(DemonstrationTest, OneSeedPlaysTheFloorToTheSameEventLogTwice) {
     }
 }
 
-// Where `line` first shows in `lines`, or the end when it never does.
-std::size_t At(const std::vector<std::string>& lines, const std::string& line) {
-    return static_cast<std::size_t>(std::find(lines.begin(), lines.end(), line) - lines.begin());
+TEST_F(DemonstrationTest, TheDemonstrationUnderOptionsThatObserveOrPlacePlaysTheTowerWithAnySeed) {
+    ExpectTheTowerCleared(Run("--seed 12345 --lang EN --screen 800x600"));
 }
 
-TEST_F(DemonstrationTest, AFirstRunTakesTheFirstRunPathAndALaterRunTheMenus) {
-    const fs::path save = dir / "kept-save";
-    const std::vector<std::string> first = Play(7, save);
-    const std::vector<std::string> order{"new game written",
-                                         "first start menus",
-                                         "play started TutorialScene Area1 level 1",
-                                         "floor cleared TutorialSceneArea1",
-                                         "back to the top",
-                                         "back to the opening",
-                                         "save loaded",
-                                         "achievement earned はじめての討伐",
-                                         "title menu"};
-    std::size_t last = 0;
-    for (const std::string& line : order) {
-        const std::size_t at = At(first, line);
-        ASSERT_LT(at, first.size()) << "the first run never printed \"" << line << "\"";
-        EXPECT_GE(at, last) << "\"" << line << "\" came too early";
-        last = at;
-    }
-    // The award earned in the play is stored with the save.
-    engine::SaveStore store(save.string());
-    const auto flags = store.Load<std::map<std::string, bool>>("AwardFlagDictionary");
-    EXPECT_TRUE(flags.count("はじめての討伐") && flags.at("はじめての討伐"));
-
-    // A later run loads the save and opens the menus: no first-run menus, no play.
-    const std::vector<std::string> later = Play(7, save);
-    EXPECT_LT(At(later, "save loaded"), later.size());
-    EXPECT_LT(At(later, "title menu"), later.size());
-    EXPECT_EQ(At(later, "first start menus"), later.size());
-    EXPECT_EQ(At(later, "new game written"), later.size());
-    EXPECT_TRUE(std::none_of(later.begin(), later.end(),
-                             [](const std::string& l) { return l.rfind("play started ", 0) == 0; }));
+TEST_F(DemonstrationTest, FramesBoundTheDemonstration) {
+    const std::vector<std::string> lines = Run("--frames 900");
+    EXPECT_EQ(Count(lines, "play started RuinedSpire Area1"), 1u);
+    EXPECT_EQ(Count(lines, "exit after 900 frames"), 1u);
 }
 
-TEST_F(DemonstrationTest, AnotherSeedStillEndsTheFloor) { EXPECT_TRUE(EndsTheFloor(Play(12345))); }
+// Nothing plays for a player at the window: a first run shows the first-run menus
+// and waits on them.
+TEST_F(DemonstrationTest, AnInteractiveFirstRunTakesTheFirstRunPath) {
+    const std::vector<std::string> lines = Run(engine::StrCat("--assets ", VORN_DEFAULT_ASSETS, " --frames 600"));
+    EXPECT_EQ(Count(lines, "new game written"), 1u);
+    EXPECT_EQ(Count(lines, "first start menus"), 1u);
+    EXPECT_EQ(Count(lines, "play started"), 0u);
+}
 
 TEST_F(DemonstrationTest, LeavesNoTemporarySaveFolderBehind) {
     const fs::path tmp = dir / "tmp";

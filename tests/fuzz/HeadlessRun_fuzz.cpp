@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "app/HeadlessFloorRun.h"
+#include "app/HeadlessPlayer.h"
 #include "engine/backend/headless/HeadlessBackend.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -67,7 +67,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
         backend.Init(engine);
         engine.scenes().onSceneLoaded.push_back([&engine](const std::string& name) {
             if (name == "Scene/MainScene")
-                engine.world().CreateGameObject("HeadlessFloorRun")->AddComponent<HeadlessFloorRun>();
+                engine.world().CreateGameObject("HeadlessPlayer")->AddComponent<HeadlessPlayer>();
         });
         FUZZ_CHECK(engine.scenes().LoadSceneImmediate(engine.world(), "Scene/OpeningScene"), "no opening scene");
         for (int frame = 0; frame < kFrames && !engine.QuitRequested(); ++frame) {

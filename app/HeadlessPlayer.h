@@ -1,0 +1,123 @@
+#pragma once
+// The player's hands in a headless run. The heroine's own auto play fights and
+// walks; this does only what a player does around it: it turns the three auto
+// switches on and, once the title has built its lists, starts the first tower
+// floor auto play may fight in (a new game's first tower teaches the moves by
+// hand and never plays itself), or the floor the command line named (--stage and
+// --area: any tower area or arena, a random floor from the given seed). Outside
+// battles it presses the direction of the auto-navigation pad that leads toward
+// the next room that has not fought, and the pad's screen button when a walk gets
+// nowhere; it answers a locked door's question when she stands at one, touches
+// her special-move target when a stock is full, presses the boss banner's start
+// button, takes the next area as the area's portal would once every room of an
+// area has fought, and at the clear menu goes back to the top. The run ends back
+// at the top, at a floor's end word, or when the pad leads nowhere.
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Math.h"
+#include "engine/core/Object.h"
+
+class AutoNavigationControllerButton;
+class AutoNavigationManeger;
+class AutoPlayControll;
+class GameMaster;
+class UIManeger;
+
+class HeadlessPlayer : public engine::Component {
+public:
+    // Game seconds a walk may go without getting nearer its next way-point.
+    static constexpr float kStuckSeconds = 3.0f;
+    // Directions chosen in a row without getting nearer the next room before the run gives up.
+    static constexpr int kFruitlessChoices = 12;
+    // World units from her to a door she stands at.
+    static constexpr float kDoorReach = 3.0f;
+    // Game seconds the end of a play waits for its menu before the run ends.
+    static constexpr double kEndMenuWait = 5.0;
+    // Game seconds the pad shows before a direction is pressed.
+    static constexpr double kPadReadTime = 0.4;
+
+    // Plays `area` of `stage` (a tower's folder, or "ArenaStage") rather than the
+    // first tower; a random first floor is made from `seed`. With `drive` false
+    // the floor is only started and the heroine left to the player.
+    void Plan(std::string stage, std::string area, uint64_t seed, bool drive);
+
+    void Update() override;
+    void OnDestroy() override;
+
+    // What the run is doing; tests and the log read it.
+    enum class Phase { WaitTop, Playing, Leaving, Done };
+    Phase phase() const { return phase_; }
+    const std::string& dungeon() const { return dungeon_; }
+
+private:
+    bool TopMenuReached(GameMaster* hub, UIManeger* ui) const;
+    void Finish();
+    void AutoSwitchesOn(GameMaster* hub);
+    // Plans the first tower whose floors auto play may fight; false when there is none.
+    bool FirstAutoPlayTower(GameMaster* hub);
+    // The planned floor; false (and the reason on stderr) when the lists have no such floor.
+    bool StartPlanned(GameMaster* hub, UIManeger* ui);
+    // Where the random floor's portal leads: dungeon and area, empty when it has none.
+    std::pair<std::string, std::string> RandomPortalDestination(GameMaster* hub) const;
+    void PlayStep(GameMaster* hub, UIManeger* ui);
+    // The next room of the floor that has not fought; null when none is left.
+    engine::GameObject* NextRoom(GameMaster* hub) const;
+    // One frame of a walk under auto navigation: watches that she gets somewhere.
+    void WatchWalk(GameMaster* hub, AutoPlayControll* driver);
+    // One frame with the pad up: presses the direction toward `room`. False when
+    // the pad has led nowhere too many times.
+    bool ChooseDirection(GameMaster* hub, engine::GameObject* room);
+    // Steps over floor and road cells from every cell of the room at `at`; -1 where none leads.
+    std::vector<int> DistancesFrom(const AutoNavigationManeger& search, engine::Vector3 at) const;
+    // The fewest steps to the room from any cell the route crosses.
+    int RouteDistance(const AutoNavigationManeger& search, const std::vector<int>& distances,
+                      const std::vector<engine::Vector3>& route) const;
+    // Opens a closed door within reach of `at` as its question would; false when there is none.
+    bool OpenDoorNear(GameMaster* hub, engine::Vector3 at);
+    // Moves on to the next area, if any, as its portal would.
+    bool NextArea(GameMaster* hub);
+    bool FloorEnded(const GameMaster* hub) const;
+    // Answers the question a menu of the play asks, as a player would; true while one is open.
+    bool AnswerQuestion(GameMaster* hub, UIManeger* ui);
+    // Where she is to go next: the next room to fight, else the floor's portal; null when neither.
+    engine::GameObject* NextTarget(GameMaster* hub) const;
+    AutoNavigationControllerButton* Pad(GameMaster* hub) const;
+
+    Phase phase_ = Phase::WaitTop;
+    std::string planStage_;
+    std::string planArea_;
+    uint64_t planSeed_ = 1;
+    bool drive_ = true;
+    // The floor was named by the command line: the run ends with it.
+    bool named_ = false;
+    std::string dungeon_;
+    std::vector<std::string> areas_;
+    size_t areaIndex_ = 0;
+    engine::Ref<GameMaster> hub_;
+    engine::Ref<UIManeger> ui_;
+    // The boss banner's button was pressed; the battle starts once the menu has shrunk.
+    bool bossStartPending_ = false;
+    double floorEndedAt_ = -1;
+    // The question last seen and since when.
+    std::string questionScript_;
+    double questionSince_ = 0;
+    engine::Ref<engine::GameObject> answered_;
+    // Rooms behind a door she holds no key for.
+    std::vector<engine::Ref<engine::GameObject>> lockedOut_;
+    // The walk being watched.
+    float bestWayPointDistance_ = 0;
+    int wayPointIndex_ = -1;
+    float stuckTime_ = 0;
+    // The pad: when it was first seen up, and how the last choices went.
+    double padSeenAt_ = -1;
+    int bestRoomDistance_ = -1;
+    int fruitlessChoices_ = 0;
+    engine::Ref<engine::GameObject> choiceRoom_;
+    // Time with neither a walk nor the pad, outside battles.
+    float idleTime_ = 0;
+};
