@@ -5,7 +5,11 @@
 #include <deque>
 #include <tuple>
 
+#include "engine/backend/headless/ScriptedInput.h"
 #include "engine/core/Engine.h"
+#include "engine/input/InputSystem.h"
+#include "engine/physics/Collider.h"
+#include "engine/render/Camera.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
@@ -21,6 +25,7 @@
 #include "game/player/AutoNavigationManeger.h"
 #include "game/player/AutoPlayControll.h"
 #include "game/player/TapControll.h"
+#include "game/player/controller.h"
 #include "game/stage/AreaBlockBaseMain.h"
 #include "game/stage/AreaDoorMainAdvance.h"
 #include "game/stage/PortalMain.h"
@@ -337,7 +342,9 @@ void HeadlessPlayer::PlayStep(GameMaster* hub, UIManeger* ui) {
     }
     AutoPlayControll* driver = hub->autoPlayControllScript.Get();
     if (hub->battleFlag || hub->appearEnemyCnt > 0 || hub->waveCommandMode != 0) {
-        // The room battle is her auto play's.
+        // The room battle is her auto play's; a full stock is spent as a player
+        // spends it, by touching her special-move target.
+        TouchSpecialMoveTarget(hub);
         idleTime_ = 0;
         padSeenAt_ = -1;
         return;
@@ -381,6 +388,53 @@ void HeadlessPlayer::PlayStep(GameMaster* hub, UIManeger* ui) {
     if (idleTime_ > kStuckSeconds && pad) {
         idleTime_ = 0;
         pad->PushAutoNavigationButton();
+    }
+}
+
+engine::ScriptedInput& HeadlessPlayer::Hand() {
+    if (!hand_) {
+        hand_ = std::make_shared<engine::ScriptedInput>();
+        engine::Engine::Current().System<engine::InputSystem>().AddSource(hand_);
+    }
+    return *hand_;
+}
+
+HeadlessPlayer::~HeadlessPlayer() {
+    if (hand_ && engine::Engine::HasCurrent())
+        if (auto* input = engine::Engine::Current().FindSystem<engine::InputSystem>()) input->RemoveSource(hand_.get());
+}
+
+void HeadlessPlayer::TouchSpecialMoveTarget(GameMaster* hub) {
+    const AutoPlayControll* driver = hub->autoPlayControllScript.Get();
+    TapControll* tap = hub->tapControllScript.Get();
+    const controller* heroine = hub->playerObjectNowScript.Get();
+    const double now = engine::Time::GameTime();
+    const bool allowed =
+        driver && driver->playAutoFlag && tap && heroine && tap->SpecialMoveAllowed() && heroine->coolDownTime <= 0;
+    // The finger stays on the target until the move starts (the driver's own touch
+    // must be off for it to count) or a while has passed.
+    if (touching_) {
+        if (allowed && now - touchedAt_ < kTouchHold) return;
+        Hand().AtFrame(Hand().NextFrame()).MouseButton(0, false);
+        touching_ = false;
+        touchedAt_ = now;
+        return;
+    }
+    if (!allowed || now - touchedAt_ < kTouchInterval) return;
+    const engine::GameObject* camObj = hub->mainCameraObj.Get();
+    const engine::Camera* cam = camObj ? camObj->GetComponent<engine::Camera>() : nullptr;
+    if (!cam) return;
+    for (engine::Collider* c : world().FindObjectsOfType<engine::Collider>()) {
+        const engine::GameObject* o = c->gameObject();
+        // The touch controller's ray passes through triggers.
+        if (o->layer() != TapControll::kSpecialMoveLayer || c->isTrigger || !o->activeInHierarchy() || !c->IsEnabled())
+            continue;
+        const engine::Vector3 p = cam->WorldToScreenPoint(c->WorldCenter());
+        if (p.z <= 0) continue;
+        Hand().AtFrame(Hand().NextFrame()).MouseMove({p.x, p.y}).MouseButton(0, true);
+        touching_ = true;
+        touchedAt_ = now;
+        return;
     }
 }
 

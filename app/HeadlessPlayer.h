@@ -14,6 +14,7 @@
 // at the top, at a floor's end word, or when the pad leads nowhere.
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,9 @@
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
 
+namespace engine {
+class ScriptedInput;
+}
 class AutoNavigationControllerButton;
 class AutoNavigationManeger;
 class AutoPlayControll;
@@ -40,6 +44,13 @@ public:
     static constexpr double kEndMenuWait = 5.0;
     // Game seconds the pad shows before a direction is pressed.
     static constexpr double kPadReadTime = 0.4;
+
+    // Game seconds between two touches of the special-move target.
+    static constexpr double kTouchInterval = 0.5;
+    // Game seconds the finger rests on the target at most.
+    static constexpr double kTouchHold = 1.5;
+
+    ~HeadlessPlayer() override;
 
     // Plays `area` of `stage` (a tower's folder, or "ArenaStage") rather than the
     // first tower; a random first floor is made from `seed`. With `drive` false
@@ -87,6 +98,10 @@ private:
     // Where she is to go next: the next room to fight, else the floor's portal; null when neither.
     engine::GameObject* NextTarget(GameMaster* hub) const;
     AutoNavigationControllerButton* Pad(GameMaster* hub) const;
+    // In a battle, touches her special-move target when a stock may be spent.
+    void TouchSpecialMoveTarget(GameMaster* hub);
+    // The pointer the player's hands press, made on first use.
+    engine::ScriptedInput& Hand();
 
     Phase phase_ = Phase::WaitTop;
     std::string planStage_;
@@ -107,6 +122,9 @@ private:
     std::string questionScript_;
     double questionSince_ = 0;
     engine::Ref<engine::GameObject> answered_;
+    std::shared_ptr<engine::ScriptedInput> hand_;
+    bool touching_ = false;
+    double touchedAt_ = -1e9;
     // Rooms behind a door she holds no key for.
     std::vector<engine::Ref<engine::GameObject>> lockedOut_;
     // The walk being watched.

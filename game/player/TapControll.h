@@ -144,6 +144,9 @@ public:
     // Whether a viewport point lies in the steering zone (`tap` false) or in the
     // zone where touches count (`tap` true) of `mode` with boundary `checkX`.
     static bool InZone(int mode, float checkX, engine::Vector3 viewport, bool tap);
+    // Whether a touch of the special-move target would start a special move now
+    // (a stock, a battle, none pending, the ready flag).
+    bool SpecialMoveAllowed() const;
 
 private:
     TutorialPointerMain* Pointer();
@@ -153,7 +156,6 @@ private:
     bool SpecialMoveTargetHit(engine::Vector2 screenPoint);
     engine::Vector3 ViewportOf(engine::Vector2 screenPoint) const;
     engine::Vector3 WorldOf(engine::Vector3 screenPoint) const;
-    bool SpecialMoveAllowed() const;
     bool DashAllowed() const;
     void PadStickTest();
     void Release();
