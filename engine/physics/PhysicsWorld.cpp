@@ -537,7 +537,7 @@ void PhysicsWorld::Impl::Sync(bool light) {
         } else if (v != b->version) {
             // Moved by code: a teleport that keeps the velocity.
             PlaceBodyPose(b, BodyFrame(*b->rb));
-        } else if (b->aabbDirty) {
+        } else if (b->aabbDirty && b->inWorld) {
             dynamics.updateSingleAabb(b->body.get());
         }
         b->aabbDirty = false;
@@ -791,9 +791,12 @@ void PhysicsWorld::Impl::RebuildBody(BodyNode* b) {
             n->needsPlace = true;
         }
 
-    dynamics.addRigidBody(body, btBroadphaseProxy::AllFilter, btBroadphaseProxy::AllFilter);
-    body->setGravity(btVector3(0, 0, 0));
-    b->inWorld = true;
+    b->loose = b->kinematic && b->solids.empty();
+    if (!b->loose) {
+        dynamics.addRigidBody(body, btBroadphaseProxy::AllFilter, btBroadphaseProxy::AllFilter);
+        body->setGravity(btVector3(0, 0, 0));
+        b->inWorld = true;
+    }
     b->dirty = false;
     PlaceBodyPose(b, BodyFrame(rb));
     for (ColliderNode* n : b->colliders)
@@ -931,6 +934,10 @@ void PhysicsWorld::Impl::Step(float dt) {
     if (!(dt > 0)) return;
     Sync();
     IntegrateVelocities(dt);
+    // What Bullet's step does for a kinematic body first, done here for those kept out of it.
+    if (!btFuzzyZero(dt))
+        for (auto& b : bodies)
+            if (b->loose && !b->inWorld) b->body->saveKinematicState(dt);
     // One Bullet step of exactly dt (variable-step mode), never interpolated.
     dynamics.stepSimulation(dt, 0);
     WriteBack();

@@ -94,6 +94,9 @@ struct BodyNode {
     bool dirty = true;  // compound, mass or filtering must be rebuilt
     bool aabbDirty = false;
     bool direct = false;  // one solid collider at the body's origin: its shape is the body's shape
+    // Kinematic with no solid collider: kept out of Bullet, where its empty shape
+    // would only cost broad-phase work; its triggers are objects of their own.
+    bool loose = false;
 
     // What the Bullet body was built from.
     bool kinematic = false;

@@ -174,3 +174,37 @@ TEST_F(PhysicsTriggerTest, TagsAreReadableFromTheOtherCollider) {
 }
 
 }  // namespace
+
+// A kinematic body whose only collider is a trigger (a flying shot) meets static
+// solids through its trigger, reads its velocity off its moves, and collides once
+// it gains a solid collider.
+TEST_F(PhysicsTriggerTest, TriggerOnlyKinematicBodyMeetsSolidsAndKeepsItsVelocity) {
+    BoxCollider* wall = Box("Wall", {0, 0, 3}, {1, 1, 0.2f});
+    ContactLog* wallLog = Watch(wall->gameObject());
+    SphereCollider* shot = Sphere("Shot", {0, 0, 1}, 0.1f, true);
+    Rigidbody* body = Body(shot, true);
+    ContactLog* shotLog = Watch(shot->gameObject());
+    for (int k = 1; k <= 30; ++k) {
+        body->MovePosition({0, 0, 1 + 0.1f * static_cast<float>(k)});
+        Steps(1);
+    }
+    EXPECT_NEAR(body->velocity().z, 5.0f, 1e-3f);
+    EXPECT_NEAR(shot->transform()->Position().z, 4.0f, 1e-4f);
+    EXPECT_EQ(shotLog->enters, 1);
+    EXPECT_EQ(shotLog->exits, 1);
+    EXPECT_EQ(wallLog->enters, 1);
+    EXPECT_EQ(wallLog->exits, 1);
+
+    // A solid sphere on the same body: it now collides with a dynamic box in its way.
+    auto* solid = shot->gameObject()->AddComponent<SphereCollider>();
+    solid->radius = 0.1f;
+    BoxCollider* crate = Box("Crate", {0, 0, 4.6f}, {0.4f, 0.4f, 0.4f});
+    Body(crate)->useGravity = false;
+    ContactLog* crateLog = Watch(crate->gameObject());
+    for (int k = 1; k <= 10; ++k) {
+        body->MovePosition({0, 0, 4 + 0.1f * static_cast<float>(k)});
+        Steps(1);
+    }
+    EXPECT_GE(crateLog->collisions.size(), 1u);
+    EXPECT_GT(crate->transform()->Position().z, 4.6f);
+}
