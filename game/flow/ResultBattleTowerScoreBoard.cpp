@@ -36,7 +36,9 @@ engine::GameObject* ResolveObject(const engine::Component* from, std::string& pa
 
 std::string ResultBattleTowerScoreBoard::PointsText(float points) {
     const int64_t whole = std::isnan(points) ? 0 : engine::TruncToIntClamped<int64_t>(points);
-    const std::string digits = std::to_string(whole < 0 ? -(whole + 1) + uint64_t{1} : static_cast<uint64_t>(whole));
+    // The magnitude without negating the lowest value.
+    const uint64_t magnitude = whole < 0 ? static_cast<uint64_t>(-(whole + 1)) + 1 : static_cast<uint64_t>(whole);
+    const std::string digits = std::to_string(magnitude);
     std::string out = whole < 0 ? "-" : "";
     for (size_t i = 0; i < digits.size(); ++i) {
         if (i > 0 && (digits.size() - i) % 3 == 0) out += ',';
