@@ -442,6 +442,24 @@ public:
     void AutoBattleInitChk();
     void AutoBattleEndChk();
 
+    // --- Tutorial floor -----------------------------------------------------------------------------
+    // The running dash, special-move or combination-combo check is passed.
+    void NowTutorialClear();
+    // The script moves past the passed step; the field is emptied and the runner
+    // goes on once it is (the combination-combo check first opens its closing menu).
+    void TutorialSuccessToOver();
+    // The heroine's chain reached 50: counted, the try ends and the room clears 3 s later.
+    void Tutorial50CjainSuccess();
+    engine::Routine ChainSuccess();
+    // The player gives the try up: the waves stop, the field empties, the retry menu follows.
+    void Tutorial50FalseMenuRetryButtonPlay();
+    void Tutorial50FalseMenu();
+    engine::Routine ChainFalse();
+    // Reached by the script's "method" line: a restart runs that line again.
+    void Tutorial50RestartIndexGet();
+    void Tutorial50Restart();
+    void Tutorial50FalseExit();
+
     // --- Menu backdrop ------------------------------------------------------------------------------
     // One staging: where the camera stands and looks, the heroine's pose animation,
     // where she stands and how her weapon sits in her hand.
@@ -496,6 +514,10 @@ public:
     void MenuBackStage(const MenuBackStaging& staging);
 
 private:
+    // The retry button goes and touch input is locked while a try ends.
+    void ChainTryStop();
+    // The exercise's room clears and touch input comes back.
+    void ChainRoomClear();
     void CreationReset();
     // One enemy of a spawn command, set up in the designed order.
     void WaveInfoRun(const std::vector<std::string>& fields);

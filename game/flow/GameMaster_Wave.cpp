@@ -59,18 +59,6 @@ const std::string& FieldOrEmpty(const std::vector<std::string>& fields, std::siz
     return i < fields.size() ? fields[i] : empty;
 }
 
-// Operations of other managers that their owners' headers do not declare yet
-// are reached by name; a missing one is logged once and does nothing.
-bool CallByName(engine::Component* c, const std::string& method, const engine::MessageArg& arg = {}) {
-    if (!c) return false;
-    if (!engine::HasMethod(*c, method)) {
-        engine::Log::Once(engine::LogLevel::Warning, "GameMaster:nomethod:" + method,
-                          engine::Log::Concat("GameMaster: no method \"", method, "\" on ", c->name(), " yet"));
-        return false;
-    }
-    return engine::CallMethod(*c, method, arg);
-}
-
 // Where a script's 0-based line sits, as an editor counts it.
 std::string Where(const std::string& source, std::size_t index) { return engine::TextReader::Where(source, index); }
 }  // namespace
@@ -348,23 +336,21 @@ void GameMaster::WaveCommandRun() {
         case kWaveDashTutorial:
             if (!board) break;
             if (board->tutorialDashCount > 0 && !board->tutorialSuccessFlag) board->tutorialSuccessFlag = true;
-            if (board->tutorialSuccessFlag && board->tutorialDashCount >= 4) CallByName(this, "NowTutorialClear");
+            if (board->tutorialSuccessFlag && board->tutorialDashCount >= 4) NowTutorialClear();
             break;
         case kWaveSpecialMoveTutorial:
             if (!board) break;
             if (board->tutorialSpecialMoveFlag) board->tutorialSuccessFlag = true;
             if (appearEnemyCnt <= 1 && board->tutorialSpecialMoveCount <= 2)
                 EnemyPopUpCommandLine("enemyPopUpCommand,0.0,EnemyPopCircleLine,-0.0,9.0,0.0,04.5,06,000,0");
-            if (board->tutorialSuccessFlag && board->tutorialSpecialMoveCount >= 3)
-                CallByName(this, "NowTutorialClear");
+            if (board->tutorialSuccessFlag && board->tutorialSpecialMoveCount >= 3) NowTutorialClear();
             break;
         case kWaveComboTutorial:
             if (!board) break;
             if (board->tutorialCombinationComboFlag) board->tutorialSuccessFlag = true;
             if (appearEnemyCnt <= 1 && board->tutorialCombinationComboCount <= 2)
                 EnemyPopUpCommandLine("enemyPopUpCommand,0.0,EnemyPopCircleLine,-0.0,9.0,0.0,04.5,08,001,0");
-            if (board->tutorialSuccessFlag && board->tutorialCombinationComboCount >= 3)
-                CallByName(this, "NowTutorialClear");
+            if (board->tutorialSuccessFlag && board->tutorialCombinationComboCount >= 3) NowTutorialClear();
             break;
         default: break;
     }

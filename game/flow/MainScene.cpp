@@ -20,6 +20,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/CanvasScaler.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "game/data/TranslattionManeger.h"
 #include "game/enemy/NavigationGridManeger.h"
@@ -42,6 +43,7 @@
 #include "game/ui/GameMessageBackBoardManeger.h"
 #include "game/ui/PauseMenuManeger.h"
 #include "game/ui/SystemMessageManeger.h"
+#include "game/ui/TutorialPointerMain.h"
 #include "game/ui/UIManeger.h"
 
 namespace {
@@ -182,6 +184,14 @@ void BuildMainScene(engine::World& w) {
     engine::GameObject* fadeImage = w.CreateGameObject("GameOverFadeBackImage", menuCanvas->transform());
     engine::GameObject* fadeBoard = w.CreateGameObject("GameOverFadeBackImageBoard", menuCanvas->transform());
     fadeBoard->SetActive(false);
+    // The tutorial's finger, over the menus; hidden until a lesson places it. It
+    // never takes a touch itself: the touch controller reads it.
+    engine::GameObject* pointerObj = w.CreateGameObject("TutorialPointer", menuCanvas->transform());
+    pointerObj->AddComponent<engine::RectTransform>()->SetSizeDelta({120, 120});
+    auto* pointerImage = pointerObj->AddComponent<engine::Image>();
+    pointerImage->raycastTarget = false;
+    pointerImage->SetColor({1, 1, 1, 0});
+    pointerObj->AddComponent<TutorialPointerMain>()->CanvasRect = engine::RectTransform::Of(menuCanvas->transform());
 
     // The hub first: the other managers find it while they wake.
     engine::GameObject* hubObj = w.CreateGameObject("GameMaster");

@@ -6,6 +6,7 @@
 #include "engine/core/TypeBuilder.h"
 #include "engine/time/Time.h"
 #include "engine/tween/Tween.h"
+#include "engine/ui/Button.h"
 #include "game/flow/GameMaster.h"
 #include "game/player/controller.h"
 
@@ -20,6 +21,14 @@ void Tutorial50ChainSuccess::Awake() {
     scaleInTime = 3;
 }
 
+void Tutorial50ChainSuccess::Start() {
+    engine::Ref<Tutorial50ChainSuccess> self = this;
+    if (auto* button = gameObject()->GetComponentInChildren<engine::Button>())
+        button->onClick.AddListener([self] {
+            if (Tutorial50ChainSuccess* board = self.Get()) board->RetryButtonPush();
+        });
+}
+
 void Tutorial50ChainSuccess::Update() {
     if (!inFlag) return;
     if (!playerObjectNowScript)
@@ -27,7 +36,7 @@ void Tutorial50ChainSuccess::Update() {
     const controller* heroine = playerObjectNowScript.Get();
     if (heroine && heroine->comboHitCounter >= kChainGoal) {
         inFlag = false;
-        if (GameMaster* hub = gameMasterScript.Get()) hub->gameObject()->SendMessage("Tutorial50CjainSuccess");
+        if (GameMaster* hub = gameMasterScript.Get()) hub->Tutorial50CjainSuccess();
         return;
     }
     scaleInTime -= engine::Time::DeltaTime();
@@ -38,5 +47,5 @@ void Tutorial50ChainSuccess::Update() {
 }
 
 void Tutorial50ChainSuccess::RetryButtonPush() {
-    if (GameMaster* hub = gameMasterScript.Get()) hub->gameObject()->SendMessage("Tutorial50FalseMenuRetryButtonPlay");
+    if (GameMaster* hub = gameMasterScript.Get()) hub->Tutorial50FalseMenuRetryButtonPlay();
 }

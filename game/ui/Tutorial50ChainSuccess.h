@@ -21,6 +21,8 @@ public:
     float scaleInTime = 0;
 
     void Awake() override;
+    // The template's retry button (a button below the board) gives the try up.
+    void Start() override;
     void Update() override;
 
     void RetryButtonPush();

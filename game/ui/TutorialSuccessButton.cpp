@@ -48,7 +48,7 @@ void TutorialSuccessButton::NowTutorialSkipButtonPush() {
     if (AudioManeger* audio = audioManegerScript.Get()) audio->EnemySEPlay("Pickup&Clicks13 - Mono", {0, 0, 0});
     if (GameMaster* hub = gameMasterScript.Get()) {
         if (battleAttributeFlag) hub->BossBattleStartInit();
-        else hub->gameObject()->SendMessage("TutorialSuccessToOver");
+        else hub->TutorialSuccessToOver();
     }
     engine::Destroy(gameObject());
 }

@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/TypeBuilder.h"
 #include "game/data/SaveManeger.h"
+#include "game/flow/ArenaBattleTimeCounterBoard.h"
 #include "game/flow/GameMaster.h"
 #include "game/ui/UIManeger.h"
 
@@ -55,7 +56,11 @@ engine::GameObject* UIManeger::HudBoard(const TemplateRef& tpl, const char* what
 
 void UIManeger::TutorialBossTimeCounterInit() {
     timeCounterBoardObj = HudBoard(timeCounterBoard, "tutorial time counter board");
-    if (engine::GameObject* board = timeCounterBoardObj.Get()) board->SendMessage("TimeCounterInit", kBossTimeLimit);
+    engine::GameObject* board = timeCounterBoardObj.Get();
+    if (auto* counter = board ? board->GetComponent<ArenaBattleTimeCounterBoard>() : nullptr)
+        counter->TimeCounterInit(kBossTimeLimit);
+    else if (board)
+        engine::Log::Warning("UIManeger: the tutorial time counter board has no ArenaBattleTimeCounterBoard");
 }
 
 void UIManeger::TutorialAttributeCounterInit() {
@@ -74,11 +79,11 @@ void UIManeger::Tutorial50ChainCheckRetryDestroy() { DestroyAndForget(Tutorial50
 void UIManeger::Tutorial50CjainSuccessRewardSet() {}
 
 void UIManeger::Tutorial50FalseExit() {
-    if (engine::GameObject* hub = gameMasterObj.Get()) hub->SendMessage("Tutorial50FalseExit");
+    if (GameMaster* hub = gameMasterScript.Get()) hub->Tutorial50FalseExit();
 }
 
 void UIManeger::Tutorial50Restart() {
-    if (engine::GameObject* hub = gameMasterObj.Get()) hub->SendMessage("Tutorial50Restart");
+    if (GameMaster* hub = gameMasterScript.Get()) hub->Tutorial50Restart();
 }
 
 void UIManeger::TutorialSuccessButtonDestroy() {

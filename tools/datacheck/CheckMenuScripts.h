@@ -76,14 +76,6 @@ inline const std::set<std::string>& DesignedOperations() {
                                              "ItemMenuInit",
                                              "HomeMenuGameExitBackKeyButton",
                                              "TowerModeResultRewardPush",
-                                             "Tutorial50Restart",
-                                             "Tutorial50FalseExit",
-                                             "TutorialBossTimeCounterInit",
-                                             "Tutorial50ChainCheckRetryInit",
-                                             "Tutorial50ChainCheckRetryDestroy",
-                                             "HitComboBoardDummyIn",
-                                             "KillBoardDummyIn",
-                                             "TutorialSuccessButtonDestroy",
                                              "BoostChanceTimeCheck",
                                              "BoostChanceSPGetDoubleCheck",
                                              "ShareButtonPush"};
@@ -91,7 +83,8 @@ inline const std::set<std::string>& DesignedOperations() {
 }
 
 // Menu scripts the game's code opens by name (banners, results, the heal point's
-// conversation, the title flow and its first-run choices, the in-play questions).
+// conversation, the title flow and its first-run choices, the in-play questions,
+// the tutorial's first lesson and the menus of its exercises).
 constexpr const char* kScriptsOpenedByCode[] = {"WaveInfoMenu",
                                                 "AreaBattleStartInfoMenu",
                                                 "BossInfoMenu",
@@ -124,7 +117,12 @@ constexpr const char* kScriptsOpenedByCode[] = {"WaveInfoMenu",
                                                 PauseMenuManeger::kExitPage,
                                                 "SpecialMoveName001",
                                                 "SpecialMoveName002",
-                                                "SpecialMoveName003"};
+                                                "SpecialMoveName003",
+                                                "TutorialMenu0",
+                                                "TutorialMenu0TwoHands",
+                                                "TutorialMenu7",
+                                                "Tutorial50ChainSuccessMessage",
+                                                "Tutorial50FalseMenu"};
 
 struct Operation {
     bool registered = false;

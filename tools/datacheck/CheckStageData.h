@@ -439,6 +439,25 @@ inline void CheckSpawn(Report& report, const std::string& path, std::size_t line
     }
 }
 
+// Whether the tutorial menu closes with the word that sets the runner waiting.
+inline bool TutorialMenuWaits(const std::string& menu) {
+    const engine::TextReader script = engine::TextReader::FromResource("UI/" + menu);
+    for (std::size_t i = 0; i < script.LineCount(); ++i)
+        if (script.Line(i) == "allMenuScaleOut") return true;
+    return false;
+}
+
+// The menu a "tutorialStart" line opens, and the two-hands variant the runner
+// opens instead for the lessons that have one.
+inline void CheckTutorialMenu(Report& report, const std::string& path, std::size_t line, const std::string& menu) {
+    if (!Exists("UI/" + menu, Kind::Text))
+        report.Error(path, line, Log::Concat("no menu script \"UI/", TextUtil::Escape(menu), "\""));
+    static const char* const kTwoHands[] = {"TutorialMenu1", "TutorialMenu2", "TutorialMenu4", "TutorialMenu6"};
+    for (const char* lesson : kTwoHands)
+        if (menu == lesson && !Exists("UI/" + menu + "TwoHands", Kind::Text))
+            report.Error(path, line, Log::Concat("no two-hands menu script \"UI/", menu, "TwoHands\""));
+}
+
 inline void CheckWave(Report& report, const Floor& floor, const Tables& t) {
     const std::string path = WavePath(floor.dungeon, floor.area);
     const engine::TextReader reader = engine::TextReader::FromResource(path);
@@ -496,7 +515,12 @@ inline void CheckWave(Report& report, const Floor& floor, const Tables& t) {
                 if (ended) break;
                 continue;
             }
-            afterDestroy = word == "destroy";
+            // Three lines leave the runner waiting for the field to empty: a "destroy", a
+            // tutorial check (passing it does), and a tutorial menu that closes with
+            // "allMenuScaleOut".
+            afterDestroy = word == "destroy" || word == "DummyDashTutorialStart" || word == "DummySpecialMoveStart" ||
+                           word == "DummyCombinationComboStart" ||
+                           (word == "tutorialStart" && f.size() > 1 && TutorialMenuWaits(std::string(f[1])));
             const WaveScript::Word command = WaveScript::WordOf(word);
             if (command == WaveScript::Word::None) {
                 report.Error(path, i, Log::Concat("unknown wave command \"", TextUtil::Escape(word), "\""));
@@ -512,6 +536,7 @@ inline void CheckWave(Report& report, const Floor& floor, const Tables& t) {
                                    Log::Concat("no hub component has the method \"", f[1], "\" (calls nothing)"));
             } else if (command == W::TutorialStart || command == W::BossCount) {
                 if (f.size() < 2 || f[1].empty()) report.Error(path, i, Log::Concat("\"", word, "\" needs a value"));
+                else if (command == W::TutorialStart) CheckTutorialMenu(report, path, i, std::string(f[1]));
             } else if (command == W::WaveInfo) {
                 if (f.size() < 2 || !IsInt(f[1])) report.Error(path, i, "\"waveInfo\" needs a wave number");
                 if (f.size() >= 3 && !t.itemNames.count(std::string(f[2])))
