@@ -346,6 +346,89 @@ TEST_F(TutorialPlayTest, ANewGamesFirstRunPlaysTheTutorialFromItsStartToItsEnd) 
     }
     EXPECT_GE(board->tutorialDashCount, 4);
     ASSERT_TRUE(RunUntil([&] { return Saw("room cleared b1"); }, 5));
+
+    // The reactions on the lesson's sorcerer: blows, knock-backs, stuns, each
+    // passed with the success button.
+    ASSERT_TRUE(Enter("b2"));
+    ASSERT_TRUE(WaitMenu("TutorialMenu3", 3));
+    ASSERT_TRUE(RunUntil([&] { return LivingEnemies() == 1 && !Tap()->dummyPointerFlag; }, 30));
+    engine::Ref<EnemyMainAi> sorcerer = Enemies().front();
+    ASSERT_TRUE(ui->tutorialCounterBoardObj);
+    // The plain combo's steps blow him away.
+    ASSERT_TRUE(Fight([&] { return board->tutorialSuccessFlag; }, 60));
+    EXPECT_EQ(board->tutorialAttibuteNowCounter, 7);
+    EXPECT_EQ(board->tutorialAttibuteTargetCounter, 6);
+    ASSERT_TRUE(PressSuccessButton(2));
+    ASSERT_TRUE(WaitMenu("TutorialMenu3_0", 3));
+    // The combo's knock-back steps: her clip marks the hit as a knock-back.
+    ASSERT_TRUE(RunUntil([&] { return !Tap()->dummyPointerFlag; }, 20));
+    ASSERT_TRUE(Fight(
+        [&] {
+            Heroine()->AttackAttributeNoSet(2);
+            return board->tutorialSuccessFlag;
+        },
+        60));
+    EXPECT_EQ(board->attributgeNameText, "Knock Back");
+    ASSERT_TRUE(PressSuccessButton(2));
+    ASSERT_TRUE(WaitMenu("TutorialMenu3_1", 3));
+    // Against the stun lesson every plain hit stuns.
+    ASSERT_TRUE(RunUntil([&] { return !Tap()->dummyPointerFlag; }, 20));
+    ASSERT_TRUE(Fight([&] { return board->tutorialSuccessFlag; }, 60));
+    EXPECT_EQ(board->attributgeNameText, "BlackOut");
+    ASSERT_TRUE(PressSuccessButton(2));
+    ASSERT_TRUE(RunUntil([&] { return !sorcerer || !sorcerer->isLife; }, 2));
+    EXPECT_FALSE(ui->tutorialCounterBoardObj);
+
+    // The special-move check: the heroine's special moves count on the flag board
+    // as the controller counts them; three pass it and no menu follows.
+    ASSERT_TRUE(WaitMenu("TutorialMenu4", 3));
+    ASSERT_TRUE(RunUntil([&] { return hub->waveCommandMode == GameMaster::kWaveSpecialMoveTutorial; }, 30));
+    for (int i = 0; i < 3; ++i) {
+        Run(1);
+        board->tutorialSpecialMoveFlag = true;
+        board->tutorialSpecialMoveCount += 1;
+    }
+    ASSERT_TRUE(RunUntil([&] { return hub->waveCommandMode != GameMaster::kWaveSpecialMoveTutorial; }, 2));
+    EXPECT_EQ(ui->MenuScriptName(), "TutorialMenu4");
+
+    // The combination combo: a tap the moment the attack marker shows links it.
+    ASSERT_TRUE(WaitMenu("TutorialMenu6", 5));
+    ASSERT_TRUE(RunUntil([&] { return hub->waveCommandMode == GameMaster::kWaveComboTutorial; }, 30));
+    for (int f = 0; f < 60 * 90 && ui->MenuScriptName() != "TutorialMenu7"; f += 6) {
+        if (Heroine()->AttackMarkerCheck() || !Heroine()->attackf) {
+            TapGround();
+            Step(4);
+        } else {
+            Step(6);
+        }
+    }
+    ASSERT_EQ(ui->MenuScriptName(), "TutorialMenu7");
+    EXPECT_GE(board->tutorialCombinationComboCount, 3);
+    ASSERT_TRUE(RunUntil([&] { return Saw("room cleared b2"); }, 5));
+
+    // The 50-hit chain: the player tries, gives up with the board's button and moves on.
+    ASSERT_TRUE(Enter("b3"));
+    ASSERT_TRUE(WaitMenu("TutorialMenu5", 3));
+    ASSERT_TRUE(RunUntil([&] { return LivingEnemies() > 0 && !Tap()->dummyPointerFlag; }, 40));
+    Fight([&] { return false; }, 5);
+    ASSERT_TRUE(driver->Click("RetryButton"));
+    ASSERT_TRUE(WaitMenu("Tutorial50FalseMenu", 2));
+    Run(3);
+    ASSERT_TRUE(driver->Click("FreeChoiceButton1(Clone)"));
+    ASSERT_TRUE(RunUntil([&] { return Saw("room cleared b3"); }, 2));
+
+    // The tower's master: the player holds out until the button shows and ends the lesson.
+    ASSERT_TRUE(Enter("b4"));
+    ASSERT_TRUE(WaitMenu("TutorialMenu3_2", 3));
+    ASSERT_TRUE(RunUntil([&] { return LivingEnemies() == 1 && !Tap()->dummyPointerFlag; }, 30));
+    EXPECT_TRUE(ui->timeCounterBoardObj);
+    ASSERT_TRUE(PressSuccessButton(25));
+    ASSERT_TRUE(WaitMenu("TutorialMenu8", 3));
+    ASSERT_TRUE(RunUntil([&] { return Saw("floor cleared TutorialSceneArea1"); }, 30));
+    EXPECT_TRUE(WaitMenu("GameClearMenu", 5));
+    EXPECT_FALSE(hub->isGamePlay);
+    EXPECT_TRUE(save->allBossKillFlag.count("TutorialSceneArea1氷の魔女"));
+    EXPECT_TRUE(Heroine()->isLife || !hub->isGamePlay);
 }
 
 }  // namespace

@@ -195,8 +195,10 @@ TEST_F(TapControllTest, TheLockTakesTheStickAndTheHeldTouchGoesOnAfterIt) {
 }
 
 TEST_F(TapControllTest, OnlyTheTutorialPointerSteersThroughTheLock) {
-    engine::GameObject* pointerObj = engine->world().CreateGameObject("TutorialPointer");
-    auto* pointer = pointerObj->AddComponent<TutorialPointerMain>();
+    engine::GameObject* pointerObj = engine::Find("TutorialPointer");
+    ASSERT_TRUE(pointerObj);
+    auto* pointer = pointerObj->GetComponent<TutorialPointerMain>();
+    ASSERT_TRUE(pointer);
     // The touch controller's side only: the pointer's own frame would work the two fields out again.
     pointer->SetEnabled(false);
     tap->TapNGflagSet();

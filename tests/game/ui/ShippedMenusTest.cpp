@@ -184,6 +184,30 @@ const std::vector<Opener>& Openers() {
          [](UIManeger&, controller&) { Story("TutorialScene", "Area1", "はじまりの塔の伝承", false); }, 2.9},
         {"StoryRuinedSpireResult", [](UIManeger&, controller&) { Story("RuinedSpire", "Area2", "岩巨人の残響", true); },
          2.9},
+        // The tutorial's lessons: the wave script's "tutorialStart" reads and runs them (the
+        // first through the start question's button), the hub the combination combo's
+        // closing one and the chain exercise's two.
+        {"TutorialMenu0", [](UIManeger& ui, controller&) { ReadAndRun(ui, "TutorialMenu0"); }, 2.9},
+        {"TutorialStartMenu", [](UIManeger& ui, controller&) { ReadAndRun(ui, "TutorialStartMenu"); }, 2.9},
+        {"TutorialMenu0TwoHands", [](UIManeger& ui, controller&) { ReadAndRun(ui, "TutorialMenu0TwoHands"); }, 2.9},
+        {"TutorialMenu1", [](UIManeger& ui, controller&) { ReadAndRun(ui, "TutorialMenu1"); }, 2.9},
+        {"TutorialMenu1TwoHands", [](UIManeger& ui, controller&) { ReadAndRun(ui, "TutorialMenu1TwoHands"); }, 2.9},
+        {"TutorialMenu2", [](UIManeger& ui, controller&) { ReadAndRun(ui, "TutorialMenu2"); }, 2.9},
+        {"TutorialMenu2TwoHands", [](UIManeger& ui, controller&) { ReadAndRun(ui, "TutorialMenu2TwoHands"); }, 2.9},
+        {"TutorialMenu3", [](UIManeger& ui, controller&) { ReadAndRun(ui, "TutorialMenu3"); }, 2.9},
+        {"TutorialMenu3_0", [](UIManeger& ui, controller&) { ReadAndRun(ui, "TutorialMenu3_0"); }, 2.9},
+        {"TutorialMenu3_1", [](UIManeger& ui, controller&) { ReadAndRun(ui, "TutorialMenu3_1"); }, 2.9},
+        {"TutorialMenu3_2", [](UIManeger& ui, controller&) { ReadAndRun(ui, "TutorialMenu3_2"); }, 2.9},
+        {"TutorialMenu4", [](UIManeger& ui, controller&) { ReadAndRun(ui, "TutorialMenu4"); }, 2.9},
+        {"TutorialMenu4TwoHands", [](UIManeger& ui, controller&) { ReadAndRun(ui, "TutorialMenu4TwoHands"); }, 2.9},
+        {"TutorialMenu5", [](UIManeger& ui, controller&) { ReadAndRun(ui, "TutorialMenu5"); }, 2.9},
+        {"TutorialMenu6", [](UIManeger& ui, controller&) { ReadAndRun(ui, "TutorialMenu6"); }, 2.9},
+        {"TutorialMenu6TwoHands", [](UIManeger& ui, controller&) { ReadAndRun(ui, "TutorialMenu6TwoHands"); }, 2.9},
+        {"TutorialMenu7", [](UIManeger& ui, controller&) { ReadAndRun(ui, "TutorialMenu7"); }, 2.9},
+        {"TutorialMenu8", [](UIManeger& ui, controller&) { ReadAndRun(ui, "TutorialMenu8"); }, 2.9},
+        {"Tutorial50ChainSuccessMessage",
+         [](UIManeger& ui, controller&) { ReadAndRun(ui, "Tutorial50ChainSuccessMessage"); }, 2.2},
+        {"Tutorial50FalseMenu", [](UIManeger& ui, controller&) { ReadAndRun(ui, "Tutorial50FalseMenu"); }, 2.9},
     };
     return openers;
 }
