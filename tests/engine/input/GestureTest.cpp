@@ -20,13 +20,17 @@ protected:
     void SetUp() override {
         script = std::make_shared<ScriptedInput>();
         engine.System<InputSystem>().AddSource(script);
+        savedRaycast = InputRaycaster::SetRaycast({});
+        InputRaycaster::SetRaycast(savedRaycast);
     }
-    void TearDown() override { InputRaycaster::SetRaycast({}); }
+    // The physics world's ray cast comes back for the tests after these.
+    void TearDown() override { InputRaycaster::SetRaycast(savedRaycast); }
     void Step(int n = 1) {
         for (int i = 0; i < n; ++i) engine.Step(1.0f / 60.0f);
     }
     Engine engine;
     std::shared_ptr<ScriptedInput> script;
+    InputRaycaster::RaycastFn savedRaycast;
 };
 
 TEST_F(GestureTest, FlickNeedsDistanceWithinTheTimeWindow) {
