@@ -1,5 +1,6 @@
 #include "game/stage/AreaDoorMainAdvance.h"
 
+#include "engine/anim/Animator.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
@@ -23,6 +24,10 @@ ENGINE_REGISTER(AreaDoorMainAdvance) {
 }
 
 void AreaDoorMainAdvance::Start() {
+    m_Animator = gameObject()->GetComponent<engine::Animator>();
+    close_animHash = engine::Animator::StringToHash(kCloseState);
+    open_animHash = engine::Animator::StringToHash(kOpenState);
+    if (!m_Animator) engine::Log::Warning("AreaDoorMainAdvance: door \"", gameObject()->name(), "\" has no animator");
     if (engine::GameObject* hub = engine::Find("GameMaster")) gameMasterScript = hub->GetComponent<GameMaster>();
     if (!gameMasterScript) engine::Log::Error("AreaDoorMainAdvance: no GameMaster on the object \"GameMaster\"");
     if (GameMaster* hub = gameMasterScript.Get()) {
@@ -96,19 +101,24 @@ void AreaDoorMainAdvance::OnTriggerEnter(engine::Collider* /*other*/) {
         ui->DoorMessageInit(room, gameObject(), DoorMessage1, DoorMessage2, noItem);
 }
 
-void AreaDoorMainAdvance::AreaDoorOpen() {
-    if (doorStateName == kOpenState) return;
-    StateSet(kOpenState);
-}
+void AreaDoorMainAdvance::AreaDoorOpen() { StateSet(true); }
 
-void AreaDoorMainAdvance::AreaDoorClose() {
-    if (doorStateName == kCloseState) return;
-    StateSet(kCloseState);
-}
+void AreaDoorMainAdvance::AreaDoorClose() { StateSet(false); }
 
-void AreaDoorMainAdvance::StateSet(const char* state) {
-    doorStateName = state;
-    if (engine::Transform* leaf = transform()->Find("DoorLeaf")) leaf->gameObject()->SetActive(!IsOpen());
+void AreaDoorMainAdvance::StateSet(bool open) {
+    const std::string before = doorStateName;
+    doorStateName = open ? kOpenState : kCloseState;
+    engine::Animator* animator = m_Animator.Get();
+    if (animator) {
+        const char* trigger = open ? "OpenTrigger" : "CloseTrigger";
+        // The last request of a frame wins: a move asked for and not yet begun is called off.
+        animator->ResetTrigger(open ? "CloseTrigger" : "OpenTrigger");
+        if (animator->GetCurrentAnimatorStateInfo(0).fullPathHash == (open ? open_animHash : close_animHash)) return;
+        if (animator->GetBool(trigger)) return;  // already on its way this frame
+        animator->SetTrigger(trigger);
+    } else if (before == doorStateName) {
+        return;
+    }
     if (AudioManeger* audio = audioManegerScript.Get())
         audio->EnemySEPlay("SlidingWoodenDoor1", transform()->Position());
 }

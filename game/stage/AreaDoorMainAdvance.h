@@ -6,8 +6,9 @@
 // room closes it for a battle and reopens it at the clear. `DoorInit` runs again
 // whenever the door is switched on again.
 //
-// The state names below stand for the animator's states, and a child named
-// "DoorLeaf" (the solid leaf) is shown while closed.
+// The motion is the animator's ("Anim/Door/AreaDoor": states "Base Layer.Open" and
+// "Base Layer.Close", triggers "OpenTrigger" and "CloseTrigger"), whose states
+// slide the leaf (DoorLeafMotion).
 #include <array>
 #include <string>
 
@@ -16,6 +17,7 @@
 #include "engine/core/Object.h"
 
 namespace engine {
+class Animator;
 class Collider;
 }
 
@@ -30,6 +32,9 @@ public:
     static constexpr const char* kOpenState = "Base Layer.Open";
     static constexpr const char* kCloseState = "Base Layer.Close";
 
+    engine::Ref<engine::Animator> m_Animator;
+    int close_animHash = 0;
+    int open_animHash = 0;
     engine::Ref<engine::GameObject> setAreaObj;
     engine::Ref<engine::GameObject> parent;
     // -1 until the room has given the door a number (or when the room was full).
@@ -44,7 +49,7 @@ public:
     static constexpr const char* doorKeyMes2 = "(所持数：";
     static constexpr const char* doorKeyMes3 = "アイテムで扉を開けますか？";
     static constexpr const char* doorKeyMes4 = "アイテムを持っていないので扉を開けられません。";
-    // The state the door is in or heading for.
+    // The state last asked for: the one the door is in or heading for.
     std::string doorStateName = kCloseState;
     engine::Ref<GameMaster> gameMasterScript;
     engine::Ref<AudioManeger> audioManegerScript;
@@ -66,6 +71,6 @@ public:
     bool IsOpen() const { return doorStateName == kOpenState; }
 
 private:
-    void StateSet(const char* state);
+    void StateSet(bool open);
     std::string Translate(const char* jp);
 };

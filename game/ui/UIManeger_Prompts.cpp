@@ -14,6 +14,7 @@
 #include "game/fx/AudioManeger.h"
 #include "game/player/AutoPlayControll.h"
 #include "game/player/TapControll.h"
+#include "game/stage/AreaDoorMain.h"
 #include "game/stage/AreaDoorMainAdvance.h"
 #include "game/stage/MiniMapManeger.h"
 #include "game/ui/UIManeger.h"
@@ -100,9 +101,13 @@ void UIManeger::UseDoorItem() {
     }
     if (ItemManeger* items = hub->ItemManegerScript.Get()) items->ItemUse(hub->itemPreviewNumberNow, 1);
     AreaDoorMainAdvance* advance = door->GetComponent<AreaDoorMainAdvance>();
+    // The older door asks through the same dialog; its key must open it too.
+    AreaDoorMain* older = advance ? nullptr : door->GetComponent<AreaDoorMain>();
     if (advance) hub->DoorConditionSet(room->name(), advance->doorNumber);
+    if (older) hub->DoorConditionSet(room->name(), older->doorNumber);
     for (engine::BoxCollider* box : door->GetComponents<engine::BoxCollider>()) box->SetEnabled(false);
     if (advance) advance->AreaDoorOpen();
+    if (older) older->AreaDoorOpen();
     StartRoutine(WaitDoor());
 }
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/anim/Animator.h"
 #include "engine/core/Engine.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
@@ -12,6 +13,7 @@
 #include "game/flow/StageResultManeger.h"
 #include "game/player/TapControll.h"
 #include "game/stage/AreaDoorMainAdvance.h"
+#include "game/stage/DoorLeafMotion.h"
 #include "game/stage/StageMakeManeger.h"
 #include "game/stage/StageMapCullingManeger.h"
 #include "tests/game/TestSupport.h"
@@ -116,6 +118,14 @@ struct AreaBlockBaseMainTest : gametest::EngineTest {
             if (box->IsEnabled()) return true;
         return false;
     }
+    static bool InState(const AreaDoorMainAdvance* door, const char* state) {
+        const auto* animator = door->gameObject()->GetComponent<engine::Animator>();
+        return animator &&
+               animator->GetCurrentAnimatorStateInfo(0).fullPathHash == engine::Animator::StringToHash(state);
+    }
+    static float LeafOpen(const AreaDoorMainAdvance* door) {
+        return DoorLeafMotion::OpenAmount(*door->transform()->Find(DoorLeafMotion::kLeafName));
+    }
     void Steps(float seconds) {
         for (int i = 0; i < static_cast<int>(seconds * 60 + 0.5f); ++i) engine.Step(kFrame);
     }
@@ -137,9 +147,41 @@ TEST_F(AreaBlockBaseMainTest, DoorsRegisterInStartOrderAndApplyTheirConditions) 
     EXPECT_FALSE(Door(b1, 1)->IsOpen());
     EXPECT_TRUE(DoorTouchable(Door(b1, 1)));
     EXPECT_FALSE(DoorTouchable(Door(b1, 0)));  // an open door keeps its template's box
-    EXPECT_FALSE(Door(b1, 0)->transform()->Find("DoorLeaf")->gameObject()->activeSelf());
-    EXPECT_TRUE(Door(b1, 1)->transform()->Find("DoorLeaf")->gameObject()->activeSelf());
+    // The open door's leaf slides into the wall; the locked one stays shut.
+    Steps(1);
+    EXPECT_TRUE(InState(Door(b1, 0), "Base Layer.Open"));
+    EXPECT_FLOAT_EQ(LeafOpen(Door(b1, 0)), 1);
+    EXPECT_TRUE(InState(Door(b1, 1), "Base Layer.Close"));
+    EXPECT_FLOAT_EQ(LeafOpen(Door(b1, 1)), 0);
     EXPECT_EQ(b2->setDoorNum, 1);
+}
+
+// An open door asked to open again does not move; of two requests in one frame the last wins.
+TEST_F(AreaBlockBaseMainTest, DoorMotionFollowsTheLastRequest) {
+    BuildFloor();
+    Steps(1);
+    AreaDoorMainAdvance* open = Door(b1, 0);
+    auto* animator = open->gameObject()->GetComponent<engine::Animator>();
+    open->AreaDoorOpen();
+    EXPECT_FALSE(animator->GetBool("OpenTrigger"));
+    open->AreaDoorClose();
+    open->AreaDoorOpen();
+    EXPECT_FALSE(animator->GetBool("CloseTrigger"));
+    Steps(1);
+    EXPECT_TRUE(InState(open, "Base Layer.Open"));
+    EXPECT_FLOAT_EQ(LeafOpen(open), 1);
+
+    // A close cut short half way opens again from where the leaf stands.
+    open->AreaDoorClose();
+    Steps(0.3f);
+    const float half = LeafOpen(open);
+    EXPECT_GT(half, 0.2f);
+    EXPECT_LT(half, 0.8f);
+    open->AreaDoorOpen();
+    engine.Step(kFrame);
+    EXPECT_GE(LeafOpen(open), half);
+    Steps(1);
+    EXPECT_FLOAT_EQ(LeafOpen(open), 1);
 }
 
 TEST_F(AreaBlockBaseMainTest, HeroineWalkingInTripsTheRoomTrigger) {
@@ -171,6 +213,10 @@ TEST_F(AreaBlockBaseMainTest, EnteringClosesTheRoomAndStartsItsBattleOnce) {
         EXPECT_FALSE(Door(b1, slot)->IsOpen()) << slot;
         EXPECT_FALSE(DoorTouchable(Door(b1, slot))) << slot;
     }
+    // The open door slides shut with the battle.
+    Steps(1);
+    EXPECT_TRUE(InState(Door(b1, 0), "Base Layer.Close"));
+    EXPECT_FLOAT_EQ(LeafOpen(Door(b1, 0)), 0);
     EXPECT_FLOAT_EQ(nav->roomSizeX, 20);
     EXPECT_FLOAT_EQ(nav->roomSizeY, 16);
     EXPECT_EQ(nav->roomCenterPosition, b1->transform()->Position());
@@ -206,6 +252,9 @@ TEST_P(AreaBlockBaseMainKeyDoorTest, ClearReopensTheDoorsTheirConditionsAllow) {
     EXPECT_FALSE(hub->battleFlag);
     EXPECT_TRUE(Door(b1, 0)->IsOpen());
     EXPECT_EQ(Door(b1, 1)->IsOpen(), keyUsed);
+    Steps(1);
+    EXPECT_FLOAT_EQ(LeafOpen(Door(b1, 0)), 1);
+    EXPECT_FLOAT_EQ(LeafOpen(Door(b1, 1)), keyUsed ? 1 : 0);
     // A locked door can be touched again for its key question.
     if (!keyUsed) { EXPECT_TRUE(DoorTouchable(Door(b1, 1))); }
     EXPECT_TRUE(b2->gameObject()->activeSelf());

@@ -3,6 +3,9 @@
 // cell, stand-in chip and room templates, and the scene objects the builder and
 // the rooms look up by name.
 #include <array>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -55,11 +58,19 @@ inline void AddTemplate(const std::string& path, std::string json) {
     engine::Resources::Get().AddMemory(path, engine::Resources::Kind::Template, std::move(json));
 }
 
+// A shipped animator controller ("Anim/Door/AreaDoor") put in memory.
+inline void AddShippedController(const std::string& path) {
+    std::ifstream in(std::filesystem::path(VORN_DEFAULT_ASSETS) / (path + ".anim.json"), std::ios::binary);
+    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    engine::Resources::Get().AddMemory(path, engine::Resources::Kind::AnimController, std::move(text));
+}
+
 // Chip templates "Prefab/StageChipPrefab/Test/Chip<i>" named "Chip<i>"; chip 12
 // is a door (root with DoorParentChip, the door itself a child), chip 15 a
 // second door template; the room template carries AreaBlockBaseMain and five
-// trigger boxes.
+// trigger boxes. The doors move with the shipped door animator.
 inline void AddStageTemplates() {
+    AddShippedController("Anim/Door/AreaDoor");
     for (int i = 0; i < StageMakeManeger::kChipSlotCount; ++i) {
         const std::string name = "Chip" + std::to_string(i);
         std::string json = R"({"name": ")" + name + R"(", "tag": "chip"})";
@@ -67,8 +78,9 @@ inline void AddStageTemplates() {
             json = R"({"name": ")" + name + R"(", "tag": "chip",
                 "components": [{"type": "DoorParentChip"}],
                 "children": [{"name": "AreaDoor", "components": [{"type": "AreaDoorMainAdvance"},
+                    {"type": "Animator", "controller": "Anim/Door/AreaDoor", "keepStateOnDisable": true},
                     {"type": "BoxCollider", "isTrigger": true, "enabled": false}],
-                    "children": [{"name": "DoorLeaf"}]}]})";
+                    "children": [{"name": "DoorLeaf", "transform": {"scale": [4, 3, 0.2]}}]}]})";
         AddTemplate("Prefab/StageChipPrefab/Test/" + name, json);
     }
     AddTemplate(StageMakeManeger::kBattleAreaTemplatePath, R"({"name": "BattleAreaObj", "tag": "chip",

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/anim/Animator.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/physics/BoxCollider.h"
@@ -21,6 +22,7 @@
 #include "game/flow/StageResultManeger.h"
 #include "game/player/TapControll.h"
 #include "game/stage/AreaBlockBaseMain.h"
+#include "game/stage/AreaDoorMain.h"
 #include "game/stage/AreaDoorMainAdvance.h"
 #include "game/stage/StageMakeManeger.h"
 #include "game/ui/UIManeger.h"
@@ -130,6 +132,59 @@ TEST_F(UIManegerInPlayTest, TheKeyDoorOpensOnYesAndStaysShutOnNo) {
     EXPECT_FALSE(hub->pauseOKFlag);  // the door's wait leaves pausing as it was
     Run(1.0);
     EXPECT_TRUE(advance->IsOpen());
+}
+
+// The older door asks with its own untranslated text and opens with the key like the other.
+TEST_F(UIManegerInPlayTest, TheOlderDoorAsksWithItsOwnTextAndOpensWithTheKey) {
+    engine::GameObject* room = Room("b2");
+    ASSERT_NE(room, nullptr);
+    ASSERT_EQ(room->transform()->Parent(), nullptr);
+    engine::GameObject* keyed = KeyDoor(room);
+    ASSERT_NE(keyed, nullptr);
+    const int number = keyed->GetComponent<AreaDoorMainAdvance>()->doorNumber;
+    const int key = items->GetItemIDfromitemName(kKeyItem);
+    ASSERT_NE(key, -1);
+
+    engine::GameObject* obj = engine->world().CreateGameObject("DoorA" + std::to_string(number + 1));
+    obj->transform()->SetParent(room->transform(), false);
+    auto* animator = obj->AddComponent<engine::Animator>();
+    animator->SetController("Anim/Door/AreaDoor");
+    auto* box = obj->AddComponent<engine::BoxCollider>();
+    box->isTrigger = true;
+    box->SetEnabled(false);
+    engine::Ref<AreaDoorMain> door = obj->AddComponent<AreaDoorMain>();
+    Step();
+    ASSERT_TRUE(door);
+    EXPECT_EQ(door->doorNumber, number);
+    EXPECT_TRUE(box->IsEnabled());  // locked: closed and touchable
+
+    struct Case {
+        int held;
+        const char* script;
+        std::string text;
+    };
+    const std::string k = kKeyItem;
+    const Case cases[] = {
+        {0, "DoorMessageMenuNoItem", "Request item:" + k + "\nあなたは鍵を持っていないので扉を開けることはできない。"},
+        {2, "DoorMessageMenu", "必要アイテム:" + k + "\n(所持品:" + k + "/2個)\n鍵を使って扉を開けますか？"},
+    };
+    for (const Case& c : cases) {
+        items->ItemCountRewrite(key, c.held);
+        door->OnTriggerEnter(nullptr);
+        EXPECT_EQ(door->DoorMessage, c.text) << c.held;
+        EXPECT_EQ(ui->MenuScriptName(), c.script) << c.held;
+        EXPECT_EQ(ui->menuMessage1, c.text) << c.held;
+        EXPECT_EQ(ui->menuMessage2, c.text) << c.held;
+        EXPECT_EQ(hub->itemPreviewNumberNow, key);
+        if (c.held == 0) ui->MessageBackButton();
+    }
+
+    ui->UseDoorItem();
+    EXPECT_EQ(items->GetItemCountFromItemID(key), 1);
+    EXPECT_TRUE(hub->DoorConditionGet(room->name(), number));
+    EXPECT_FALSE(box->IsEnabled());
+    Run(1.5);
+    EXPECT_TRUE(animator->GetCurrentAnimatorStateInfo(0).IsName("Base Layer.Open"));
 }
 
 TEST_F(UIManegerInPlayTest, APortalMovesOnYesStaysOnNoAndASecondQuestionIsIgnored) {
