@@ -8,7 +8,6 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "engine/core/TypeRegistry.h"
 #include "game/data/LevelManeger.h"
 #include "game/data/SaveManeger.h"
 #include "game/data/TranslattionManeger.h"
@@ -21,18 +20,6 @@ using engine::Log;
 using engine::LogLevel;
 
 namespace {
-
-// The mini map manager is reached by name: the save manager only asks it for
-// its walked cells and to rebuild its open list, and must not depend on it.
-bool CallOnObject(const char* objectName, const std::string& method, engine::MessageResult* result = nullptr) {
-    engine::GameObject* o = engine::Find(objectName);
-    if (o)
-        for (const auto& c : o->components())
-            if (engine::HasMethod(*c, method)) return engine::CallMethod(*c, method, {}, result);
-    Log::Once(LogLevel::Warning, Log::Concat("SaveManeger.call.", objectName, ".", method),
-              Log::Concat("SaveManeger: no \"", objectName, "\" with \"", method, "\"; the call does nothing"));
-    return false;
-}
 
 template <class Map>
 typename Map::mapped_type ValueOr(const Map& m, const std::string& key, typename Map::mapped_type fallback) {
@@ -171,7 +158,9 @@ bool SaveManeger::GroupUnlock(const std::string& stageName, bool arena) {
     if (*counter > cap || g == INT_MAX || *counter >= g + 1) return false;
     *counter = g + 1;
     Log::Info("新たにグループを開放！ ", *counter);
-    if (!arena) CallOnObject("MiniMapManeger", "MiniMapOpenStageAreaInit");
+    if (!arena)
+        if (engine::GameObject* maps = engine::Find("MiniMapManeger"))
+            if (auto* manager = maps->GetComponent<MiniMapManeger>()) manager->MiniMapOpenStageAreaInit();
     GroupMessages(g + 1, arena);
     return true;
 }

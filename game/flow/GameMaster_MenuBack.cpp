@@ -15,6 +15,7 @@
 #include "game/flow/GameMaster.h"
 #include "game/ui/EquipItemControll.h"
 #include "game/ui/HeroineMenuBackControll.h"
+#include "game/stage/MiniMapManeger.h"
 
 ENGINE_REGISTER(GameMaster) {
     r.Method("MenuBackHeroineVertical", &GameMaster::MenuBackHeroineVertical);
@@ -298,7 +299,8 @@ void GameMaster::MenuBackStage(const MenuBackStaging& staging) {
         weapon->transform()->SetLocalRotation(engine::math::Euler(rotation));
     }
     if (staging.miniMap)
-        if (engine::GameObject* maps = engine::Find("MiniMapManeger")) maps->SendMessage("SelectMiniMapVHChenge");
+        if (engine::GameObject* maps = engine::Find("MiniMapManeger"))
+            if (auto* manager = maps->GetComponent<MiniMapManeger>()) manager->SelectMiniMapVHChenge();
 }
 
 #define VORN_MENU_BACK_STAGING(Name)                                                                                   \

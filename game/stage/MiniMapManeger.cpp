@@ -32,6 +32,14 @@ ENGINE_REGISTER(MiniMapManeger) {
     r.Method("WalkMiniMapInit", &MiniMapManeger::WalkMiniMapInit);
     r.Method("MiniMapTreasureBoxIconAllDestroy", &MiniMapManeger::MiniMapTreasureBoxIconAllDestroy);
     r.Method("bufferPrint", &MiniMapManeger::bufferPrint);
+    r.Method("MiniMapOpenStageAreaInit", &MiniMapManeger::MiniMapOpenStageAreaInit);
+    r.Method("StageSelectMiniMapInit", &MiniMapManeger::StageSelectMiniMapInit);
+    r.Method("StageSelectMiniMap", &MiniMapManeger::StageSelectMiniMap);
+    r.Method("AreaSelectMiniMap", &MiniMapManeger::AreaSelectMiniMap);
+    r.Method("AreaSelectMiniMapTurn", &MiniMapManeger::AreaSelectMiniMapTurn);
+    r.Method("SelectMiniMapVHChenge", &MiniMapManeger::SelectMiniMapVHChenge);
+    r.Method("BackStageSelectMiniMapScaleOut", &MiniMapManeger::BackStageSelectMiniMapScaleOut);
+    r.Method("BackStageSelectMiniMapScaleIn", &MiniMapManeger::BackStageSelectMiniMapScaleIn);
 }
 
 namespace {
@@ -67,7 +75,10 @@ void MiniMapManeger::Awake() {
     mapOffsetZ = 10;
 }
 
-void MiniMapManeger::Start() { FindReferences(); }
+void MiniMapManeger::Start() {
+    FindReferences();
+    StartRoutine(OpenStageAreaInitWait());
+}
 
 void MiniMapManeger::FindReferences() {
     if (referencesFound_) return;

@@ -10,6 +10,11 @@
 // stays at one place of the view (`AllMiniMapMain`); treasure-box icons blink
 // above the stage map while the treasure hunter effect lasts.
 //
+// On the tower and area selection screens the same manager shows one small map
+// of every area of the chosen tower (at most eight), each on its holder under a
+// common parent: a vertical stack for the tower select, spokes of a wheel that
+// turns to the chosen area for the area select (MiniMapManeger_Select.cpp).
+//
 // Map space: corner (cx, cy) of the grid is the vertex (cx s, -cy s, 0), x to
 // the east and y to the north, s the chip size.
 #include <array>
@@ -24,6 +29,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
 #include "engine/resources/Template.h"
+#include "engine/time/Routine.h"
 
 namespace engine {
 class Mesh;
@@ -79,6 +85,22 @@ public:
     int roomYSt = 0;
     int roomXEd = 0;
     int roomYEd = 0;
+
+    // --- Selection maps -------------------------------------------------------------
+    static constexpr int kSelectMapCount = 8;
+    // The open tower list of the current world: "name,folder,level,area0,size0,...".
+    std::vector<std::string> stageAreaNameBuffer;
+    std::array<ObjectRef, kSelectMapCount> AreaSelectMinimapObj;
+    std::array<ObjectRef, kSelectMapCount> AreaSelectMinimapCenterObj;
+    ObjectRef AreaSelectMinimapCenterParentObj;
+    int AreaSelectMinimapCnt = 0;
+    float SelectAreaValue = 0;
+    // 1 the tower-select stack, 2 the area-select wheel, 0 before either.
+    int selectMiniMapFlag = 0;
+    int AreaSelectMinimapNumberNow = 0;
+    int AreaSelectMinimapNumberOld = 0;
+    // The floor map being turned into a selection map.
+    TextGrid stageBuffer;
 
     // --- Scene objects ------------------------------------------------------------
     ObjectRef MinimapAllObj;
@@ -141,9 +163,36 @@ public:
     void MiniMapTreasureBoxIconOpenDestroy(int x, int y);
     void MiniMapTreasureBoxIconAllDestroy();
 
+    // --- Selection maps ----------------------------------------------------------------------------
+    void MiniMapOpenStageAreaInit();
+    // The maps of the tower in row `towerNumber` of the open list, then the stack.
+    void StageSelectMiniMapInit(int towerNumber);
+    void MakeMiniMapSelectMenu(const std::string& tower, const std::string& area, engine::GameObject* mapObject,
+                               float chipSize);
+    // The last mesh moved so that its occupied part is centred.
+    std::shared_ptr<engine::Mesh> MakeCenterMesh(float chipSize);
+    void StageSelectMiniMap();
+    void AreaSelectMiniMap();
+    // 1 turns the wheel to area 0, 0 to the last area.
+    void AreaSelectMiniMapTurn(float value);
+    void SelectMiniMapVHChenge();
+    void BackStageSelectMiniMapScaleOut();
+    void BackStageSelectMiniMapScaleIn();
+    void StageSelectMapVposVertical();
+    void StageSelectMapVposHorizon();
+    void AreaSelectMapVposVertical();
+    void AreaSelectMapVposHorizon();
+    void AreaSelectMapVposVerticalNonZ();
+    void AreaSelectMapVposHorizonNonZ();
+
     void bufferPrint();
 
 private:
+    // The holders, maps and wheel of the menu scene, made here when the scene has none.
+    void SelectObjectsFind();
+    void ParentPose(engine::Vector3 position, engine::Vector3 rotation);
+    engine::Routine OpenStageAreaInitWait();
+
     void FindReferences();
     // Corner index in the list, added when new (`grid` holds the indices by corner).
     static int CornerIndex(std::vector<engine::Vector3>& vertices, std::vector<int>& cornerIndex, int& count, int cx,

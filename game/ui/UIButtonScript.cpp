@@ -6,6 +6,7 @@
 #include "engine/ui/Button.h"
 #include "game/flow/GameMaster.h"
 #include "game/ui/UIManeger.h"
+#include "game/stage/MiniMapManeger.h"
 
 ENGINE_REGISTER(UIButtonScript) {
     r.Field("MethodString", &UIButtonScript::MethodString);
@@ -50,7 +51,8 @@ std::string UIButtonScript::MenuButtonType() { return buttonType; }
 void UIButtonScript::PushButton() {
     if (!UIManegerScript) FindManagers();
     if (stageSelectMiniMaiF)
-        if (engine::GameObject* maps = miniMapManeger.Get()) maps->SendMessage("BackStageSelectMiniMapScaleOut");
+        if (engine::GameObject* maps = miniMapManeger.Get())
+            if (auto* manager = maps->GetComponent<MiniMapManeger>()) manager->BackStageSelectMiniMapScaleOut();
     UIManeger* ui = UIManegerScript.Get();
     if (!ui) {
         engine::Log::Warning("UIButtonScript: no UIManeger for the button \"", name(), "\"");

@@ -225,7 +225,8 @@ void UIManeger::HelpPartsDestroyAndBufferErase() {
 
 void UIManeger::BackStageSelectMiniMapScaleOut() {
     if (!miniMapManeger) miniMapManeger = engine::Find("MiniMapManeger");
-    if (engine::GameObject* maps = miniMapManeger.Get()) maps->SendMessage("BackStageSelectMiniMapScaleOut");
+    if (engine::GameObject* maps = miniMapManeger.Get())
+        if (auto* manager = maps->GetComponent<MiniMapManeger>()) manager->BackStageSelectMiniMapScaleOut();
 }
 
 void UIManeger::GameOverExitButtonPush() {
