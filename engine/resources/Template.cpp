@@ -38,6 +38,11 @@ const FieldReader* FindFieldOfType(const ComponentType& t, const std::string& fi
     return nullptr;
 }
 
+// The key that names a component's kind: "component" when the entry has one, so
+// that a component with a field called "type" (an image's fill type) can set it;
+// otherwise "type", as every other entry writes it.
+const char* KindKey(const json& c) { return c.is_object() && c.contains("component") ? "component" : "type"; }
+
 std::string Stem(const std::string& path) {
     const auto slash = path.find_last_of('/');
     return slash == std::string::npos ? path : path.substr(slash + 1);
@@ -99,13 +104,14 @@ struct TemplateBuilder {
             for (size_t i = 0; i < cs.size(); ++i) {
                 const std::string at = where + "/components/" + std::to_string(i);
                 const json& c = cs[i];
-                if (!c.is_object() || !c.contains("type") || !c["type"].is_string())
-                    return fail(at, "a component needs a \"type\"");
-                const ComponentType* ct = TypeRegistry::Get().Find(c["type"].get<std::string>());
+                const char* kind = KindKey(c);
+                if (!c.is_object() || !c.contains(kind) || !c[kind].is_string())
+                    return fail(at, "a component needs a \"type\" (or a \"component\")");
+                const ComponentType* ct = TypeRegistry::Get().Find(c[kind].get<std::string>());
                 if (!ct || !ct->add)
-                    return fail(at + "/type", "unknown component type '" + c["type"].get<std::string>() + "'");
+                    return fail(at + "/" + kind, "unknown component type '" + c[kind].get<std::string>() + "'");
                 for (auto it = c.begin(); it != c.end(); ++it) {
-                    if (it.key() == "type" || it.key() == "enabled") continue;
+                    if (it.key() == kind || it.key() == "enabled") continue;
                     if (!FindFieldOfType(*ct, it.key()))
                         return fail(at + "/" + it.key(), "unknown field of " + ct->name);
                 }
@@ -163,9 +169,9 @@ struct TemplateBuilder {
         }
     }
 
-    void ApplyFields(Component& c, const json& fields, const std::string& where, bool skipType) const {
+    void ApplyFields(Component& c, const json& fields, const std::string& where, const char* skipKey) const {
         for (auto it = fields.begin(); it != fields.end(); ++it) {
-            if (skipType && it.key() == "type") continue;
+            if (skipKey && it.key() == skipKey) continue;
             std::string err;
             if (it.key() == "enabled") {
                 bool on = true;
@@ -196,18 +202,19 @@ struct TemplateBuilder {
         o->SetConstructing(true);
         ApplyCommon(o, j, where);
         if (j.contains("rect")) {
-            if (Component* rt = o->AddComponent("RectTransform")) ApplyFields(*rt, j["rect"], where + "/rect", false);
+            if (Component* rt = o->AddComponent("RectTransform")) ApplyFields(*rt, j["rect"], where + "/rect", nullptr);
         }
         if (j.contains("components")) {
             const json& cs = j["components"];
             for (size_t i = 0; i < cs.size(); ++i) {
                 const std::string at = where + "/components/" + std::to_string(i);
-                Component* c = o->AddComponent(cs[i]["type"].get<std::string>());
+                const char* kind = KindKey(cs[i]);
+                Component* c = o->AddComponent(cs[i][kind].get<std::string>());
                 if (!c) {
                     Fail(at, "component could not be added");
                     continue;
                 }
-                ApplyFields(*c, cs[i], at, true);
+                ApplyFields(*c, cs[i], at, kind);
             }
         }
         if (j.contains("children")) {

@@ -23,6 +23,16 @@ ENGINE_REGISTER(Spinner) {
     r.Field("steps", &Spinner::steps);
 }
 
+// A component with a field called "type", as an image's fill type is.
+struct Badge : Component {
+    std::string type = "plain";
+    int size = 0;
+};
+ENGINE_REGISTER(Badge) {
+    r.Field("type", &Badge::type);
+    r.Field("size", &Badge::size);
+}
+
 struct TemplateTest : ::testing::Test {
     Engine engine;
     void SetUp() override {
@@ -80,12 +90,32 @@ TEST_F(TemplateTest, ErrorsNameTheFileAndJsonPath) {
         {R"({"children": [{"name": "x", "colour": 1}]})", "Prefab/Bad: /children/0/colour: unknown key"},
         {R"({"children": [{"template": "Prefab/Missing"}]})", "Prefab/Bad: /children/0/template: cannot load template"},
         {R"({"name": )", "Prefab/Bad: not valid JSON"},
+        {R"({"components": [{"component": "Nope", "type": "gold"}]})",
+         "Prefab/Bad: /components/0/component: unknown component type 'Nope'"},
+        {R"({"components": [{"component": 3}]})", "Prefab/Bad: /components/0: a component needs"},
+        {R"({"components": [{"component": "Badge", "colour": 1}]})",
+         "Prefab/Bad: /components/0/colour: unknown field of Badge"},
     };
     for (const Case& c : cases) {
         std::string error;
         EXPECT_EQ(Template::Parse("Prefab/Bad", c.json, error), nullptr) << c.json;
         EXPECT_EQ(error.rfind(c.expected, 0), 0u) << error;
     }
+}
+
+// "component" names the kind when a component's own field is called "type".
+TEST_F(TemplateTest, AComponentKeyLeavesTypeToTheComponentsField) {
+    Add("Prefab/Test/Badges", R"({"components": [{"type": "Badge", "size": 2},
+        {"component": "Badge", "type": "gold", "size": 3}]})");
+    std::vector<std::string> errors;
+    GameObject* o = Template::Load("Prefab/Test/Badges")->Instantiate(engine.world(), nullptr, &errors);
+    EXPECT_TRUE(errors.empty());
+    const auto badges = o->GetComponents<Badge>();
+    ASSERT_EQ(badges.size(), 2u);
+    EXPECT_EQ(badges[0]->type, "plain");
+    EXPECT_EQ(badges[0]->size, 2);
+    EXPECT_EQ(badges[1]->type, "gold");
+    EXPECT_EQ(badges[1]->size, 3);
 }
 
 TEST_F(TemplateTest, BadValueKeepsDefaultAndReportsPath) {

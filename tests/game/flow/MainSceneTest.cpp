@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/core/Engine.h"
+#include "engine/ui/Image.h"
 #include "engine/core/Log.h"
 #include "engine/resources/Resources.h"
 #include "engine/render/Camera.h"
@@ -119,6 +120,15 @@ TEST_F(MainSceneTest, StartUpFindsTheManagersAndBecomesReady) {
     ASSERT_TRUE(hub->parameterCanvas);
     EXPECT_EQ(hub->parameterCanvas->name(), "ParameterCanvas(Clone)");
     EXPECT_EQ(hub->uiManegerScript->parameterCanvasObj, hub->parameterCanvas);
+    // Its meters are filled images, cut from the left by their fill.
+    for (const char* meter : {"TopHpGuage", "TopHpGuageBack", "ChargeStockMeter000", "ChargeStockMeter111",
+                              "ChargeStockMeter222", "ComboGageParameter"}) {
+        engine::GameObject* o = engine::Find(meter);
+        auto* image = o ? o->GetComponent<engine::Image>() : nullptr;
+        ASSERT_NE(image, nullptr) << meter;
+        EXPECT_EQ(image->type, engine::ImageType::Filled) << meter;
+        EXPECT_EQ(image->fillMethod, engine::FillMethod::Horizontal) << meter;
+    }
     ASSERT_TRUE(hub->nowWaveObj);
     EXPECT_EQ(hub->nowWaveObj->name(), "WaveNumText");
     EXPECT_NE(hub->nowWaveObj->GetComponent<WaveNumText>(), nullptr);
