@@ -339,24 +339,10 @@ void PauseMenuManeger::Set3DUiObjectOnly(TemplateRef tpl, const std::string& set
 
 void PauseMenuManeger::Set3DUiObjectSet(TemplateRef tpl) {
     if (!tpl) return;
-    if (command.size() < MenuScript::k3DObjectFields) {
-        engine::Log::Warning("PauseMenuManeger: a 3D part needs ", MenuScript::k3DObjectFields, " fields");
-        return;
-    }
     FindSceneObjects();
     engine::GameObject* copy =
-        engine::Instantiate(*tpl, TapEffectObjCamera ? TapEffectObjCamera->transform() : nullptr);
-    if (!copy) return;
-    copy->SetName(FieldOr(command, 1) + "(Clone)");
-    auto vec = [this](size_t i) { return MenuScript::ParseVector3(FieldOr(command, i)).value_or(engine::Vector3{}); };
-    auto num = [this](size_t i) { return MenuScript::ParseNumber(FieldOr(command, i)).value_or(0.0f); };
-    if (auto* glide = copy->GetComponent<Event3DObjectScript>()) {
-        glide->Event3DStartSetH(vec(3), vec(4), vec(5), vec(6), num(7));
-        glide->Event3DStartSetV(num(2), vec(8), vec(9), vec(10), vec(11), num(12));
-        glide->uiManegerScript = uiManegerScript.Get();
-        glide->Event3DmodelInit();
-    }
-    menuSetObject.push_back(MenuObjectData{copy, {0, 0}, {0, 0}, "3DObject"});
+        UIManeger::Make3DUiObject(tpl, command, TapEffectObjCamera.Get(), uiManegerScript.Get(), "PauseMenuManeger");
+    if (copy) menuSetObject.push_back(MenuObjectData{copy, {0, 0}, {0, 0}, "3DObject"});
 }
 
 // --- Buttons ---------------------------------------------------------------------------------------------------

@@ -286,6 +286,12 @@ public:
     bool Set3DUiObject();
     void Set3DUiObjectSet(TemplateRef setParts);
     void Set3DUiObjectOnly(TemplateRef setParts, const std::string& setCommand);
+    // The 3D part of a menu line ("3DObject,<template>,..." with MenuScript::k3DObjectFields
+    // fields) made under `camera`, named "<template>(Clone)" and posed for both screen
+    // shapes; the menus and the pause menu both make theirs here. Null, logged at
+    // `where`, when the line is short or the copy fails.
+    static engine::GameObject* Make3DUiObject(const TemplateRef& setParts, const std::vector<std::string>& fields,
+                                              engine::GameObject* camera, UIManeger* ui, const std::string& where);
     void MenuPartsPositionChange();
     void ScreenCheck();
     // The first shown part made from `templateName`, or null.

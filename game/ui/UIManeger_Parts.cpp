@@ -229,28 +229,33 @@ void UIManeger::Set3DUiObjectOnly(TemplateRef tpl, const std::string& setCommand
 
 void UIManeger::Set3DUiObjectSet(TemplateRef tpl) {
     if (!tpl) return;
-    if (command.size() < MenuScript::k3DObjectFields) {
-        engine::Log::Warning(ScriptWhere(menuCommandIndex), ": a 3D part needs ", MenuScript::k3DObjectFields,
-                             " fields");
-        return;
-    }
     FindSceneObjects();
     engine::GameObject* copy =
-        engine::Instantiate(*tpl, TapEffectObjCamera ? TapEffectObjCamera->transform() : nullptr);
-    if (!copy) return;
-    copy->SetName(FieldOr(command, 1) + "(Clone)");
-    auto vec = [this](size_t i) { return MenuScript::ParseVector3(FieldOr(command, i)).value_or(engine::Vector3{}); };
-    auto num = [this](size_t i) { return MenuScript::ParseNumber(FieldOr(command, i)).value_or(0.0f); };
+        Make3DUiObject(tpl, command, TapEffectObjCamera.Get(), this, ScriptWhere(menuCommandIndex));
+    if (copy) menuSetObject.push_back(MenuObjectData{copy, {0, 0}, {0, 0}, "3DObject"});
+}
+
+engine::GameObject* UIManeger::Make3DUiObject(const TemplateRef& tpl, const std::vector<std::string>& fields,
+                                              engine::GameObject* camera, UIManeger* ui, const std::string& where) {
+    if (!tpl) return nullptr;
+    if (fields.size() < MenuScript::k3DObjectFields) {
+        engine::Log::Warning(where, ": a 3D part needs ", MenuScript::k3DObjectFields, " fields");
+        return nullptr;
+    }
+    engine::GameObject* copy = engine::Instantiate(*tpl, camera ? camera->transform() : nullptr);
+    if (!copy) return nullptr;
+    copy->SetName(FieldOr(fields, 1) + "(Clone)");
+    auto vec = [&fields](size_t i) { return MenuScript::ParseVector3(FieldOr(fields, i)).value_or(engine::Vector3{}); };
+    auto num = [&fields](size_t i) { return MenuScript::ParseNumber(FieldOr(fields, i)).value_or(0.0f); };
     if (auto* glide = copy->GetComponent<Event3DObjectScript>()) {
         glide->Event3DStartSetH(vec(3), vec(4), vec(5), vec(6), num(7));
         glide->Event3DStartSetV(num(2), vec(8), vec(9), vec(10), vec(11), num(12));
-        glide->uiManegerScript = this;
+        glide->uiManegerScript = ui;
         glide->Event3DmodelInit();
     } else {
-        engine::Log::Warning(ScriptWhere(menuCommandIndex), ": the 3D part \"", FieldOr(command, 1),
-                             "\" has no Event3DObjectScript");
+        engine::Log::Warning(where, ": the 3D part \"", FieldOr(fields, 1), "\" has no Event3DObjectScript");
     }
-    menuSetObject.push_back(MenuObjectData{copy, {0, 0}, {0, 0}, "3DObject"});
+    return copy;
 }
 
 // --- Turning the screen ---------------------------------------------------------------------------------------
