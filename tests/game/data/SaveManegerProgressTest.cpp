@@ -3,22 +3,11 @@
 // through a full write and a reload.
 #include <gtest/gtest.h>
 
-#include "engine/core/TypeBuilder.h"
+#include "engine/core/TypeRegistry.h"
 #include "game/data/EquipGearItemTable.h"
 #include "game/stage/MiniMapManeger.h"
 #include "game/ui/SystemMessageManeger.h"
 #include "tests/game/data/SaveManegerFixture.h"
-
-// Beside the mini map manager: counts the rebuilds of the selection's open list.
-class ProgressTestMiniMap : public engine::Component {
-public:
-    int openListBuilds = 0;
-    void MiniMapOpenStageAreaInit() { ++openListBuilds; }
-};
-
-ENGINE_REGISTER(ProgressTestMiniMap) {
-    r.Method("MiniMapOpenStageAreaInit", &ProgressTestMiniMap::MiniMapOpenStageAreaInit);
-}
 
 namespace savetest {
 namespace {
@@ -31,7 +20,6 @@ protected:
         StartAndSettle();
         messages = engine->world().CreateGameObject("UIManeger")->AddComponent<SystemMessageManeger>();
         engine::GameObject* maps = engine->world().CreateGameObject("MiniMapManeger");
-        miniMap = maps->AddComponent<ProgressTestMiniMap>();
         walkedMap = maps->AddComponent<MiniMapManeger>();
         walkedMap->MiniMapWalkBufferDeSerialize(Walked());
     }
@@ -47,7 +35,6 @@ protected:
         gameMaster->nowPlayAreaName = area;
     }
     SystemMessageManeger* messages = nullptr;
-    ProgressTestMiniMap* miniMap = nullptr;
     MiniMapManeger* walkedMap = nullptr;
 };
 
@@ -130,13 +117,14 @@ TEST_F(SaveManegerProgress, GroupUnlocks) {
         int& counter = c.arena ? save->arenaOpenGroupCounter : save->towerOpenGroupCounter[0];
         counter = c.counterBefore;
         messages->SystemMessageSet("left over");
-        const int builds = miniMap->openListBuilds;
+        // A stale open tower list shows whether the selection maps' copy was rebuilt.
+        walkedMap->stageAreaNameBuffer = {"stale"};
         c.arena ? save->ArenaOpenGroupCounterChk(c.stage) : save->TowerOpenGroupCounterChk(c.stage);
         EXPECT_EQ(counter, c.counterAfter) << c.stage << " from " << c.counterBefore;
         // The queue is emptied on every call, also when nothing opens.
         EXPECT_EQ(messages->systemMessageText, c.messages) << c.stage << " from " << c.counterBefore;
         const bool opened = c.counterAfter != c.counterBefore;
-        EXPECT_EQ(miniMap->openListBuilds - builds, opened && !c.arena ? 1 : 0) << c.stage;
+        EXPECT_EQ(walkedMap->stageAreaNameBuffer != std::vector<std::string>{"stale"}, opened && !c.arena) << c.stage;
     }
 }
 
@@ -208,7 +196,7 @@ TEST_F(SaveManegerProgress, WalkedMapsPerArea) {
     EXPECT_EQ(save->allWalkMinimapDictionary.count("TowerCRandomArea"), 0u);
     // Without a mini map the stored map stays as it was.
     PlayArea("TowerB", "Area1");
-    engine->world().DestroyImmediate(miniMap->gameObject());
+    engine->world().DestroyImmediate(walkedMap->gameObject());
     save->WalkMinimapDataSave("TowerBArea1");
     EXPECT_EQ(save->WalkMinimapDataGet("TowerBArea1"), Walked());
     // The reset clears every area of the play world's towers and nothing else.
