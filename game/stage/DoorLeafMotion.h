@@ -1,9 +1,9 @@
 #pragma once
 // On the "Open" and "Close" states of a door's animator: slides the door's leaf
 // (its child "DoorLeaf", shut when centred at x 0 in the door) sideways by one
-// leaf width over the state's pass, so that its box no longer blocks the way,
-// and back. A state entered half way (a close cut short by an open) carries on
-// from where the leaf stands.
+// leaf width over the state's pass, and back; the leaf's boxes bar the way only
+// while the door is shut or shutting. A state entered half way (a close cut
+// short by an open) carries on from where the leaf stands.
 #include "engine/anim/StateMachineBehaviour.h"
 
 namespace engine {

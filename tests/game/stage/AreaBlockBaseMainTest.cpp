@@ -126,6 +126,11 @@ struct AreaBlockBaseMainTest : gametest::EngineTest {
     static float LeafOpen(const AreaDoorMainAdvance* door) {
         return DoorLeafMotion::OpenAmount(*door->transform()->Find(DoorLeafMotion::kLeafName));
     }
+    static bool LeafBars(const AreaDoorMainAdvance* door) {
+        const auto* box =
+            door->transform()->Find(DoorLeafMotion::kLeafName)->gameObject()->GetComponent<engine::BoxCollider>();
+        return box && box->IsEnabled();
+    }
     void Steps(float seconds) {
         for (int i = 0; i < static_cast<int>(seconds * 60 + 0.5f); ++i) engine.Step(kFrame);
     }
@@ -153,6 +158,9 @@ TEST_F(AreaBlockBaseMainTest, DoorsRegisterInStartOrderAndApplyTheirConditions) 
     EXPECT_FLOAT_EQ(LeafOpen(Door(b1, 0)), 1);
     EXPECT_TRUE(InState(Door(b1, 1), "Base Layer.Close"));
     EXPECT_FLOAT_EQ(LeafOpen(Door(b1, 1)), 0);
+    // Only the shut leaf bars the way.
+    EXPECT_FALSE(LeafBars(Door(b1, 0)));
+    EXPECT_TRUE(LeafBars(Door(b1, 1)));
     EXPECT_EQ(b2->setDoorNum, 1);
 }
 

@@ -80,7 +80,8 @@ inline void AddStageTemplates() {
                 "children": [{"name": "AreaDoor", "components": [{"type": "AreaDoorMainAdvance"},
                     {"type": "Animator", "controller": "Anim/Door/AreaDoor", "keepStateOnDisable": true},
                     {"type": "BoxCollider", "isTrigger": true, "enabled": false}],
-                    "children": [{"name": "DoorLeaf", "transform": {"scale": [4, 3, 0.2]}}]}]})";
+                    "children": [{"name": "DoorLeaf", "transform": {"scale": [4, 3, 0.2]},
+                        "components": [{"type": "BoxCollider"}]}]}]})";
         AddTemplate("Prefab/StageChipPrefab/Test/" + name, json);
     }
     AddTemplate(StageMakeManeger::kBattleAreaTemplatePath, R"({"name": "BattleAreaObj", "tag": "chip",
