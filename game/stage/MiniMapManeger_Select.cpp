@@ -6,6 +6,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/core/StrCat.h"
 #include "engine/core/Transform.h"
 #include "engine/core/TypeBuilder.h"
 #include "engine/render/Material.h"
@@ -31,7 +32,7 @@ constexpr engine::Vector3 kPortraitPos{0.178f, 0.98f, 0.024f};
 constexpr engine::Vector3 kLandscapePos{0, 0.85f, 0};
 const engine::Color kSelectMapColor{0.36f, 0.52f, 0.70f, 0.85f};
 
-std::string Numbered(const char* name, int i) { return name + std::to_string(i); }
+std::string Numbered(const char* name, int i) { return engine::StrCat(name, std::to_string(i)); }
 
 }  // namespace
 
