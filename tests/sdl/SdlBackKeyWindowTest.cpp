@@ -35,33 +35,24 @@
 #include "game/flow/MenuManeger.h"
 #include "game/ui/SystemMessageManeger.h"
 #include "game/ui/UIManeger.h"
+#include "tests/sdl/WindowTestSupport.h"
 
 namespace {
 
 using namespace engine;
 
-bool HaveDisplay() {
-    const char* d = std::getenv("DISPLAY");
-    return d && *d;
-}
+using sdltest::HaveDisplay;
 
 class SdlBackKeyInWindowTest : public ::testing::Test {
 protected:
     void SetUp() override {
         if (!HaveDisplay()) GTEST_SKIP() << "needs a display (SdlBackKeyUnderXvfb runs it under xvfb-run)";
         if (TtfFonts::ResolvePath().empty()) GTEST_SKIP() << "the UI font is not installed (fonts-wqy-microhei)";
-        SDL_setenv("SDL_AUDIODRIVER", "dummy", 1);
         Resources::Get().ClearMemory();
         GameMaster::screenInitCnt = 0;
-        SdlBackend::Options o;
-        o.width = 1280;
-        o.height = 720;
-        o.vsync = false;
         std::string why;
-        backend = SdlBackend::Create(o, &why);
+        backend = sdltest::OpenWindow(engine, 1280, 720, &why);
         ASSERT_TRUE(backend) << why;
-        ASSERT_TRUE(backend->Init(engine));
-        Time::SetTargetFrameRate(0);
         BuildScene();
     }
     void TearDown() override {
@@ -197,22 +188,9 @@ TEST_F(SdlBackKeyInWindowTest, EscapeWalksBackFromEachScreenChoiceAndTheWindowTa
     }
 }
 
+// Square, so the window fits in either shape.
 TEST(SdlBackKeyUnderXvfb, RunsTheInWindowBackKeyTest) {
-    if (HaveDisplay()) GTEST_SKIP() << "a display is present: SdlBackKeyInWindowTest ran directly";
-    if (std::system("command -v xvfb-run >/dev/null 2>&1") != 0)
-        GTEST_SKIP() << "xvfb-run is not installed (package xvfb); the in-window test needs it";
-    const std::string self = std::filesystem::read_symlink("/proc/self/exe").string();
-    // Square, so the window fits in either shape.
-    const std::string cmd =
-        "xvfb-run -a -s \"-screen 0 1280x1280x24\" " + self + " --gtest_filter='SdlBackKeyInWindowTest.*' 2>&1";
-    std::string out;
-    FILE* p = popen(cmd.c_str(), "r");
-    ASSERT_NE(p, nullptr);
-    std::array<char, 512> buf{};
-    while (fgets(buf.data(), static_cast<int>(buf.size()), p)) out += buf.data();
-    const int status = pclose(p);
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << out;
-    EXPECT_NE(out.find("[  PASSED  ] 1 test"), std::string::npos) << out;
+    sdltest::RunSuiteUnderXvfb("SdlBackKeyInWindowTest", "1280x1280x24");
 }
 
 }  // namespace

@@ -35,6 +35,7 @@
 #include "game/player/TapControll.h"
 #include "game/player/controller.h"
 #include "game/ui/UIManeger.h"
+#include "tests/sdl/WindowTestSupport.h"
 
 namespace {
 
@@ -42,29 +43,19 @@ namespace fs = std::filesystem;
 
 constexpr int kWidth = 1280, kHeight = 720;
 
-bool HaveDisplay() {
-    const char* d = std::getenv("DISPLAY");
-    return d && *d;
-}
+using sdltest::HaveDisplay;
 
 class SdlFixedControlsWindowTest : public ::testing::Test {
 protected:
     void SetUp() override {
         if (!HaveDisplay()) GTEST_SKIP() << "needs a display (SdlFixedControlsUnderXvfb runs it under xvfb-run)";
-        SDL_setenv("SDL_AUDIODRIVER", "dummy", 1);
         dir = fs::temp_directory_path() / ("vorn-fixed-controls-" + std::to_string(::getpid()));
         fs::create_directories(dir);
         engine::DataFolder::SetPath(dir.string());
         engine::Log::SetEnabled(false);
-        engine::SdlBackend::Options o;
-        o.width = kWidth;
-        o.height = kHeight;
-        o.vsync = false;
         std::string why;
-        backend = engine::SdlBackend::Create(o, &why);
+        backend = sdltest::OpenWindow(engine, kWidth, kHeight, &why);
         ASSERT_TRUE(backend) << why;
-        ASSERT_TRUE(backend->Init(engine));
-        engine::Time::SetTargetFrameRate(0);
     }
     void TearDown() override {
         if (backend) backend->Shutdown(engine);
@@ -197,21 +188,6 @@ TEST_F(SdlFixedControlsWindowTest, TheMouseWalksHerAttacksAndDashesWithTheFixedC
     EXPECT_EQ(board->tutorialDashCount, dashes + 1) << "she dashed";
 }
 
-TEST(SdlFixedControlsUnderXvfb, RunsTheWindowTest) {
-    if (HaveDisplay()) GTEST_SKIP() << "a display is present: the in-window test ran directly";
-    if (std::system("command -v xvfb-run >/dev/null 2>&1") != 0)
-        GTEST_SKIP() << "xvfb-run is not installed (package xvfb); the in-window test needs it";
-    const std::string self = fs::read_symlink("/proc/self/exe").string();
-    const std::string cmd =
-        "xvfb-run -a -s \"-screen 0 1280x720x24\" " + self + " --gtest_filter='SdlFixedControlsWindowTest.*' 2>&1";
-    std::string out;
-    FILE* p = popen(cmd.c_str(), "r");
-    ASSERT_NE(p, nullptr);
-    std::array<char, 512> buf{};
-    while (fgets(buf.data(), static_cast<int>(buf.size()), p)) out += buf.data();
-    const int status = pclose(p);
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << out;
-    EXPECT_NE(out.find("[  PASSED  ] 1 test"), std::string::npos) << out;
-}
+TEST(SdlFixedControlsUnderXvfb, RunsTheWindowTest) { sdltest::RunSuiteUnderXvfb("SdlFixedControlsWindowTest"); }
 
 }  // namespace

@@ -45,10 +45,11 @@ inline std::unique_ptr<engine::SdlBackend> OpenWindow(engine::Engine& engine, in
     return backend;
 }
 
-// Runs the tests of `suite` in this program again under xvfb-run and expects
-// every one of them to pass there (none skipped). Skips when a display is present
-// (the suite ran directly) or xvfb-run is not installed.
-inline void RunSuiteUnderXvfb(const std::string& suite) {
+// Runs the tests of `suite` in this program again under xvfb-run, on a virtual
+// screen of `screen` ("WxHxDepth"), and expects every one of them to pass there
+// (none skipped). Skips when a display is present (the suite ran directly) or
+// xvfb-run is not installed.
+inline void RunSuiteUnderXvfb(const std::string& suite, const std::string& screen = "1280x720x24") {
     if (HaveDisplay()) GTEST_SKIP() << "a display is present: the " << suite << " tests ran directly";
     if (std::system("command -v xvfb-run >/dev/null 2>&1") != 0)
         GTEST_SKIP() << "xvfb-run is not installed (package xvfb); the " << suite << " tests need it";
@@ -60,7 +61,7 @@ inline void RunSuiteUnderXvfb(const std::string& suite) {
 
     const std::string self = std::filesystem::read_symlink("/proc/self/exe").string();
     const std::string cmd =
-        "xvfb-run -a -s \"-screen 0 1280x720x24\" " + self + " --gtest_filter='" + suite + ".*' 2>&1";
+        "xvfb-run -a -s \"-screen 0 " + screen + "\" " + self + " --gtest_filter='" + suite + ".*' 2>&1";
     std::string out;
     FILE* p = popen(cmd.c_str(), "r");
     ASSERT_NE(p, nullptr);
