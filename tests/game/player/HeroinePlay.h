@@ -135,7 +135,7 @@ protected:
     SaveManeger* save = nullptr;
     controller* hero = nullptr;
     TapControll* tap = nullptr;
-    engine::Animator* anim = nullptr;
+    engine::Ref<engine::Animator> anim;  // the heroine may be destroyed under the test
 };
 
 }  // namespace heroinetest
