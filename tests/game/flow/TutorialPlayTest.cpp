@@ -32,7 +32,6 @@
 namespace {
 
 constexpr const char* kTutorialTower = "TutorialScene";
-constexpr const char* kTutorialArea = "Area1";
 // Open ground in the touch zone of the one-hand layout (the right side), clear
 // of the menu buttons and the HUD.
 constexpr engine::Vector2 kGround{900, 360};
