@@ -1,36 +1,29 @@
 #include "game/player/FixControllScript.h"
 
-#include <nlohmann/json.hpp>
-
 #include "engine/core/Engine.h"
 #include "engine/core/Transform.h"
 #include "engine/core/TypeBuilder.h"
-#include "engine/render/Camera.h"
-#include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/resources/Template.h"
 #include "game/data/SaveManeger.h"
-#include "game/flow/BlackBoard.h"
-#include "game/player/FixControllerPlacement.h"
-#include "game/player/TapControll.h"
 
 ENGINE_REGISTER(FixControllScript) {
-    r.CustomField("offMarker", [](FixControllScript& s, const nlohmann::json& j, std::string& err) {
-        return FixControllerPlacement::SpriteField(j, s.offMarker, err);
-    });
-    r.CustomField("onMarker", [](FixControllScript& s, const nlohmann::json& j, std::string& err) {
-        return FixControllerPlacement::SpriteField(j, s.onMarker, err);
-    });
+    r.Base<FixControllerPlacement>();
     r.Method("SetOnMarker", &FixControllScript::SetOnMarker);
     r.Method("SetOffMarker", &FixControllScript::SetOffMarker);
-    r.Method("FixControllerScreenIn", &FixControllScript::FixControllerScreenIn);
-    r.Method("FixControllerScreenOut", &FixControllScript::FixControllerScreenOut);
+}
+
+FixControllScript::FixControllScript() {
+    controllerViewPointH = {0.88f, 0.27f, 500};
+    controllerViewPointV = {0.78f, 0.22f, 500};
+    fixControllerScaleH = {0.85f, 0.85f, 0.85f};
+    fixControllerScaleV = {0.5f, 0.5f, 0.5f};
+    scaleOne = {1, 1, 1};
+    scalehalf = {0.2f, 0.2f, 0.2f};
 }
 
 void FixControllScript::Awake() {
-    gameMasterObj = engine::Find("GameMaster");
-    if (engine::GameObject* hub = gameMasterObj.Get()) gameMasterBaclCoardScript = hub->GetComponent<BlackBoard>();
-    if (engine::GameObject* save = engine::Find("SaveManeger")) saveManegerScript = save->GetComponent<SaveManeger>();
+    FindSceneObjects();
     // The raw setting: a value outside the four modes keeps the default corner.
     SaveManeger* save = saveManegerScript.Get();
     const int setting = save ? save->OptionSettingValueRead("ControllerFlag") : 0;
@@ -49,7 +42,6 @@ void FixControllScript::Awake() {
     }
     fixControllerScaleH = {0.85f, 0.85f, 0.85f};
     fixControllerScaleV = {0.5f, 0.5f, 0.5f};
-    if (engine::GameObject* cam = engine::Find("TapEffectObjCamera")) camera = cam->GetComponent<engine::Camera>();
 
     if (engine::GameObject* knob = engine::Instantiate(kStickTemplate, transform())) {
         if (setting == 2) {
@@ -62,36 +54,11 @@ void FixControllScript::Awake() {
         centerPosition = knob->transform()->LocalPosition();
     }
 
-    if (BlackBoard* board = gameMasterBaclCoardScript.Get()) board->FixControllerDispFlag = true;
-    fixControllerDispF = true;
-    // The second placement restarts the move the first one began.
-    FixControllerScreenIn();
-    FixControllerScreenIn();
-    OldscreenFlag = screenFlag;
+    ShowAtStart();
 
     scaleOne = {1, 1, 1};
     scalehalf = {0.2f, 0.2f, 0.2f};
     SetOffMarker();
-}
-
-void FixControllScript::Update() {
-    if (FixControllerPlacement::Landscape() != OldscreenFlag) {
-        FixControllerScreenIn();
-        OldscreenFlag = screenFlag;
-    }
-}
-
-void FixControllScript::FixControllerScreenIn() {
-    BlackBoard* board = gameMasterBaclCoardScript.Get();
-    screenFlag = FixControllerPlacement::Landscape();
-    finControllerPosition =
-        FixControllerPlacement::ScreenIn(*transform(), camera.Get(), screenFlag, controllerViewPointH,
-                                         controllerViewPointV, fixControllerScaleH, fixControllerScaleV, board);
-    if (board) fixControllerDispF = board->FixControllerDispFlag;
-}
-
-void FixControllScript::FixControllerScreenOut() {
-    FixControllerPlacement::ScreenOut(*transform(), gameMasterBaclCoardScript.Get());
 }
 
 void FixControllScript::SetOnMarker() {
