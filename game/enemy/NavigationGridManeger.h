@@ -103,6 +103,7 @@ private:
     bool Bresenham(Cell startPos, Cell endPos);
     int SearchRightHandRound(Cell routePos);
     int SearchLeftHandRound(Cell routePos);
+    int SearchHandRound(Cell routePos, bool rightHand, std::vector<Cell>& corners);
     int ForwardCheck(int x, int y, int dir) const;
     Cell ForwardPosition(Cell routePos) const;
     int RightWallCheck(Cell routePos) const;

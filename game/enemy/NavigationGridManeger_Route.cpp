@@ -94,37 +94,18 @@ int NavigationGridManeger::LeftWallCheck(Cell routePos) const {
 }
 
 int NavigationGridManeger::SearchRightHandRound(Cell routePos) {
-    Cell p = routePos;
-    if (ForwardCheck(p.x, p.y, searchDirection) == 0) p = ForwardPosition(p);
-    int last = searchDirection;
-    int moves = 0;
-    for (;;) {
-        if (moves > kSearchMoves - 1 || p == firsthitout) break;
-        if (ForwardCheck(p.x, p.y, searchDirection) != 0) {
-            for (int t = 0; t < 3 && ForwardCheck(p.x, p.y, searchDirection) != 0; ++t)
-                searchDirection = TurnLeft(searchDirection);
-            if (ForwardCheck(p.x, p.y, searchDirection) != 0) {
-                moves = kBoxedIn;
-                break;
-            }
-        }
-        const Cell n = ForwardPosition(p);
-        if (searchDirection != last) {
-            routePosRightBuffer.push_back(p);
-            last = searchDirection;
-        }
-        if (RightWallCheck(n) == 0) searchDirection = TurnRight(searchDirection);
-        ++moves;
-        p = n;
-    }
-    if (moves >= kSearchMoves) {
-        navigationErr = 4;
-        routePosRightBuffer.push_back(p);
-    }
-    return moves;
+    return SearchHandRound(routePos, true, routePosRightBuffer);
 }
 
 int NavigationGridManeger::SearchLeftHandRound(Cell routePos) {
+    return SearchHandRound(routePos, false, routePosLeftBuffer);
+}
+
+// Follows the wall on one hand: turns away from the hand when blocked ahead,
+// towards it when the hand's side opens, and keeps every corner in `corners`.
+int NavigationGridManeger::SearchHandRound(Cell routePos, bool rightHand, std::vector<Cell>& corners) {
+    auto away = [rightHand](int d) { return rightHand ? TurnLeft(d) : TurnRight(d); };
+    auto toward = [rightHand](int d) { return rightHand ? TurnRight(d) : TurnLeft(d); };
     Cell p = routePos;
     if (ForwardCheck(p.x, p.y, searchDirection) == 0) p = ForwardPosition(p);
     int last = searchDirection;
@@ -133,7 +114,7 @@ int NavigationGridManeger::SearchLeftHandRound(Cell routePos) {
         if (moves > kSearchMoves - 1 || p == firsthitout) break;
         if (ForwardCheck(p.x, p.y, searchDirection) != 0) {
             for (int t = 0; t < 3 && ForwardCheck(p.x, p.y, searchDirection) != 0; ++t)
-                searchDirection = TurnRight(searchDirection);
+                searchDirection = away(searchDirection);
             if (ForwardCheck(p.x, p.y, searchDirection) != 0) {
                 moves = kBoxedIn;
                 break;
@@ -141,16 +122,17 @@ int NavigationGridManeger::SearchLeftHandRound(Cell routePos) {
         }
         const Cell n = ForwardPosition(p);
         if (searchDirection != last) {
-            routePosLeftBuffer.push_back(p);
+            corners.push_back(p);
             last = searchDirection;
         }
-        if (LeftWallCheck(n) == 0) searchDirection = TurnLeft(searchDirection);
+        const int handSide = rightHand ? RightWallCheck(n) : LeftWallCheck(n);
+        if (handSide == 0) searchDirection = toward(searchDirection);
         ++moves;
         p = n;
     }
     if (moves >= kSearchMoves) {
         navigationErr = 4;
-        routePosLeftBuffer.push_back(p);
+        corners.push_back(p);
     }
     return moves;
 }
