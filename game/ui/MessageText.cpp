@@ -18,8 +18,10 @@ void MessageText::Start() {
     const UIManeger* ui = uiManegerScript.Get();
     auto* text = gameObject()->GetComponent<engine::Text>();
     if (!ui || !text) {
-        engine::Log::Warning("MessageText: \"", name(), "\" needs a text and the UIManeger");
+        engine::Log::Warning(Kind(), ": \"", name(), "\" needs a text and the UIManeger");
         return;
     }
-    text->SetText(ui->menuMessage1);
+    text->SetText(Message(*ui));
 }
+
+const std::string& MessageText::Message(const UIManeger& ui) const { return ui.menuMessage1; }

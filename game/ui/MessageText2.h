@@ -1,18 +1,10 @@
 #pragma once
 // A text of the in-play dialog templates: when its part is made it shows the
 // UI manager's `menuMessage2`, which the dialog's opener wrote just before.
-#include "engine/core/Component.h"
-#include "engine/core/GameObject.h"
-#include "engine/core/Object.h"
+#include "game/ui/MessageText.h"
 
-class GameMaster;
-class UIManeger;
-
-class MessageText2 : public engine::Component {
-public:
-    engine::Ref<engine::GameObject> gameMasterObj;
-    engine::Ref<GameMaster> gameMasterScript;
-    engine::Ref<UIManeger> uiManegerScript;
-
-    void Start() override;
+class MessageText2 : public MessageText {
+protected:
+    const std::string& Message(const UIManeger& ui) const override;
+    const char* Kind() const override { return "MessageText2"; }
 };
