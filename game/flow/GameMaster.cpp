@@ -234,10 +234,14 @@ void GameMaster::GameMasterInit() {
 engine::Routine GameMaster::InitOKCheck() {
     // No limit: the menu heroine always arrives once the save is loaded.
     while (!HeroineMenuBackSytheObj) co_await engine::NextFrame();
-    ParameterCanvasIntractiveOFF();
-    if (engine::CanvasGroup* hud = HudGroup())
-        engine::Tween::Fade(
-            hud, [hud] { return hud->alpha; }, [hud](float a) { hud->alpha = a; }, 0.0f, 0.2f);
+    // The menus hide the HUD; a play started in the frame the menu heroine arrived
+    // (a floor asked for by name starts there) keeps the HUD it is fading in.
+    if (!isGamePlay) {
+        ParameterCanvasIntractiveOFF();
+        if (engine::CanvasGroup* hud = HudGroup())
+            engine::Tween::Fade(
+                hud, [hud] { return hud->alpha; }, [hud](float a) { hud->alpha = a; }, 0.0f, 0.2f);
+    }
     if (uiManegerScript) uiManegerScript->MenuCanvasAccessON();
     NearEnemyObj = nullptr;
     enemyPlayerDistance = kFarAway;

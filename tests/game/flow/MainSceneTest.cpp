@@ -180,6 +180,31 @@ TEST_F(MainSceneTest, ReturnToTheTopMakesNoSecondMenuHeroine) {
     EXPECT_TRUE(hub->survivalModeStartBoardFlagGet());
 }
 
+// The menus hide the HUD once the menu heroine stands; a floor started in the
+// very frame she arrives (as one asked for by name starts) keeps the HUD it fades in.
+TEST_F(MainSceneTest, TheMenusHideTheHudButAFloorStartedAsTheyComeKeepsIt) {
+    for (const bool play : {false, true}) {
+        SCOPED_TRACE(play ? "a floor started at once" : "the menus only");
+        Load("Scene/MainScene");
+        GameMaster* hub = Hub();
+        ASSERT_TRUE(hub);
+        for (int i = 0; i < 600 && !hub->HeroineMenuBackSytheObj; ++i) engine->Step(1.0f / 60);
+        ASSERT_TRUE(hub->HeroineMenuBackSytheObj);
+        if (play) {
+            hub->waveModeFlag = 1;
+            hub->SurvivalModeStart("RuinedSpire", "Area1", 3);
+            ASSERT_TRUE(hub->isGamePlay);
+        }
+        for (int i = 0; i < 90; ++i) engine->Step(1.0f / 60);
+        auto* hud = hub->parameterCanvas->GetComponent<engine::CanvasGroup>();
+        ASSERT_TRUE(hud);
+        EXPECT_FLOAT_EQ(hud->alpha, play ? 1.0f : 0.0f);
+        EXPECT_EQ(hud->interactable, play);
+        engine.reset();
+        UIManeger::playCounterStatic = 0;
+    }
+}
+
 TEST_F(MainSceneTest, PlayRunsSwitchLoggingOff) {
     engine::Log::SetRequested(false);
     Load("Scene/MainScene");
