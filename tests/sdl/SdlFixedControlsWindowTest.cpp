@@ -8,24 +8,17 @@
 #include <gtest/gtest.h>
 
 #include <array>
-#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
 
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include "engine/backend/sdl/SdlBackend.h"
 #include "engine/core/Engine.h"
-#include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
 #include "engine/backend/sdl/GlRenderDevice.h"
-#include "engine/services/DataFolder.h"
-#include "engine/time/Time.h"
 #include "game/data/SaveManeger.h"
 #include "game/flow/BlackBoard.h"
 #include "game/flow/GameMaster.h"
@@ -39,8 +32,6 @@
 
 namespace {
 
-namespace fs = std::filesystem;
-
 constexpr int kWidth = 1280, kHeight = 720;
 
 using sdltest::HaveDisplay;
@@ -49,51 +40,21 @@ class SdlFixedControlsWindowTest : public ::testing::Test {
 protected:
     void SetUp() override {
         if (!HaveDisplay()) GTEST_SKIP() << "needs a display (SdlFixedControlsUnderXvfb runs it under xvfb-run)";
-        dir = fs::temp_directory_path() / ("vorn-fixed-controls-" + std::to_string(::getpid()));
-        fs::create_directories(dir);
-        engine::DataFolder::SetPath(dir.string());
-        engine::Log::SetEnabled(false);
+        folder = std::make_unique<sdltest::TestDataFolder>("vorn-fixed-controls");
         std::string why;
         backend = sdltest::OpenWindow(engine, kWidth, kHeight, &why);
         ASSERT_TRUE(backend) << why;
     }
     void TearDown() override {
         if (backend) backend->Shutdown(engine);
-        engine::DataFolder::SetPath("");
-        std::error_code ec;
-        if (!dir.empty()) fs::remove_all(dir, ec);
-        UIManeger::playCounterStatic = 0;
     }
-    bool Frames(int n) {
-        bool open = true;
-        for (int i = 0; i < n && open; ++i) {
-            open = backend->PumpEvents(engine);
-            engine.Step(1.0f / 60.0f);
-            backend->Present(engine);
-        }
-        return open;
-    }
+    bool Frames(int n) { return sdltest::Frames(engine, *backend, n); }
     // The window pixel (from the top left) of a world point of the tap-effect camera.
     std::array<int, 2> WindowPointOf(const engine::Camera& cam, engine::Vector3 world) const {
         const engine::Vector3 s = cam.WorldToScreenPoint(world);
         return {static_cast<int>(s.x), kHeight - 1 - static_cast<int>(s.y)};
     }
-    static void Mouse(Uint32 type, std::array<int, 2> p) {
-        SDL_Event e{};
-        e.type = type;
-        if (type == SDL_MOUSEMOTION) {
-            e.motion.x = p[0];
-            e.motion.y = p[1];
-            e.motion.state = 0;
-        } else {
-            e.button.button = SDL_BUTTON_LEFT;
-            e.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
-            e.button.clicks = 1;
-            e.button.x = p[0];
-            e.button.y = p[1];
-        }
-        SDL_PushEvent(&e);
-    }
+    static void Mouse(Uint32 type, std::array<int, 2> p) { sdltest::PushMouse(type, p); }
     void Down(std::array<int, 2> p) {
         Mouse(SDL_MOUSEMOTION, p);
         Mouse(SDL_MOUSEBUTTONDOWN, p);
@@ -117,21 +78,17 @@ protected:
         return n;
     }
 
-    fs::path dir;
+    std::unique_ptr<sdltest::TestDataFolder> folder;
     engine::Engine engine;
     std::unique_ptr<engine::SdlBackend> backend;
 };
 
 TEST_F(SdlFixedControlsWindowTest, TheMouseWalksHerAttacksAndDashesWithTheFixedControls) {
-    ASSERT_TRUE(engine.scenes().LoadSceneImmediate(engine.world(), "Scene/MainScene"));
-    auto* hub = engine::Find("GameMaster")->GetComponent<GameMaster>();
-    auto* ui = engine::Find("UIManeger")->GetComponent<UIManeger>();
+    GameMaster* hub = sdltest::ReachTopMenu(engine, *backend);
+    ASSERT_TRUE(hub);
     auto* save = engine::Find("SaveManeger")->GetComponent<SaveManeger>();
-    for (int i = 0; i < 600 && !(hub->HeroineMenuBackSytheObj && !ui->stageAreaNameBuffer.empty()); ++i) Frames(1);
-    ASSERT_TRUE(hub->HeroineMenuBackSytheObj);
     save->OptionSettingValueSet("ControllerFlag", 3);
-    hub->waveModeFlag = 1;
-    hub->SurvivalModeStart("RuinedSpire", "Area1", 3);
+    sdltest::StartFirstTowerFloor(*hub);
     Frames(2);
     engine::Ref<controller> hero = hub->playerObjectNowScript;
     engine::Ref<TapControll> tap = hub->tapControllScript;

@@ -9,27 +9,20 @@
 #include <gtest/gtest.h>
 
 #include <array>
-#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <string>
 
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include "engine/anim/Animator.h"
 #include "engine/backend/headless/ScriptedInput.h"
 #include "engine/backend/sdl/SdlBackend.h"
 #include "engine/core/Engine.h"
-#include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputSystem.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/Camera.h"
-#include "engine/services/DataFolder.h"
-#include "engine/time/Time.h"
 #include "game/flow/GameMaster.h"
 #include "game/player/controller.h"
 #include "game/stage/AreaBlockBaseMain.h"
@@ -39,18 +32,13 @@
 
 namespace {
 
-namespace fs = std::filesystem;
-
 using sdltest::HaveDisplay;
 
 class SdlHeroineWindowTest : public ::testing::Test {
 protected:
     void SetUp() override {
         if (!HaveDisplay()) GTEST_SKIP() << "needs a display (SdlHeroineUnderXvfb runs it under xvfb-run)";
-        dir = fs::temp_directory_path() / ("vorn-heroine-window-" + std::to_string(::getpid()));
-        fs::create_directories(dir);
-        engine::DataFolder::SetPath(dir.string());
-        engine::Log::SetEnabled(false);
+        folder = std::make_unique<sdltest::TestDataFolder>("vorn-heroine-window");
         std::string why;
         backend = sdltest::OpenWindow(engine, 0, 0, &why);
         ASSERT_TRUE(backend) << why;
@@ -59,36 +47,20 @@ protected:
     }
     void TearDown() override {
         if (backend) backend->Shutdown(engine);
-        engine::DataFolder::SetPath("");
-        std::error_code ec;
-        if (!dir.empty()) fs::remove_all(dir, ec);
-        UIManeger::playCounterStatic = 0;
     }
-    bool Frames(int n) {
-        bool open = true;
-        for (int i = 0; i < n && open; ++i) {
-            open = backend->PumpEvents(engine);
-            engine.Step(1.0f / 60.0f);
-            backend->Present(engine);
-        }
-        return open;
-    }
+    bool Frames(int n) { return sdltest::Frames(engine, *backend, n); }
     engine::ScriptedInput& At(int frames = 0) { return script->AtFrame(script->NextFrame() + frames); }
 
-    fs::path dir;
+    std::unique_ptr<sdltest::TestDataFolder> folder;
     engine::Engine engine;
     std::unique_ptr<engine::SdlBackend> backend;
     std::shared_ptr<engine::ScriptedInput> script;
 };
 
 TEST_F(SdlHeroineWindowTest, SheWalksUnderAFingerSwingsAComboAndTheCameraFollows) {
-    ASSERT_TRUE(engine.scenes().LoadSceneImmediate(engine.world(), "Scene/MainScene"));
-    auto* hub = engine::Find("GameMaster")->GetComponent<GameMaster>();
-    auto* ui = engine::Find("UIManeger")->GetComponent<UIManeger>();
-    for (int i = 0; i < 600 && !(hub->HeroineMenuBackSytheObj && !ui->stageAreaNameBuffer.empty()); ++i) Frames(1);
-    ASSERT_TRUE(hub->HeroineMenuBackSytheObj);
-    hub->waveModeFlag = 1;
-    hub->SurvivalModeStart("RuinedSpire", "Area1", 3);
+    GameMaster* hub = sdltest::ReachTopMenu(engine, *backend);
+    ASSERT_TRUE(hub);
+    sdltest::StartFirstTowerFloor(*hub);
     Frames(2);
     controller* hero = hub->playerObjectNowScript.Get();
     ASSERT_TRUE(hero);
@@ -143,7 +115,7 @@ TEST_F(SdlHeroineWindowTest, SheWalksUnderAFingerSwingsAComboAndTheCameraFollows
     EXPECT_LT(cam->transform()->Position().z, her->transform()->Position().z) << "and stays behind her";
 
     const char* keep = std::getenv("VORN_KEEP_SCREENSHOT");
-    const std::string path = keep && *keep ? std::string(keep) : (dir / "heroine.png").string();
+    const std::string path = keep && *keep ? std::string(keep) : (folder->path() / "heroine.png").string();
     ASSERT_TRUE(backend->Screenshot(engine, path));
     SDL_Surface* s = IMG_Load(path.c_str());
     ASSERT_NE(s, nullptr) << IMG_GetError();

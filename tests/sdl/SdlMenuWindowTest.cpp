@@ -4,19 +4,15 @@
 // frame is read back and checked where the balloon, its name plate, its text
 // and the buttons stand. Without a display SdlMenuInWindowTest skips and
 // SdlMenuUnderXvfb runs it again under xvfb-run (when it is installed).
-#include <SDL.h>
-#include <SDL_image.h>
 #include <gtest/gtest.h>
 
 #include <array>
-#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
 
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include "engine/backend/sdl/GlRenderDevice.h"
@@ -24,20 +20,10 @@
 #include "engine/backend/sdl/TtfFonts.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Log.h"
-#include "engine/render/Camera.h"
 #include "engine/resources/Resources.h"
-#include "engine/services/Screen.h"
-#include "engine/time/Time.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/CanvasGroup.h"
-#include "engine/ui/CanvasScaler.h"
 #include "engine/ui/RectTransform.h"
-#include "game/data/TranslattionManeger.h"
-#include "game/flow/BlackBoard.h"
 #include "game/flow/GameMaster.h"
 #include "game/flow/MenuManeger.h"
-#include "game/ui/SystemMessageManeger.h"
 #include "game/ui/UIManeger.h"
 #include "tests/sdl/WindowTestSupport.h"
 
@@ -58,92 +44,26 @@ protected:
         std::string why;
         backend = sdltest::OpenWindow(engine, kWidth, kHeight, &why);
         ASSERT_TRUE(backend) << why;
-        BuildScene();
+        // The menu canvas as the main scene has it, at the landscape reference.
+        const sdltest::MenuScene scene = sdltest::BuildMenuScene(engine, *backend, 0, /*withSave=*/false);
+        hub = scene.hub;
+        back = scene.back;
+        ui = scene.ui;
     }
     void TearDown() override {
         if (backend) backend->Shutdown(engine);
     }
-    void BuildScene() {
-        World& w = engine.world();
-        GameObject* cam = w.CreateGameObject("Main Camera");
-        cam->SetTag("MainCamera");
-        auto* camera = cam->AddComponent<Camera>();
-        camera->clearFlags = CameraClearFlags::SolidColor;
-        camera->backgroundColor = {0.30f, 0.34f, 0.40f, 1};
-        GameObject* hubObj = w.CreateGameObject("GameMaster");
-        hub = hubObj->AddComponent<GameMaster>();
-        hub->SetEnabled(false);
-        board = hubObj->AddComponent<BlackBoard>();
-        w.CreateGameObject("TranslattionManeger")->AddComponent<TranslattionManeger>();
-        // The menu canvas as the main scene has it, at the landscape reference.
-        GameObject* canvas = w.CreateGameObject("MenuCanvas");
-        canvas->AddComponent<RectTransform>();
-        canvas->AddComponent<Canvas>();
-        auto* scaler = canvas->AddComponent<CanvasScaler>();
-        scaler->uiScaleMode = ScaleMode::ScaleWithScreenSize;
-        scaler->referenceResolution = {1920, 1080};
-        scaler->matchWidthOrHeight = 0;
-        canvas->AddComponent<CanvasGroup>();
-        back = w.CreateGameObject("MenuManeger")->AddComponent<MenuManeger>();
-        GameObject* uiObj = w.CreateGameObject("UIManeger");
-        ui = uiObj->AddComponent<UIManeger>();
-        uiObj->AddComponent<SystemMessageManeger>();
-        Frames(1);
-        ui->uiManegerStartFlag = true;
-    }
-    bool Frames(int n) {
-        bool open = true;
-        for (int i = 0; i < n && open; ++i) {
-            open = backend->PumpEvents(engine);
-            engine.Step(1.0f / 60.0f);
-            backend->Present(engine);
-        }
-        return open;
-    }
+    bool Frames(int n) { return sdltest::Frames(engine, *backend, n); }
     // The heal point opens its conversation itself: read and run.
     void OpenConversation() {
         ui->MenuPartsRead("Pet01HealingPointMenu001");
         ui->MenuPartsInit();
     }
-    // The window pixel (from the top left) at the centre of a shown part.
     std::array<int, 2> WindowPointOf(const char* templateName) {
-        GameObject* part = ui->FindShownPart(templateName);
-        if (!part) return {-1, -1};
-        const auto corners = RectTransform::Of(part->transform())->GetWorldCorners();
-        const float x = (corners[0].x + corners[2].x) * 0.5f, y = (corners[0].y + corners[2].y) * 0.5f;
-        return {static_cast<int>(x), kHeight - 1 - static_cast<int>(y)};
+        return sdltest::WindowPointOf(ui->FindShownPart(templateName));
     }
-    void Click(std::array<int, 2> p) {
-        SDL_Event e{};
-        e.type = SDL_MOUSEMOTION;
-        e.motion.x = p[0];
-        e.motion.y = p[1];
-        SDL_PushEvent(&e);
-        e = SDL_Event{};
-        e.type = SDL_MOUSEBUTTONDOWN;
-        e.button.button = SDL_BUTTON_LEFT;
-        e.button.state = SDL_PRESSED;
-        e.button.clicks = 1;
-        e.button.x = p[0];
-        e.button.y = p[1];
-        SDL_PushEvent(&e);
-        Frames(2);
-        e.type = SDL_MOUSEBUTTONUP;
-        e.button.state = SDL_RELEASED;
-        SDL_PushEvent(&e);
-        Frames(2);
-    }
-    void BackKey() {
-        SDL_Event e{};
-        e.type = SDL_KEYDOWN;
-        e.key.keysym.scancode = SDL_SCANCODE_ESCAPE;
-        e.key.keysym.sym = SDLK_ESCAPE;
-        SDL_PushEvent(&e);
-        Frames(2);
-        e.type = SDL_KEYUP;
-        SDL_PushEvent(&e);
-        Frames(2);
-    }
+    void Click(std::array<int, 2> p) { sdltest::Click(engine, *backend, p); }
+    void BackKey() { sdltest::BackKey(engine, *backend); }
     // The last frame's pixel, from the top left (read back once per frame asked about).
     std::array<int, 3> Pixel(int x, int y) {
         if (readFrame_ != backend->Device(engine)->frameCount()) {
@@ -166,7 +86,6 @@ protected:
     Engine engine;
     std::unique_ptr<SdlBackend> backend;
     GameMaster* hub = nullptr;
-    BlackBoard* board = nullptr;
     MenuManeger* back = nullptr;
     UIManeger* ui = nullptr;
 

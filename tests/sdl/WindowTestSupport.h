@@ -1,7 +1,9 @@
 #pragma once
 // What the tests in a real window share: whether there is a display, the window
-// itself, and the run of a suite again under a virtual display (xvfb-run) when
-// the test program was started without one.
+// itself, its frames and the mouse and keys pushed through SDL's own events, a
+// save folder of the test's own, the main scene up to its top menu, the menu
+// scene of the menu tests, and the run of a suite again under a virtual display
+// (xvfb-run) when the test program was started without one.
 #include <SDL.h>
 #include <gtest/gtest.h>
 
@@ -11,12 +13,30 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <system_error>
 
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include "engine/backend/sdl/SdlBackend.h"
 #include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/render/Camera.h"
+#include "engine/services/DataFolder.h"
+#include "engine/services/Screen.h"
 #include "engine/time/Time.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/RectTransform.h"
+#include "game/data/SaveManeger.h"
+#include "game/data/TranslattionManeger.h"
+#include "game/flow/BlackBoard.h"
+#include "game/flow/GameMaster.h"
+#include "game/flow/MenuManeger.h"
+#include "game/ui/SystemMessageManeger.h"
+#include "game/ui/UIManeger.h"
 
 namespace sdltest {
 
@@ -43,6 +63,166 @@ inline std::unique_ptr<engine::SdlBackend> OpenWindow(engine::Engine& engine, in
     }
     engine::Time::SetTargetFrameRate(0);
     return backend;
+}
+
+// Steps `n` frames as the game's loop does (events, the engine's step, drawing);
+// false once the window was closed.
+inline bool Frames(engine::Engine& engine, engine::SdlBackend& backend, int n) {
+    bool open = true;
+    for (int i = 0; i < n && open; ++i) {
+        open = backend.PumpEvents(engine);
+        engine.Step(1.0f / 60.0f);
+        backend.Present(engine);
+    }
+    return open;
+}
+
+// A mouse event at a window pixel (from the top left), pushed into SDL's queue:
+// SDL_MOUSEMOTION, or SDL_MOUSEBUTTONDOWN / SDL_MOUSEBUTTONUP of the left button.
+inline void PushMouse(Uint32 type, std::array<int, 2> p) {
+    SDL_Event e{};
+    e.type = type;
+    if (type == SDL_MOUSEMOTION) {
+        e.motion.x = p[0];
+        e.motion.y = p[1];
+    } else {
+        e.button.button = SDL_BUTTON_LEFT;
+        e.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
+        e.button.clicks = 1;
+        e.button.x = p[0];
+        e.button.y = p[1];
+    }
+    SDL_PushEvent(&e);
+}
+
+// A left click at a window pixel: the pointer moves there and presses, two frames, releases, two frames.
+inline void Click(engine::Engine& engine, engine::SdlBackend& backend, std::array<int, 2> p) {
+    PushMouse(SDL_MOUSEMOTION, p);
+    PushMouse(SDL_MOUSEBUTTONDOWN, p);
+    Frames(engine, backend, 2);
+    PushMouse(SDL_MOUSEBUTTONUP, p);
+    Frames(engine, backend, 2);
+}
+
+// The back key (Escape) pressed for two frames and released for two.
+inline void BackKey(engine::Engine& engine, engine::SdlBackend& backend) {
+    SDL_Event e{};
+    e.type = SDL_KEYDOWN;
+    e.key.keysym.scancode = SDL_SCANCODE_ESCAPE;
+    e.key.keysym.sym = SDLK_ESCAPE;
+    SDL_PushEvent(&e);
+    Frames(engine, backend, 2);
+    e.type = SDL_KEYUP;
+    SDL_PushEvent(&e);
+    Frames(engine, backend, 2);
+}
+
+// The window pixel (from the top left) at the centre of a part of a screen-space canvas.
+inline std::array<int, 2> WindowPointOf(const engine::GameObject* part) {
+    if (!part) return {-1, -1};
+    const engine::RectTransform* rect = engine::RectTransform::Of(part->transform());
+    if (!rect) return {-1, -1};
+    const auto corners = rect->GetWorldCorners();
+    const float x = (corners[0].x + corners[2].x) * 0.5f, y = (corners[0].y + corners[2].y) * 0.5f;
+    return {static_cast<int>(x), engine::Screen::Height() - 1 - static_cast<int>(y)};
+}
+
+// A save folder of the test's own under the temp folder (`prefix` and the
+// process id), with the log off while it is in use; put back and removed at the end.
+class TestDataFolder {
+public:
+    explicit TestDataFolder(const std::string& prefix)
+        : path_(std::filesystem::temp_directory_path() / (prefix + "-" + std::to_string(::getpid()))) {
+        std::filesystem::create_directories(path_);
+        engine::DataFolder::SetPath(path_.string());
+        engine::Log::SetEnabled(false);
+    }
+    ~TestDataFolder() {
+        engine::DataFolder::SetPath("");
+        std::error_code ec;
+        std::filesystem::remove_all(path_, ec);
+        UIManeger::playCounterStatic = 0;
+    }
+    TestDataFolder(const TestDataFolder&) = delete;
+    TestDataFolder& operator=(const TestDataFolder&) = delete;
+    const std::filesystem::path& path() const { return path_; }
+
+private:
+    std::filesystem::path path_;
+};
+
+// The main scene stepped until its title flow has the menu heroine and the tower
+// list; the hub, or null when it did not get there in `frameLimit` frames.
+inline GameMaster* ReachTopMenu(engine::Engine& engine, engine::SdlBackend& backend, int frameLimit = 600) {
+    if (!engine.scenes().LoadSceneImmediate(engine.world(), "Scene/MainScene")) return nullptr;
+    engine::GameObject* hubObj = engine::Find("GameMaster");
+    engine::GameObject* uiObj = engine::Find("UIManeger");
+    GameMaster* hub = hubObj ? hubObj->GetComponent<GameMaster>() : nullptr;
+    UIManeger* ui = uiObj ? uiObj->GetComponent<UIManeger>() : nullptr;
+    if (!hub || !ui) return nullptr;
+    const auto there = [&] { return hub->HeroineMenuBackSytheObj && !ui->stageAreaNameBuffer.empty(); };
+    for (int i = 0; i < frameLimit && !there(); ++i) Frames(engine, backend, 1);
+    return there() ? hub : nullptr;
+}
+
+// The first tower's first floor started from the top menu.
+inline void StartFirstTowerFloor(GameMaster& hub) {
+    hub.waveModeFlag = 1;
+    hub.SurvivalModeStart("RuinedSpire", "Area1", 3);
+}
+
+// The managers a menu script needs, without the rest of the main scene: a main
+// camera, the hub (disabled: only what the menus ask of it runs), its board, the
+// translations, the menu canvas at the landscape reference matching width and
+// height by `match`, the back-key service and the UI manager with its message
+// boxes; with `withSave` also the save manager (disabled), linked as the main
+// scene links them.
+struct MenuScene {
+    GameMaster* hub = nullptr;
+    BlackBoard* board = nullptr;
+    SaveManeger* save = nullptr;
+    MenuManeger* back = nullptr;
+    UIManeger* ui = nullptr;
+};
+inline MenuScene BuildMenuScene(engine::Engine& engine, engine::SdlBackend& backend, float match, bool withSave) {
+    MenuScene m;
+    engine::World& w = engine.world();
+    engine::GameObject* cam = w.CreateGameObject("Main Camera");
+    cam->SetTag("MainCamera");
+    auto* camera = cam->AddComponent<engine::Camera>();
+    camera->clearFlags = engine::CameraClearFlags::SolidColor;
+    camera->backgroundColor = {0.30f, 0.34f, 0.40f, 1};
+    engine::GameObject* hubObj = w.CreateGameObject("GameMaster");
+    m.hub = hubObj->AddComponent<GameMaster>();
+    m.hub->SetEnabled(false);
+    m.board = hubObj->AddComponent<BlackBoard>();
+    if (withSave) {
+        m.save = w.CreateGameObject("SaveManeger")->AddComponent<SaveManeger>();
+        m.save->SetEnabled(false);
+    }
+    w.CreateGameObject("TranslattionManeger")->AddComponent<TranslattionManeger>();
+    engine::GameObject* canvas = w.CreateGameObject("MenuCanvas");
+    canvas->AddComponent<engine::RectTransform>();
+    canvas->AddComponent<engine::Canvas>();
+    auto* scaler = canvas->AddComponent<engine::CanvasScaler>();
+    scaler->uiScaleMode = engine::ScaleMode::ScaleWithScreenSize;
+    scaler->referenceResolution = {1920, 1080};
+    scaler->matchWidthOrHeight = match;
+    canvas->AddComponent<engine::CanvasGroup>();
+    m.back = w.CreateGameObject("MenuManeger")->AddComponent<MenuManeger>();
+    engine::GameObject* uiObj = w.CreateGameObject("UIManeger");
+    m.ui = uiObj->AddComponent<UIManeger>();
+    uiObj->AddComponent<SystemMessageManeger>();
+    Frames(engine, backend, 1);
+    if (withSave) {
+        m.hub->gameMasterBaclCoardScript = m.board;
+        m.hub->saveManegerScript = m.save;
+        m.hub->uiManegerScript = m.ui;
+        m.ui->gameMasterScript = m.hub;
+        m.ui->saveManegerScript = m.save;
+    }
+    m.ui->uiManegerStartFlag = true;
+    return m;
 }
 
 // Runs the tests of `suite` in this program again under xvfb-run, on a virtual

@@ -1,0 +1,157 @@
+// The battle HUD and the pause menu in a real window: the main scene, the first
+// tower's first floor started from the top menu, the HUD canvas over the
+// heroine and the room, a mouse click on the HUD's pause button, the pause
+// board drawn above a stopped game, and a click on its resume button giving
+// back the time and the touch lock. Without a display the in-window test skips
+// and SdlPauseUnderXvfb runs it again under xvfb-run. With VORN_KEEP_SCREENSHOT
+// set the paused picture is kept at that path.
+#include <SDL.h>
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <cstdlib>
+#include <memory>
+#include <string>
+
+#include "engine/backend/sdl/SdlBackend.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/time/Time.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/RectTransform.h"
+#include "game/flow/GameMaster.h"
+#include "game/player/TapControll.h"
+#include "game/player/controller.h"
+#include "game/ui/PauseMenuManeger.h"
+#include "game/ui/UIManeger.h"
+#include "tests/sdl/WindowTestSupport.h"
+
+namespace {
+
+using sdltest::HaveDisplay;
+
+// Pixels of an RGB24 picture in a rectangle (top-left origin) that pass `test`.
+template <typename F>
+int Count(SDL_Surface* rgb, int x0, int y0, int x1, int y1, F test) {
+    int n = 0;
+    for (int y = std::max(0, y0); y < std::min(rgb->h, y1); ++y)
+        for (int x = std::max(0, x0); x < std::min(rgb->w, x1); ++x) {
+            const auto* p = static_cast<const uint8_t*>(rgb->pixels) + y * rgb->pitch + x * 3;
+            n += test(p[0], p[1], p[2]);
+        }
+    return n;
+}
+
+class SdlPauseWindowTest : public ::testing::Test {
+protected:
+    static constexpr int kWidth = 1280, kHeight = 720;
+
+    void SetUp() override {
+        if (!HaveDisplay()) GTEST_SKIP() << "needs a display (SdlPauseUnderXvfb runs it under xvfb-run)";
+        folder = std::make_unique<sdltest::TestDataFolder>("vorn-pause-window");
+        std::string why;
+        backend = sdltest::OpenWindow(engine, kWidth, kHeight, &why);
+        ASSERT_TRUE(backend) << why;
+    }
+    void TearDown() override {
+        if (backend) backend->Shutdown(engine);
+        engine::Time::SetTimeScale(1);
+    }
+    bool Frames(int n) { return sdltest::Frames(engine, *backend, n); }
+    bool FramesUntil(int limit, const auto& done) {
+        for (int i = 0; i < limit && !done(); ++i) Frames(1);
+        return done();
+    }
+    // The last frame as an RGB24 picture (the caller frees it), through the screenshot the game writes.
+    SDL_Surface* Shot(const std::string& path) {
+        if (!backend->Screenshot(engine, path)) return nullptr;
+        SDL_Surface* s = IMG_Load(path.c_str());
+        if (!s) return nullptr;
+        SDL_Surface* rgb = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_RGB24, 0);
+        SDL_FreeSurface(s);
+        return rgb;
+    }
+
+    std::unique_ptr<sdltest::TestDataFolder> folder;
+    engine::Engine engine;
+    std::unique_ptr<engine::SdlBackend> backend;
+};
+
+TEST_F(SdlPauseWindowTest, TheHudShowsOverThePlayAndThePauseMenuStopsAndResumesIt) {
+    GameMaster* hub = sdltest::ReachTopMenu(engine, *backend);
+    ASSERT_TRUE(hub);
+    auto* ui = engine::Find("UIManeger")->GetComponent<UIManeger>();
+    // The floor is played in place of what the title shows (a new game's first question), as a
+    // floor asked for by name is, in the frame the top menu is reached.
+    ui->MenuButtonAllScaleOut("dummy");
+    sdltest::StartFirstTowerFloor(*hub);
+    engine::Ref<controller> hero = hub->playerObjectNowScript;
+    ASSERT_TRUE(hero);
+    engine::Ref<TapControll> tap = hub->tapControllScript;
+    ASSERT_TRUE(tap);
+    engine::GameObject* button = engine::Find("TopSettingButton");
+    ASSERT_TRUE(button) << "the HUD's pause button";
+    engine::Ref<engine::Button> press = button->GetComponent<engine::Button>();
+    ASSERT_TRUE(press);
+    auto* hud = hub->parameterCanvas->GetComponent<engine::CanvasGroup>();
+    ASSERT_TRUE(hud);
+    // The HUD fades in, the floor's banner comes and goes, and pausing is allowed.
+    ASSERT_TRUE(FramesUntil(600, [&] { return hud->alpha == 1.0f && hub->pauseOKFlag && press->IsInteractable(); }))
+        << "HUD alpha " << hud->alpha << ", pause allowed " << hub->pauseOKFlag;
+    Frames(2);
+
+    const std::array<int, 2> at = sdltest::WindowPointOf(button);
+    const auto* rect = engine::RectTransform::Of(button->transform());
+    const auto corners = rect->GetWorldCorners();
+    const int half = static_cast<int>((corners[2].x - corners[0].x) * 0.5f);
+    EXPECT_GT(at[0], kWidth / 2);
+    EXPECT_LT(at[1], kHeight / 2) << "the pause button in the top right corner";
+    SDL_Surface* before = Shot((folder->path() / "play.png").string());
+    ASSERT_NE(before, nullptr);
+    // Its light bars on its dark face where it stands, and the HP board's dark back at the top left.
+    const auto light = [](int r, int g, int b) { return r > 200 && g > 200 && b > 190; };
+    const auto dark = [](int r, int g, int b) { return r < 40 && g < 40 && b < 60; };
+    EXPECT_GT(Count(before, at[0] - half, at[1] - half, at[0] + half, at[1] + half, light), 40) << "the pause button";
+    EXPECT_GT(Count(before, 0, 0, kWidth / 3, kHeight / 6, dark), 5000) << "the HP board";
+    SDL_FreeSurface(before);
+
+    // The player's click on the button pauses the play.
+    ASSERT_TRUE(tap->TapflagGet());
+    sdltest::Click(engine, *backend, at);
+    EXPECT_TRUE(hub->pauseFlag);
+    ASSERT_TRUE(FramesUntil(60, [] { return engine::Time::TimeScale() == 0.0f; })) << "the pause set in";
+    EXPECT_FALSE(tap->TapflagGet()) << "touches locked while paused";
+    Frames(20);  // the pause board scales in
+    const engine::Vector3 stood = hero->transform()->Position();
+    Frames(30);
+    EXPECT_EQ(hero->transform()->Position(), stood) << "nothing moves while paused";
+
+    const char* keep = std::getenv("VORN_KEEP_SCREENSHOT");
+    const std::string path = keep && *keep ? std::string(keep) : (folder->path() / "paused.png").string();
+    SDL_Surface* paused = Shot(path);
+    ASSERT_NE(paused, nullptr);
+    // The gold edges of the pause board and its buttons.
+    const auto gold = [](int r, int g, int b) { return r > 110 && r < 170 && g > 85 && g < 135 && b < 80; };
+    EXPECT_GT(Count(paused, 0, 0, paused->w, paused->h, gold), 2000) << "the pause page in " << path;
+    SDL_FreeSurface(paused);
+
+    // A click on the resume button gives the time and the touches back.
+    auto* pause = engine::Find("PauseMenuManeger")->GetComponent<PauseMenuManeger>();
+    engine::GameObject* resume = nullptr;
+    for (const auto& p : pause->menuSetObject)
+        if (engine::GameObject* o = p.menuObject.Get(); o && o->name() == "PauseResumeButton(Clone)") resume = o;
+    ASSERT_TRUE(resume);
+    sdltest::Click(engine, *backend, sdltest::WindowPointOf(resume));
+    EXPECT_TRUE(FramesUntil(60, [] { return engine::Time::TimeScale() == 1.0f; })) << "the play went on";
+    Frames(30);
+    EXPECT_FALSE(hub->pauseFlag);
+    EXPECT_TRUE(tap->TapflagGet()) << "touches given back";
+}
+
+TEST(SdlPauseUnderXvfb, RunsTheWindowTest) { sdltest::RunSuiteUnderXvfb("SdlPauseWindowTest"); }
+
+}  // namespace
