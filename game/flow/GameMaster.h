@@ -13,6 +13,7 @@
 //   GameMaster_MenuBack.cpp   the menu backdrop
 //   GameMaster_ModeStart.cpp  level correction, arena conditions, the tower and arena starts
 //   GameMaster_PlayEnd.cpp    the clear menu and the auto-battle switches of a room battle
+//   GameMaster_SpecialMove.cpp the special-move name board, names and descriptions, the weapon sub-level
 #include <array>
 #include <functional>
 #include <cstdint>
@@ -459,6 +460,18 @@ public:
     void Tutorial50RestartIndexGet();
     void Tutorial50Restart();
     void Tutorial50FalseExit();
+
+    // --- Special moves and the weapon sub-level ------------------------------------------------------
+    void SpecialMoveBoardInit();
+    // Shows the name of gauge level `level` (1 to 3) on the name board.
+    void SpecialMoveNameSet(int level);
+    void SpecialMoveNameSetNew();
+    void SpecialMoveNameOut();
+    // The translated name and description of weapon `ID`'s special move ("" for no such weapon).
+    std::string SpecialMoveNameOnlyGet(int ID);
+    std::string SpecialMoveDescriptionGet(int ID);
+    void PlayerWeaponSubLvSet();
+    void PlayerWeaponSubLvInit();
 
     // --- Menu backdrop ------------------------------------------------------------------------------
     // One staging: where the camera stands and looks, the heroine's pose animation,

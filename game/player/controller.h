@@ -14,6 +14,8 @@
 //   controller_Combo.cpp  combos, attack steps, hit damage, the marker and the clip events
 //   controller_Gauge.cpp  the special gauge and its meters, the HUD ring and the dash
 //   controller_Damage.cpp hits taken, knock-back and stun, death, revive and time over
+//   controller_Special.cpp the special move from its start to its clip's end, its effects
+//   controller_Chain.cpp  the option recoveries, the hit chain and the kill chain with their rewards
 #include <array>
 #include <cstdint>
 #include <memory>
@@ -148,6 +150,9 @@ public:
     int killCounter = 0;
     int killCounterOld = 0;
     int killChainCounter = 0;
+    // Kills of the running kill chain that a hit chain's end has already paid;
+    // the kill chain's own end pays only the rest, so every kill pays once.
+    int killChainPaidCounter = 0;
     int64_t baseEnemyHp = 0;
     float chargeGaugeParameter = 0;
     int chargeGaugeLevel = 0;
@@ -323,6 +328,20 @@ public:
     void SpMoveImageScaleIn();
     void EnemyEangeWeaponHitsGaugePlus();
     void SpecialMoveStockFlagReset();
+
+    // --- Special move (controller_Special.cpp) ----------------------------------------------------------------------
+    void SpecialMoveStart();
+    // Clip events: the end of a special-move clip, and each weapon's effect.
+    void SpecialMoveAnimationEndNextComboSet();
+    void ChargeSpAtkEffectSet();
+    void DeathExplosionEffectSet();
+    void HolyExplosionEffectSet();
+
+    // --- Chains and option recoveries (controller_Chain.cpp); steps of the frame loop ------------------------------
+    void OptionAutoRecover(float dt);
+    void HitChainStep(float dt);
+    // `hitsAtFrameStart`: the chain's hits before this frame's hit-chain step.
+    void KillChainStep(float dt, int hitsAtFrameStart);
     void DashAttack(float dTime, float speed, bool colliderFlag);
     void SphereColliderOn(bool chkFlag);
     // The clip event form (events carry at most an int).
