@@ -17,5 +17,5 @@ void WeaponSubLvMaxPset::Start() {
         return;
     }
     gm->WeaponParticleObjLv = gameObject();
-    hub->SendMessage("PlayerWeaponSubLvInit");
+    gm->PlayerWeaponSubLvInit();
 }

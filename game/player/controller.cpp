@@ -89,12 +89,6 @@ engine::GameObject* ChildNamed(engine::Transform* root, const char* name) {
     return t ? t->gameObject() : nullptr;
 }
 
-// Operations of neighbours that are reached by name: the object logs a missing
-// one once and the set-up goes on.
-void CallByName(engine::GameObject* o, const char* method) {
-    if (o) o->SendMessage(method);
-}
-
 }  // namespace
 
 const int controller::idle_cState = StateHash("Base Layer.Idle_C");
@@ -222,7 +216,7 @@ void controller::Start() {
     SpecialMoveButtonImageSpriteObj = engine::Find("HpMagicCircleSprite");
 
     // 9. The boards of the neighbours.
-    if (hub) CallByName(hub->gameObject(), "SpecialMoveBoardInit");
+    if (hub) hub->SpecialMoveBoardInit();
     if (levels) levels->SpBounusBoardInit();
     if (options) options->EquipOptionInformationBoardInit();
     if (levels) {
@@ -244,7 +238,7 @@ void controller::Start() {
     chargeGaugeParameter = 0;
     chargeGaugeLevel = 0;
     chargeGaugeLevelOld = 0;
-    if (hub) CallByName(hub->gameObject(), "SpecialMoveNameOut");
+    if (hub) hub->SpecialMoveNameOut();
     ChargeGaugeSet(0);
     SpMoveImageScaleOUt();
 
@@ -367,6 +361,7 @@ void controller::PlayerParameterInitAreaStart() {
     comboHitCounter = 0;
     comboHitCounterOld = 0;
     killChainCounter = 0;
+    killChainPaidCounter = 0;
     chainTime = -1;
     killTime = 2;
     if (engine::GameObject* hubObj = engine::Find("GameMaster"))

@@ -38,7 +38,7 @@ void controller::ChargeGaugeSet(float plus) {
     }
     if (plus > 0 && hub) {
         hub->totalSPpoint += plus;
-        hub->gameObject()->SendMessage("PlayerWeaponSubLvSet");
+        hub->PlayerWeaponSubLvSet();
     }
     EquipOptionManeger* options = EquipOptionManegerScript.Get();
     const float change = options ? options->ChargeGaugeBonusPlus(plus) : plus;
@@ -49,12 +49,12 @@ void controller::ChargeGaugeSet(float plus) {
         aura->transform()->SetLocalScale({s, s, s});
     }
     if (chargeGaugeLevel != 0 && chargeGaugeLevel != chargeGaugeLevelOld) {
-        if (hub) hub->gameObject()->SendMessage("SpecialMoveNameSet", chargeGaugeLevel);
+        if (hub) hub->SpecialMoveNameSet(chargeGaugeLevel);
         ChargegaugeAnimation();
     }
     if (hub && hub->battleFlag) {
         if (chargeGaugeLevel == 0) {
-            hub->gameObject()->SendMessage("SpecialMoveNameOut");
+            hub->SpecialMoveNameOut();
             SpMoveImageScaleOUt();
         } else if (chargeGaugeLevelOld == 0) {
             SpMoveImageScaleIn();
