@@ -417,7 +417,7 @@ bool TapControll::SpecialMoveAllowed() const {
 void TapControll::SpTapOffCheck() {
     controller* heroine = heroineControllerScript.Get();
     if (playerTapFlag && SpecialMoveAllowed() && heroine->coolDownTime <= 0) {
-        heroine->gameObject()->SendMessage("SpecialMoveStart");
+        heroine->SpecialMoveStart();
         playerTapFlag = false;
         specialMoveStockFlag = false;
     }

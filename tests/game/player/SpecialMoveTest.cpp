@@ -1,0 +1,209 @@
+// The special gauge on the real heroine: its arithmetic with the option factor,
+// the stocks and their meters, the name board and the weapon sub-level; the
+// special move's stock cost, its time stop, invincibility and the hand-back of
+// the controls at the clip's end; and the dash's invincibility and length.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "engine/core/Engine.h"
+#include "engine/time/Time.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/data/EquipOptionCode.h"
+#include "game/data/EquipOptionManeger.h"
+#include "game/data/TranslattionManeger.h"
+#include "game/flow/BlackBoard.h"
+#include "game/fx/Effect_Destroy.h"
+#include "tests/game/player/HeroinePlay.h"
+
+namespace heroinetest {
+namespace {
+
+class SpecialMoveTest : public HeroinePlay {
+protected:
+    EquipOptionManeger* Options() const { return hub->EquipOptionManegerScript.Get(); }
+    void GaugeOption(float v) { Options()->optionValue[EquipOptionCode::getChargeGaugePlus] = v; }
+    // The gauge at `value`, set without the option factor.
+    void GaugeAt(float value) {
+        const float old = Options()->optionValue[EquipOptionCode::getChargeGaugePlus];
+        GaugeOption(0);
+        hero->ChargeGaugeSet(-999);
+        hero->ChargeGaugeSet(value);
+        GaugeOption(old);
+    }
+    // The effects of that name in the world (each removes itself whole).
+    static std::vector<engine::GameObject*> Effects(const std::string& name) {
+        std::vector<engine::GameObject*> out;
+        for (Effect_Destroy* e : engine::Engine::Current().world().FindObjectsOfType<Effect_Destroy>())
+            if (e->gameObject()->name() == name) out.push_back(e->gameObject());
+        return out;
+    }
+    float Meter(int i) const { return hero->chageStockMeterImage[static_cast<size_t>(i)]->fillAmount(); }
+};
+
+TEST_F(SpecialMoveTest, GaugeChangesStayInRangeAndCountFullStocks) {
+    struct Case {
+        float start, plus, option;
+        float gauge;
+        int level;
+        float meters[3];
+    } const cases[] = {
+        {300, 200, 0, 500, 1, {1, 167.0f / 333.0f, 0}},
+        {900, 500, 0, 999, 3, {1, 1, 1}},
+        {100, -400, 0, 0, 0, {0, 0, 0}},
+        {500, -333, 0.2f, 100.4f, 0, {100.4f / 333.0f, 0, 0}},  // the factor applies to spending too
+        {0, 100, 0.5f, 150, 0, {150.0f / 333.0f, 0, 0}},
+        {665, 1, 0, 666, 2, {1, 1, 0}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.start << " + " << c.plus << " with option " << c.option);
+        GaugeAt(c.start);
+        GaugeOption(c.option);
+        hero->ChargeGaugeSet(c.plus);
+        GaugeOption(0);
+        EXPECT_NEAR(hero->chargeGaugeParameter, c.gauge, 1e-3);
+        EXPECT_EQ(hero->chargeGaugeLevel, c.level);
+        EXPECT_EQ(hero->chargeGaugeLevelOld, c.level);
+        for (int i = 0; i < 3; ++i) EXPECT_NEAR(Meter(i), c.meters[i], 1e-4) << "meter " << i;
+        const float aura = hero->SpecialMoveEffectObj->transform()->LocalScale().x;
+        EXPECT_EQ(aura, hero->sizeSpecialMoveEffect[static_cast<size_t>(c.level)]);
+    }
+}
+
+TEST_F(SpecialMoveTest, CrossingAStockShowsItsNameAndFlashesTheMeters) {
+    GaugeAt(300);
+    const float before = hub->totalSPpoint;
+    hero->ChargeGaugeSet(200);
+    EXPECT_FLOAT_EQ(hub->totalSPpoint, before + 200) << "gains count toward the weapon sub-level";
+    EXPECT_EQ(hub->specialMoveLv, 1);
+    Step(60);  // the board turns over and the flash of ten double steps of 0.05 s ends
+    auto* text = hub->specialMoveNameText->GetComponent<engine::Text>();
+    ASSERT_TRUE(text);
+    EXPECT_EQ(text->text(), hub->translattionManeger->TranslationMessageToLocal(hub->specialMoveName[0]));
+    EXPECT_NE(text->text().rfind("Lv1 ", 0), std::string::npos);
+    EXPECT_FLOAT_EQ(hub->specialMoveNameRect->transform()->LocalScale().x, 1.0f);
+    const engine::Color c = hero->chageStockMeterImage[0]->color();
+    EXPECT_FLOAT_EQ(c.g, hero->pCol01.g) << "the flash ends on the first colour";
+    EXPECT_FLOAT_EQ(c.b, hero->pCol01.b);
+
+    hero->ChargeGaugeSet(-200);  // back below a stock: no new name
+    EXPECT_EQ(hub->specialMoveLv, 1);
+    EXPECT_EQ(hero->chargeGaugeLevel, 0);
+}
+
+TEST_F(SpecialMoveTest, SpSpentInAPlayRaisesTheWeaponSubLevelUpToFour) {
+    const std::pair<float, int> cases[] = {{0, 0}, {499, 0}, {500, 1}, {1499, 2}, {2000, 4}, {2600, 4}};
+    for (const auto& [sp, sub] : cases) {
+        hub->totalSPpoint = sp;
+        hub->PlayerWeaponSubLvSet();
+        EXPECT_EQ(hub->WeaponSubLevel, sub) << sp;
+    }
+}
+
+TEST_F(SpecialMoveTest, TheMoveSpendsEveryFullStockAndPlaysAtThatLevel) {
+    struct Case {
+        float gauge;
+        int level;
+        float left;
+    } const cases[] = {{999, 3, 0}, {700, 2, 34}, {340, 1, 7}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.gauge);
+        GaugeAt(c.gauge);
+        hero->SpecialMoveStart();
+        EXPECT_EQ(hero->chargeAttackLevel, c.level);
+        EXPECT_NEAR(hero->chargeGaugeParameter, c.left, 1e-3);
+        EXPECT_EQ(hero->comboTypeFlag, 3);
+        EXPECT_EQ(hero->attackAttributeNo, hero->runComboAttributeSlot[0]);
+        hero->SpecialMoveAnimationEndNextComboSet();
+        Step(60);
+    }
+}
+
+TEST_F(SpecialMoveTest, TheMoveStopsTheWorldKeepsHerInvincibleAndHandsTheControlsBack) {
+    BlackBoard* board = hub->gameMasterBaclCoardScript.Get();
+    const int tutorialCount = board->tutorialSpecialMoveCount;
+    GaugeAt(999);
+    hero->SpecialMoveStart();
+    EXPECT_FALSE(hub->SpecialMoveReadyFlag);
+    EXPECT_FALSE(tap->tapOKflag);
+    EXPECT_FLOAT_EQ(hero->playerInvincibleTime, 4.2f);
+    EXPECT_TRUE(hero->attackf);
+    EXPECT_EQ(board->tutorialSpecialMoveCount, tutorialCount + 1);
+    Step();
+    EXPECT_EQ(engine::Time::TimeScale(), 0.0f) << "the world stands still for the start";
+
+    hero->SpecialMoveStart();  // a second start while the first runs does nothing
+    EXPECT_EQ(hero->chargeAttackLevel, 3);
+
+    bool invincibleThroughout = true, timeRanAgain = false;
+    int frames = 0;
+    for (; frames < 600 && !hub->SpecialMoveReadyFlag; ++frames) {
+        invincibleThroughout = invincibleThroughout && hero->playerInvincibleTime >= 0;
+        timeRanAgain = timeRanAgain || engine::Time::TimeScale() == 1.0f;
+        Step();
+    }
+    ASSERT_TRUE(hub->SpecialMoveReadyFlag) << "the clip's end event never came";
+    EXPECT_TRUE(timeRanAgain);
+    EXPECT_TRUE(invincibleThroughout) << "invincible for the whole move";
+    EXPECT_TRUE(tap->tapOKflag);
+    EXPECT_FALSE(hero->attackf);
+    EXPECT_EQ(hero->comboCounter, 0);
+    EXPECT_EQ(hero->attackAttributeNo, -1);
+}
+
+TEST_F(SpecialMoveTest, EachWeaponsEventPlacesItsEffectSizedByTheStocksSpent) {
+    struct Case {
+        void (controller::*event)();
+        const char* clone;
+        int level;
+        int count;
+        float scale;
+    } const cases[] = {
+        {&controller::HolyExplosionEffectSet, "holyExplosionBase(Clone)", 1, 1, 0.38f},
+        {&controller::HolyExplosionEffectSet, "holyExplosionBase(Clone)", 3, 1, 1.08f},
+        {&controller::DeathExplosionEffectSet, "deathExplosionBase(Clone)", 2, 1, 4.0f},
+        {&controller::ChargeSpAtkEffectSet, "ChargeAttackRitual(Clone)", 1, 1, 1.0f},
+        {&controller::ChargeSpAtkEffectSet, "ChargeAttackRitual(Clone)", 3, 3, 1.0f},
+        {&controller::ChargeSpAtkEffectSet, "ChargeAttackRitual(Clone)", 0, 0, 1.0f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.clone << " at level " << c.level);
+        Step(200);  // the previous case's effects are gone
+        hero->chargeAttackLevel = c.level;
+        (hero->*c.event)();
+        const std::vector<engine::GameObject*> made = Effects(c.clone);
+        ASSERT_EQ(static_cast<int>(made.size()), c.count);
+        for (engine::GameObject* o : made) EXPECT_NEAR(o->transform()->LocalScale().x, c.scale, 1e-4);
+    }
+}
+
+TEST_F(SpecialMoveTest, DashesAreInvincibleForFourAndAHalfTimesTheirLength) {
+    struct Case {
+        float time, speed;
+        bool sphere;
+        float invincible;
+    } const cases[] = {{0.18f, 0.8f, false, 0.81f}, {0.5f, 2.0f, true, 2.25f}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.time);
+        hero->playerInvincibleTime = -1;
+        const engine::Vector3 from = hero->transform()->Position();
+        hero->DashAttack(c.time, c.speed, c.sphere);
+        EXPECT_NEAR(hero->playerInvincibleTime, c.invincible, 1e-5);
+        EXPECT_EQ(hero->SphereColliderCheck(), c.sphere);
+        EXPECT_TRUE(hero->RocketFire01Obj->activeSelf());
+        const engine::Vector3 d = hero->dashArrivedPosition - from;
+        EXPECT_NEAR(std::sqrt(d.x * d.x + d.z * d.z), 7.5f, 1e-3);
+        int frames = 0;
+        while (hero->RocketFire01Obj->activeSelf() && frames < 120) {
+            Step();
+            ++frames;
+        }
+        EXPECT_NEAR(frames, c.time * 60, 1.5) << "the dash lasts its time";
+        EXPECT_FALSE(hero->SphereColliderCheck());
+        Step(60);
+    }
+}
+
+}  // namespace
+}  // namespace heroinetest
