@@ -94,6 +94,9 @@ void TapControll::Awake() {
     if (engine::GameObject* cam = engine::Find("TapEffectObjCamera")) _camera = cam->GetComponent<engine::Camera>();
     dummyPointerObj = engine::Find("TutorialPointer");
     specialMoveStockFlag = false;
+    // The special-move target on her body is there for the touch ray alone: it
+    // must neither push nor be pushed, nor set off any trigger.
+    for (int layer = 0; layer < 32; ++layer) engine::Physics::IgnoreLayerCollision(kSpecialMoveLayer, layer, true);
 
     // The fixed stick graphic moves itself on screen once it is made.
     SaveManeger* save = saveManegerScript.Get();

@@ -4,8 +4,10 @@
 // spent; the clip's last event hands the controls back.
 #include <algorithm>
 
+#include "engine/anim/Animator.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/core/StrCat.h"
 #include "engine/core/Transform.h"
 #include "engine/core/TypeBuilder.h"
 #include "engine/tween/Tween.h"
@@ -66,6 +68,15 @@ void controller::SpecialMoveStart() {
     chargeAttackLevel = chargeGaugeLevel;
     ChargeGaugeSet(static_cast<float>(chargeGaugeLevel) * -kStockPoints);
 
+    engine::EventLog::Emit(engine::StrCat("special move level ", std::to_string(chargeAttackLevel)));
+
+    // A combo end still pending in the animator (the battle banner's, a dash's)
+    // would take her out of the move's clip at once, and the clip's end, which
+    // hands the controls back, would never come.
+    if (engine::Animator* a = anim.Get()) {
+        a->ResetTrigger("AttackReset");
+        a->ResetTrigger("Sp2AttackReset");
+    }
     attackAttributeNo = runComboAttributeSlot[0];
     comboTypeFlag = 3;
     ComboSet(runComboSkillSlot[0]);

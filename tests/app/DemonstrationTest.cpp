@@ -74,6 +74,7 @@ protected:
         }
         EXPECT_EQ(Count(lines, "room cleared "), 9u);
         EXPECT_EQ(Count(lines, "heroine stuck"), 0u);
+        EXPECT_GE(Count(lines, "special move level "), 1u) << "she never spent a full stock";
         EXPECT_EQ(Count(lines, "play started TutorialScene"), 0u);
         EXPECT_EQ(Count(lines, "first start menus"), 1u);
     }

@@ -4,9 +4,12 @@
 // the controls at the clip's end; and the dash's invincibility and length.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/Engine.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/SphereCollider.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -15,6 +18,7 @@
 #include "game/data/TranslattionManeger.h"
 #include "game/flow/BlackBoard.h"
 #include "game/fx/Effect_Destroy.h"
+#include "game/player/AutoPlayControll.h"
 #include "tests/game/player/HeroinePlay.h"
 
 namespace heroinetest {
@@ -40,6 +44,18 @@ protected:
         return out;
     }
     float Meter(int i) const { return hero->chageStockMeterImage[static_cast<size_t>(i)]->fillAmount(); }
+    // Where the main camera shows her special-move target.
+    engine::Vector2 TargetOnScreen() const {
+        engine::GameObject* target = hero->transform()->Find("SpecialMoveTarget")->gameObject();
+        const auto* sphere = target->GetComponent<engine::SphereCollider>();
+        const auto* cam = hub->mainCameraObj->GetComponent<engine::Camera>();
+        const engine::Vector3 p = cam->WorldToScreenPoint(sphere->WorldCenter());
+        return {p.x, p.y};
+    }
+    int SpecialMovesSeen() const {
+        return static_cast<int>(std::count_if(
+            events.begin(), events.end(), [](const std::string& l) { return l.rfind("special move level ", 0) == 0; }));
+    }
 };
 
 TEST_F(SpecialMoveTest, GaugeChangesStayInRangeAndCountFullStocks) {
@@ -120,6 +136,54 @@ TEST_F(SpecialMoveTest, TheMoveSpendsEveryFullStockAndPlaysAtThatLevel) {
     }
 }
 
+// Her body carries the special-move target: a finger on her starts the move once
+// a stock is full during a room battle, under auto play as well.
+TEST_F(SpecialMoveTest, TouchingHerStartsTheMoveOnlyWithAFullStockInABattle) {
+    struct Case {
+        const char* what;
+        float gauge;
+        bool battle, autoPlay, starts;
+    } const cases[] = {
+        {"a finger, three stocks", 999, true, false, true},
+        {"a finger, no full stock", 200, true, false, false},
+        {"a finger, out of battle", 999, false, false, false},
+        {"a finger under auto play, one stock", 400, true, true, true},
+    };
+    AutoPlayControll* driver = hub->autoPlayControllScript.Get();
+    ASSERT_TRUE(driver);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        GaugeAt(c.gauge);
+        hub->battleFlag = c.battle;
+        driver->playAutoFlag = c.autoPlay;
+        events.clear();
+        const engine::Vector2 at = TargetOnScreen();
+        At().Tap(at, 2);
+        Step(4);
+        EXPECT_EQ(SpecialMovesSeen(), c.starts ? 1 : 0);
+        EXPECT_EQ(hub->SpecialMoveReadyFlag, !c.starts);
+        if (c.starts) EXPECT_LT(hero->chargeGaugeParameter, 333.0f) << "every full stock is spent";
+        else EXPECT_NEAR(hero->chargeGaugeParameter, c.gauge, 1e-3);
+        for (int i = 0; i < 600 && !hub->SpecialMoveReadyFlag; ++i) Step();
+        ASSERT_TRUE(hub->SpecialMoveReadyFlag);
+        Step(30);
+    }
+    driver->playAutoFlag = false;
+    hub->battleFlag = false;
+}
+
+// The target is there for the touch ray alone: a wall that overlaps it, but not
+// her body, does not push her.
+TEST_F(SpecialMoveTest, HerSpecialMoveTargetMeetsNoCollider) {
+    const engine::Vector3 from = hero->transform()->Position();
+    engine::GameObject* wall = engine->world().CreateGameObject("TestWall");
+    wall->transform()->SetPosition(from + engine::Vector3{0.7f, 1.0f, 0});
+    wall->AddComponent<engine::BoxCollider>()->size = {0.2f, 2.0f, 4.0f};
+    Step(30);
+    EXPECT_NEAR(hero->transform()->Position().x, from.x, 1e-3) << "the wall pushed her away";
+    EXPECT_NEAR(hero->transform()->Position().z, from.z, 1e-3);
+}
+
 TEST_F(SpecialMoveTest, TheMoveStopsTheWorldKeepsHerInvincibleAndHandsTheControlsBack) {
     BlackBoard* board = hub->gameMasterBaclCoardScript.Get();
     const int tutorialCount = board->tutorialSpecialMoveCount;
@@ -150,6 +214,33 @@ TEST_F(SpecialMoveTest, TheMoveStopsTheWorldKeepsHerInvincibleAndHandsTheControl
     EXPECT_FALSE(hero->attackf);
     EXPECT_EQ(hero->comboCounter, 0);
     EXPECT_EQ(hero->attackAttributeNo, -1);
+}
+
+// She stands idle with a combo end still pending in her animator (a room
+// battle's banner ends her combo, a dash ends with its own reset): the move
+// plays its clip to the end and hands the controls back.
+TEST_F(SpecialMoveTest, AComboEndPendingInTheAnimatorDoesNotCutTheMoveShort) {
+    const int clips[] = {engine::Animator::StringToHash("Base Layer.holyExplosion"),
+                         engine::Animator::StringToHash("Base Layer.deathExplosion"),
+                         engine::Animator::StringToHash("Base Layer.ChargeSpAtk")};
+    for (const char* pending : {"AttackReset", "Sp2AttackReset"}) {
+        SCOPED_TRACE(pending);
+        ASSERT_TRUE(InState("Idle_C"));
+        anim->SetTrigger(pending);
+        Step();
+        ASSERT_TRUE(anim->GetBool(pending)) << "an idle heroine keeps the reset pending";
+        GaugeAt(666);
+        const size_t from = states.size();
+        hero->SpecialMoveStart();
+        for (int i = 0; i < 600 && !hub->SpecialMoveReadyFlag; ++i) Step();
+        EXPECT_TRUE(hub->SpecialMoveReadyFlag) << "the clip's end never came";
+        EXPECT_TRUE(tap->tapOKflag);
+        EXPECT_NE(std::find_first_of(states.begin() + static_cast<std::ptrdiff_t>(from), states.end(),
+                                     std::begin(clips), std::end(clips)),
+                  states.end())
+            << "the move's clip never played";
+        Step(60);
+    }
 }
 
 TEST_F(SpecialMoveTest, EachWeaponsEventPlacesItsEffectSizedByTheStocksSpent) {
