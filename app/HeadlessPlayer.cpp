@@ -424,18 +424,21 @@ void HeadlessPlayer::TouchSpecialMoveTarget(GameMaster* hub) {
     const engine::GameObject* camObj = hub->mainCameraObj.Get();
     const engine::Camera* cam = camObj ? camObj->GetComponent<engine::Camera>() : nullptr;
     if (!cam) return;
-    for (engine::Collider* c : world().FindObjectsOfType<engine::Collider>()) {
+    engine::Vector3 p{0, 0, 0};
+    const engine::Collider* target = world().FindFirstObjectOfType<engine::Collider>([&](const engine::Collider* c) {
         const engine::GameObject* o = c->gameObject();
         // The touch controller's ray passes through triggers.
         if (o->layer() != TapControll::kSpecialMoveLayer || c->isTrigger || !o->activeInHierarchy() || !c->IsEnabled())
-            continue;
-        const engine::Vector3 p = cam->WorldToScreenPoint(c->WorldCenter());
-        if (p.z <= 0) continue;
-        Hand().AtFrame(Hand().NextFrame()).MouseMove({p.x, p.y}).MouseButton(0, true);
-        touching_ = true;
-        touchedAt_ = now;
-        return;
-    }
+            return false;
+        const engine::Vector3 q = cam->WorldToScreenPoint(c->WorldCenter());
+        if (q.z <= 0) return false;
+        p = q;
+        return true;
+    });
+    if (!target) return;
+    Hand().AtFrame(Hand().NextFrame()).MouseMove({p.x, p.y}).MouseButton(0, true);
+    touching_ = true;
+    touchedAt_ = now;
 }
 
 void HeadlessPlayer::WatchWalk(GameMaster* hub, AutoPlayControll* driver) {

@@ -75,6 +75,18 @@ public:
             });
         return best ? dynamic_cast<T*>(best) : nullptr;
     }
+    // The first component of type T, in the same order, for which `pred` holds:
+    // what a walk over FindObjectsOfType would stop at, without sorting the lot.
+    template <typename T, typename Pred>
+    T* FindFirstObjectOfType(Pred&& pred, bool includeInactive = false) const {
+        Component* best = nullptr;
+        ForEachOfType(
+            typeid(T), [](Component* c) { return dynamic_cast<T*>(c) != nullptr; }, includeInactive,
+            [&best, &pred](Component* c) {
+                if ((!best || World::Before(c, best)) && pred(static_cast<T*>(c))) best = c;
+            });
+        return static_cast<T*>(best);
+    }
     template <typename T>
     std::vector<T*> FindObjectsOfType(bool includeInactive = false) const {
         std::vector<Component*> found;
@@ -84,7 +96,8 @@ public:
         SortByPlace(found);
         std::vector<T*> out;
         out.reserve(found.size());
-        for (Component* c : found) out.push_back(dynamic_cast<T*>(c));
+        // Every one found is known to be a T: its type list was checked once.
+        for (Component* c : found) out.push_back(static_cast<T*>(c));
         return out;
     }
     const std::vector<std::unique_ptr<GameObject>>& Objects() const { return objects_; }

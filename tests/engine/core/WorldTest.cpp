@@ -175,4 +175,23 @@ TEST_F(WorldTest, FindObjectsOfTypeGivesObjectsInCreationOrderAndEachObjectsOwnO
               (std::vector<Component*>{first->transform(), a1, b1, second->transform(), b2, fourth->transform(), a4}));
 }
 
+TEST_F(WorldTest, FindFirstObjectOfTypeStopsWhereAWalkInPlaceOrderWould) {
+    GameObject* first = world().CreateGameObject("first");
+    GameObject* second = world().CreateGameObject("second");
+    auto* b2 = second->AddComponent<DerivedB>();
+    auto* a1 = first->AddComponent<DerivedA>();
+    auto* a2 = second->AddComponent<DerivedA>();
+    auto* b1 = first->AddComponent<DerivedB>();
+    const auto any = [](const Base*) { return true; };
+    const auto notA1 = [a1](const Base* c) { return c != a1; };
+    const auto none = [](const Base*) { return false; };
+    EXPECT_EQ(world().FindFirstObjectOfType<Base>(any), a1);
+    EXPECT_EQ(world().FindFirstObjectOfType<Base>(notA1), b1);
+    EXPECT_EQ(world().FindFirstObjectOfType<DerivedA>([a1](const DerivedA* c) { return c != a1; }), a2);
+    EXPECT_EQ(world().FindFirstObjectOfType<Base>(none), nullptr);
+    first->SetActive(false);
+    EXPECT_EQ(world().FindFirstObjectOfType<Base>(any), b2);
+    EXPECT_EQ(world().FindFirstObjectOfType<Base>(any, true), a1);
+}
+
 }  // namespace
