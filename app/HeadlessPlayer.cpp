@@ -325,7 +325,14 @@ void HeadlessPlayer::PlayStep(GameMaster* hub, UIManeger* ui) {
         return;
     }
     AutoSwitchesOn(hub);
-    if (AnswerQuestion(hub, ui)) return;
+    if (AnswerQuestion(hub, ui)) {
+        // The hand leaves the keys to answer.
+        if (stepPhase_ != 0) {
+            stepPhase_ = 0;
+            ArrowKeys(0, 0);
+        }
+        return;
+    }
     // Held while a story or a question runs: she waits as a player would.
     if (const TapControll* tap = hub->tapControllScript.Get(); tap && !tap->tapOKflag && !tap->dummyPointerFlag &&
                                                                !hub->battleFlag && hub->appearEnemyCnt == 0 &&
@@ -342,6 +349,10 @@ void HeadlessPlayer::PlayStep(GameMaster* hub, UIManeger* ui) {
     }
     AutoPlayControll* driver = hub->autoPlayControllScript.Get();
     if (hub->battleFlag || hub->appearEnemyCnt > 0 || hub->waveCommandMode != 0) {
+        if (stepPhase_ != 0) {
+            stepPhase_ = 0;
+            ArrowKeys(0, 0);
+        }
         // The room battle is her auto play's; a full stock is spent as a player
         // spends it, by touching her special-move target.
         TouchSpecialMoveTarget(hub);
@@ -350,6 +361,11 @@ void HeadlessPlayer::PlayStep(GameMaster* hub, UIManeger* ui) {
         return;
     }
     if (!driver) return;
+    if (StepAround(hub)) {
+        idleTime_ = 0;
+        padSeenAt_ = -1;
+        return;
+    }
     if (driver->autoNavigtionFlag) {
         WatchWalk(hub, driver);
         idleTime_ = 0;
@@ -358,6 +374,10 @@ void HeadlessPlayer::PlayStep(GameMaster* hub, UIManeger* ui) {
     }
     wayPointIndex_ = -1;
     engine::GameObject* room = NextTarget(hub);
+    if (room != portalOf_.Get()) {
+        portalOf_ = room;
+        portalWalked_ = false;
+    }
     if (!room) {
         if (!NextArea(hub)) {
             engine::Log::Warning("HeadlessPlayer: every room has fought and the floor did not end; the run stops");
@@ -370,7 +390,15 @@ void HeadlessPlayer::PlayStep(GameMaster* hub, UIManeger* ui) {
     if (pad && pad->BoardShown() && board && board->autoNavigationDispFlag) {
         idleTime_ = 0;
         if (!ChooseDirection(hub, room)) {
-            // The pad's roads pass the portal by: its question is answered as if she stood on it.
+            // The pad's roads end short of the portal: she walks on into it by hand.
+            if (room->GetComponent<PortalMain>() && !portalWalked_) {
+                engine::Log::Info("HeadlessPlayer: the pad's roads end short of the portal; she walks on to it");
+                choiceRoom_ = nullptr;
+                portalWalked_ = true;
+                WalkToStart(room->transform()->Position());
+                return;
+            }
+            // Neither the pad nor a straight walk reaches it: its question is answered as if she stood on it.
             if (room->GetComponent<PortalMain>()) {
                 engine::Log::Info("HeadlessPlayer: the pad's roads pass the portal by; she takes it from here");
                 choiceRoom_ = nullptr;
@@ -463,9 +491,90 @@ void HeadlessPlayer::WatchWalk(GameMaster* hub, AutoPlayControll* driver) {
     // else ends the walk as a tap on the screen does, and the pad comes back.
     if (OpenDoorNear(hub, heroine->transform()->Position())) return;
     engine::Log::Info("HeadlessPlayer: the walk gets no nearer its way-point; the pad's screen button stops it");
+    StepAroundStart(heroine->transform()->Position(), driver->autoNavigationrouteBuffer[static_cast<size_t>(index)]);
     if (AutoNavigationControllerButton* pad = Pad(hub)) pad->PushAutoNavigationButton();
     else driver->AutoNavigationOFF();
     wayPointIndex_ = -1;
+}
+
+void HeadlessPlayer::WalkToStart(engine::Vector3 target) {
+    stepTarget_ = target;
+    stepPhase_ = 3;
+    stepSince_ = engine::Time::GameTime();
+}
+
+void HeadlessPlayer::StepAroundStart(engine::Vector3 at, engine::Vector3 wayPoint) {
+    // A player steers her round by hand: aside from the line she was walking,
+    // toward the side she already leans to, then on past the obstacle.
+    const float dx = wayPoint.x - at.x, dz = wayPoint.z - at.z;
+    const bool alongZ = std::fabs(dz) >= std::fabs(dx);
+    stepPast_ = alongZ ? std::array<int, 2>{0, dz > 0 ? 1 : -1} : std::array<int, 2>{dx > 0 ? 1 : -1, 0};
+    const float lean = alongZ ? at.x - wayPoint.x : at.z - wayPoint.z;
+    int side = lean < -0.05f ? -1 : 1;
+    // Every other stall goes round the other way, in case that side is walled.
+    if (stepCount_++ % 2 == 1) side = -side;
+    stepAside_ = alongZ ? std::array<int, 2>{side, 0} : std::array<int, 2>{0, side};
+    stepPhase_ = 1;
+    stepFrom_ = at;
+    stepSince_ = engine::Time::GameTime();
+}
+
+bool HeadlessPlayer::StepAround(GameMaster* hub) {
+    if (stepPhase_ == 0) return false;
+    const engine::GameObject* heroine = hub->playerObjectNow.Get();
+    if (!heroine) {
+        stepPhase_ = 0;
+        ArrowKeys(0, 0);
+        return false;
+    }
+    const engine::Vector3 at = heroine->transform()->Position();
+    if (stepPhase_ == 3) {
+        // Each axis is steered until she is level with the target on it.
+        constexpr float kLevel = 0.3f;
+        const float dx = stepTarget_.x - at.x, dz = stepTarget_.z - at.z;
+        const int x = dx > kLevel ? 1 : dx < -kLevel ? -1 : 0;
+        const int z = dz > kLevel ? 1 : dz < -kLevel ? -1 : 0;
+        if ((x == 0 && z == 0) || engine::Time::GameTime() - stepSince_ > kWalkToSeconds) {
+            stepPhase_ = 0;
+            ArrowKeys(0, 0);
+            return false;
+        }
+        ArrowKeys(x, z);
+        return true;
+    }
+    const std::array<int, 2>& way = stepPhase_ == 1 ? stepAside_ : stepPast_;
+    const float moved =
+        (at.x - stepFrom_.x) * static_cast<float>(way[0]) + (at.z - stepFrom_.z) * static_cast<float>(way[1]);
+    const double now = engine::Time::GameTime();
+    if (moved >= (stepPhase_ == 1 ? kStepAside : kStepPast) || now - stepSince_ > kStepSeconds) {
+        if (stepPhase_ == 2) {
+            stepPhase_ = 0;
+            ArrowKeys(0, 0);
+            return false;
+        }
+        stepPhase_ = 2;
+        stepFrom_ = at;
+        stepSince_ = now;
+        return true;
+    }
+    ArrowKeys(way[0], way[1]);
+    return true;
+}
+
+void HeadlessPlayer::ArrowKeys(int x, int z) {
+    using engine::KeyCode;
+    const std::array<std::pair<KeyCode, KeyCode>, 2> keys{
+        {{KeyCode::LeftArrow, KeyCode::RightArrow}, {KeyCode::DownArrow, KeyCode::UpArrow}}};
+    const std::array<int, 2> want{x, z};
+    for (size_t i = 0; i < 2; ++i) {
+        if (keysHeld_[i] == want[i]) continue;
+        engine::ScriptedInput& hand = Hand().AtFrame(Hand().NextFrame());
+        if (keysHeld_[i] < 0) hand.KeyUp(keys[i].first);
+        if (keysHeld_[i] > 0) hand.KeyUp(keys[i].second);
+        if (want[i] < 0) hand.KeyDown(keys[i].first);
+        if (want[i] > 0) hand.KeyDown(keys[i].second);
+        keysHeld_[i] = want[i];
+    }
 }
 
 std::vector<int> HeadlessPlayer::DistancesFrom(const AutoNavigationManeger& search, engine::Vector3 at) const {

@@ -7,10 +7,13 @@
 // --area: any tower area or arena, a random floor from the given seed). Outside
 // battles it presses the direction of the auto-navigation pad that leads toward
 // the next room that has not fought, and the pad's screen button when a walk gets
-// nowhere; it answers a locked door's question when she stands at one, touches
-// her special-move target when a stock is full, presses the boss banner's start
-// button, takes the next area as the area's portal would once every room of an
-// area has fought, and at the clear menu goes back to the top. The run ends back
+// nowhere, then steers her round what stopped her (a treasure box on the room's
+// middle line) with the arrow keys; where the pad's roads end short of the
+// floor's portal it walks her on into it the same way. It answers a locked
+// door's question when she stands at one, touches her special-move target when a
+// stock is full, presses the boss banner's start button, takes the next area as
+// the area's portal would once every room of an authored area has fought, and at
+// the clear menu goes back to the top. The run ends back
 // at the top, at a floor's end word, or when the pad leads nowhere.
 #include <array>
 #include <cstdint>
@@ -44,6 +47,13 @@ public:
     static constexpr double kEndMenuWait = 5.0;
     // Game seconds the pad shows before a direction is pressed.
     static constexpr double kPadReadTime = 0.4;
+    // Stepping round what blocks a walk (a treasure box on the room's middle line):
+    // world units aside, then past it, and the game seconds each of the two may take.
+    static constexpr float kStepAside = 1.6f;
+    static constexpr float kStepPast = 2.2f;
+    static constexpr double kStepSeconds = 1.0;
+    // Game seconds a walk by hand to the portal may take.
+    static constexpr double kWalkToSeconds = 4.0;
 
     // Game seconds between two touches of the special-move target.
     static constexpr double kTouchInterval = 0.5;
@@ -88,6 +98,13 @@ private:
     // The fewest steps to the room from any cell the route crosses.
     int RouteDistance(const AutoNavigationManeger& search, const std::vector<int>& distances,
                       const std::vector<engine::Vector3>& route) const;
+    // Starts walking her by hand to `target` (the portal the pad's roads end short of).
+    void WalkToStart(engine::Vector3 target);
+    // Starts stepping round what stopped the walk toward `wayPoint`.
+    void StepAroundStart(engine::Vector3 at, engine::Vector3 wayPoint);
+    // One frame of stepping round with the arrow keys; false once the steps are done.
+    bool StepAround(GameMaster* hub);
+    void ArrowKeys(int x, int z);
     // Opens a closed door within reach of `at` as its question would; false when there is none.
     bool OpenDoorNear(GameMaster* hub, engine::Vector3 at);
     // Moves on to the next area, if any, as its portal would.
@@ -138,4 +155,20 @@ private:
     engine::Ref<engine::GameObject> choiceRoom_;
     // Time with neither a walk nor the pad, outside battles.
     float idleTime_ = 0;
+    // Stepping round an obstacle: 0 not, 1 aside, 2 past it, 3 walking to
+    // `stepTarget_`; the unit directions
+    // (world x and z) of each step, where it began and when.
+    int stepPhase_ = 0;
+    std::array<int, 2> stepAside_{};
+    std::array<int, 2> stepPast_{};
+    engine::Vector3 stepFrom_{0, 0, 0};
+    engine::Vector3 stepTarget_{0, 0, 0};
+    double stepSince_ = 0;
+    // Stalls stepped round so far; every other one goes round the other side.
+    int stepCount_ = 0;
+    // The target last walked to by hand, so that a walk to it is tried once.
+    engine::Ref<engine::GameObject> portalOf_;
+    bool portalWalked_ = false;
+    // The arrow keys held: world x and z, each -1, 0 or 1.
+    std::array<int, 2> keysHeld_{};
 };

@@ -56,8 +56,12 @@ protected:
     int runs = 0;
 };
 
+// Floors whose walks stall on a room's treasure box and whose pad routes end short
+// of the portal, which the player's hands steer round and walk on into.
+constexpr int kSeeds[] = {3, 5, 35, 39};
+
 TEST_F(RandomFloorRunTest, EverySeedPlaysTheTowerThroughItsBossFloor) {
-    for (int seed : {1, 2}) {
+    for (int seed : kSeeds) {
         const std::vector<std::string> lines = Play("SoulCatacomb", seed);
         ASSERT_FALSE(lines.empty());
         EXPECT_EQ(lines[0], engine::StrCat("stage SoulCatacomb area RandomArea seed ", std::to_string(seed)));
@@ -73,8 +77,8 @@ TEST_F(RandomFloorRunTest, EverySeedPlaysTheTowerThroughItsBossFloor) {
 }
 
 TEST_F(RandomFloorRunTest, OneSeedGivesTheSameEventLogTwice) {
-    const std::vector<std::string> first = Play("SoulCatacomb", 1);
-    const std::vector<std::string> second = Play("SoulCatacomb", 1);
+    const std::vector<std::string> first = Play("SoulCatacomb", 39);
+    const std::vector<std::string> second = Play("SoulCatacomb", 39);
     ASSERT_EQ(Count(first, "boss result menu SoulCatacombRandomBossArea"), 1u);
     for (std::size_t i = 0; i < first.size() || i < second.size(); ++i) {
         const std::string a = i < first.size() ? first[i] : "(no line)";

@@ -175,6 +175,32 @@ TEST_F(AutoNavigationManegerTest, ACorridorTurningOnTheCellOutsideTheWallIsNotSe
     EXPECT_EQ(search->autoNavigationRoutePos[0], (AutoNavigationManeger::Cell{3, -1}));
 }
 
+TEST_F(AutoNavigationManegerTest, ARoomOfARandomFloorIsLeftAlongItsMiddleLine) {
+    // A 4 x 4 room with a two-cell road on the middle of its top wall: random
+    // floors put a room's treasure box on its centre, (3, -4) here.
+    Floor({"..rr..", "..rr..", ".ffff.", ".ffff.", ".ffff.", ".ffff."}, 2);
+    StandAt(2, 4);
+    const Points route = Search(0);
+    const Points expected{Centre(2, 4), {3.0f, 0, -4.5f}, {3.0f, 0, -0.5f}};
+    ASSERT_EQ(route, expected) << Show(route);
+    // The leg from the lining-up point to the road runs over the centre, so a
+    // box there stops the walk until she is steered round it.
+    EXPECT_EQ(route[1].x, search->roomCenterWorldPos.x);
+    EXPECT_LT(route[1].z, search->roomCenterWorldPos.z);
+    EXPECT_GT(route[2].z, search->roomCenterWorldPos.z);
+}
+
+TEST_F(AutoNavigationManegerTest, ATwoCellRoadsDeadEndIsACellShortOfItsLastRow) {
+    // The road runs down to row 8; the run from row 7 is one cell, shorter than
+    // the road is wide, so row 7 is the dead end and a portal at the road's end
+    // lies beyond the last way-point.
+    Floor({".ffff.", ".ffff.", ".ffff.", ".ffff.", "..rr..", "..rr..", "..rr..", "..rr..", "..rr.."}, 2);
+    StandAt(2, 1);
+    const Points route = Search(2);
+    const Points expected{Centre(2, 1), {3.0f, 0, -1.5f}, {3.0f, 0, -7.5f}};
+    EXPECT_EQ(route, expected) << Show(route);
+}
+
 TEST_F(AutoNavigationManegerTest, CellMappingAndTurns) {
     Floor({"f"});
     stage->ChipBaseSize = 2;
