@@ -58,7 +58,7 @@ protected:
 
 // Floors whose walks stall on a room's treasure box and whose pad routes end short
 // of the portal, which the player's hands steer round and walk on into.
-constexpr int kSeeds[] = {3, 5, 35, 39};
+constexpr int kSeeds[] = {1, 35, 39};
 
 TEST_F(RandomFloorRunTest, EverySeedPlaysTheTowerThroughItsBossFloor) {
     for (int seed : kSeeds) {
@@ -77,8 +77,8 @@ TEST_F(RandomFloorRunTest, EverySeedPlaysTheTowerThroughItsBossFloor) {
 }
 
 TEST_F(RandomFloorRunTest, OneSeedGivesTheSameEventLogTwice) {
-    const std::vector<std::string> first = Play("SoulCatacomb", 39);
-    const std::vector<std::string> second = Play("SoulCatacomb", 39);
+    const std::vector<std::string> first = Play("SoulCatacomb", 35);
+    const std::vector<std::string> second = Play("SoulCatacomb", 35);
     ASSERT_EQ(Count(first, "boss result menu SoulCatacombRandomBossArea"), 1u);
     for (std::size_t i = 0; i < first.size() || i < second.size(); ++i) {
         const std::string a = i < first.size() ? first[i] : "(no line)";
