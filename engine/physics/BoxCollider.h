@@ -5,7 +5,7 @@ namespace engine {
 
 class BoxCollider : public Collider {
 public:
-    Vector3 size{1, 1, 1};
+    ColliderField<Vector3> size{Vector3{1, 1, 1}};
     ColliderShape Shape(Vector3 lossyScale) const override;
 };
 

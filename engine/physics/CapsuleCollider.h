@@ -7,9 +7,9 @@ namespace engine {
 // and never less than the diameter.
 class CapsuleCollider : public Collider {
 public:
-    float radius = 0.5f;
-    float height = 2.0f;
-    int direction = 1;  // 0 x, 1 y, 2 z
+    ColliderField<float> radius{0.5f};
+    ColliderField<float> height{2.0f};
+    ColliderField<int> direction{1};  // 0 x, 1 y, 2 z
     ColliderShape Shape(Vector3 lossyScale) const override;
 };
 

@@ -9,6 +9,8 @@
 
 namespace engine {
 
+uint64_t detail::g_colliderEdits = 0;
+
 Collider::~Collider() {
     // Normally OnDisable has taken it out already; this is the quiet fallback.
     if (physics_) physics_->RemoveCollider(this, false);

@@ -1,6 +1,7 @@
 #pragma once
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
+#include "engine/physics/ColliderField.h"
 #include "engine/physics/ColliderShape.h"
 #include "engine/physics/Collision.h"
 #include "engine/physics/PhysicsWorld.h"
@@ -24,10 +25,10 @@ class Collider : public Component {
 public:
     ~Collider() override;
 
-    bool isTrigger = false;
-    Vector3 center{0, 0, 0};
-    float friction = 0.6f;    // combined with the other collider's as the average
-    float bounciness = 0.0f;  // combined as the average
+    ColliderField<bool> isTrigger{false};
+    ColliderField<Vector3> center{Vector3{0, 0, 0}};
+    ColliderField<float> friction{0.6f};    // combined with the other collider's as the average
+    ColliderField<float> bounciness{0.0f};  // combined as the average
 
     // The body this collider moves with: a Rigidbody on its object or the nearest
     // parent that has one (enabled and active), or null for a static collider.

@@ -505,11 +505,15 @@ void PhysicsWorld::Impl::Sync(bool light) {
             b->dirty = true;
     }
 
-    // Settled static colliders: a look at their fields; what changed joins the dirty ones.
-    constexpr size_t kAhead = 8;
-    for (size_t i = 0; i < probes.size(); ++i) {
-        if (i + kAhead < probes.size()) __builtin_prefetch(&probes[i + kAhead].collider->isTrigger);
-        if (!ProbeUnchanged(probes[i])) MarkDirty(probes[i].node);
+    // Settled static colliders: a look at their fields, only when some collider
+    // setting was assigned since the last look; what changed joins the dirty ones.
+    if (detail::g_colliderEdits != seenEdits || otherProbes > 0) {
+        seenEdits = detail::g_colliderEdits;
+        constexpr size_t kAhead = 8;
+        for (size_t i = 0; i < probes.size(); ++i) {
+            if (i + kAhead < probes.size()) __builtin_prefetch(&probes[i + kAhead].collider->isTrigger);
+            if (!ProbeUnchanged(probes[i])) MarkDirty(probes[i].node);
+        }
     }
 
     // The nodes to bring up to date, in the order they joined (the order Bullet
@@ -638,6 +642,7 @@ void PhysicsWorld::Impl::Probe(ColliderNode* n) {
     if (n->probeSlot >= probes.size() || probes[n->probeSlot].node != n) {
         n->probeSlot = probes.size();
         probes.emplace_back();
+        if (n->probeKind == detail::StaticProbe::kOther) ++otherProbes;
     }
     detail::StaticProbe& p = probes[n->probeSlot];
     const Collider* c = n->collider;
@@ -666,6 +671,7 @@ void PhysicsWorld::Impl::Unprobe(ColliderNode* n) {
     const size_t i = n->probeSlot;
     n->probeSlot = SIZE_MAX;
     if (i >= probes.size() || probes[i].node != n) return;
+    if (probes[i].kind == detail::StaticProbe::kOther) --otherProbes;
     if (i + 1 != probes.size()) {
         probes[i] = probes.back();
         probes[i].node->probeSlot = i;

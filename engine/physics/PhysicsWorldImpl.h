@@ -261,6 +261,8 @@ struct PhysicsWorld::Impl {
     size_t colliderHoles = 0;
     std::vector<ColliderNode*> dirtyStatics;  // static nodes marked dirty since the last sync (null: gone)
     std::vector<detail::StaticProbe> probes;  // settled static nodes, in no order
+    size_t otherProbes = 0;                   // probes of collider classes whose settings are plain fields
+    uint64_t seenEdits = 0;                   // collider settings edits when the probes were last compared
     std::vector<ColliderNode*> syncNodes;
     std::vector<std::unique_ptr<BodyNode>> bodies;  // id order
     std::map<PairKey, TriggerPair> triggerPairs;

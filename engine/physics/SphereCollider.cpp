@@ -10,7 +10,7 @@ namespace engine {
 ColliderShape SphereCollider::Shape(Vector3 s) const {
     ColliderShape out;
     out.type = ColliderType::Sphere;
-    out.radius = std::abs(radius) * std::max({std::abs(s.x), std::abs(s.y), std::abs(s.z)});
+    out.radius = std::abs(radius.get()) * std::max({std::abs(s.x), std::abs(s.y), std::abs(s.z)});
     return out;
 }
 

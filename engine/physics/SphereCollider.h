@@ -5,7 +5,7 @@ namespace engine {
 
 class SphereCollider : public Collider {
 public:
-    float radius = 0.5f;
+    ColliderField<float> radius{0.5f};
     // The radius grows with the largest axis of the object's scale.
     ColliderShape Shape(Vector3 lossyScale) const override;
 };
