@@ -403,49 +403,6 @@ void controller::SpecialItemLifeForceUp() {
     PlayerGaugeRewrite();
 }
 
-void controller::PlayerDamageSet(int atkAttribute, engine::Collider* /*collider*/, engine::GameObject* /*enemyObj*/,
-                                 int64_t Damage) {
-    GameMaster* hub = Hub();
-    if (!isLife || playerInvincibleTime >= 0 || !hub || !hub->battleFlag) return;
-    if (atkAttribute < 0 || atkAttribute > 3) return;
-    hub->playerHitDamageNow = Damage;
-    PlayerDamegeSet(Damage);
-}
-
-void controller::PlayerDamegeSet(int64_t damage) {
-    if (ThirdPersonCamera* cam = thirdPersonCamera.Get()) {
-        cam->cameraShakeFlag = true;
-        cam->shakeTime = 0.2f;
-    }
-    playerHp -= damage;
-    if (AutoRecoverHp* recover = autoRecoverHpScript.Get()) recover->AutoRecoverDamageSet(damage);
-    PlayerGaugeRewrite();
-    if (playerHp < 0 && isLife) gameObject()->SendMessage("PlayerDieStart");
-}
-
-void controller::BloodRecoverHPcalc(int64_t rHP) {
-    playerHp = std::min(playerMaxHp, playerHp + rHP);
-    PlayerGaugeRewrite();
-}
-
-void controller::PlayerRebornContinue() {
-    playerMaxHp = playerMaxHpBak;
-    const double ratio = Hub() ? Hub()->recoverHP : 1.0;
-    playerHp = static_cast<int64_t>(static_cast<double>(playerMaxHp) * ratio);
-    if (ItemManeger* items = ItemManegerScript.Get()) items->SpecialItemEffectAllReset();
-    PlayerGaugeRewrite();
-    // Sent before she lives again, so the animator leaves the death pose.
-    if (engine::Animator* a = anim.Get()) a->SetTrigger("AttackReset");
-    if (engine::Collider* body = playerBodyCollider.Get()) body->SetEnabled(true);
-    isLife = true;
-    playerInvincibleTime = 2;
-    if (TapControll* tap = tapControllScript ? tapControllScript.Get() : gameObject()->GetComponent<TapControll>()) {
-        tap->tapMode = 0;
-        tap->counter = 3;
-        tap->TapOKflagSet();
-    }
-}
-
 void controller::Trigger(const std::string& name) {
     if (!isLife) return;
     if (engine::Animator* a = anim.Get()) a->SetTrigger(name);

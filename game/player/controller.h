@@ -384,6 +384,9 @@ private:
     void SpeedParameterSet(float speed);
     engine::RoutineId gaugeFlash_;
     engine::RoutineId reviveWait_;
+    // Her gravity from before her death: with her body collider off she would
+    // otherwise fall through the floor while she lies dead.
+    bool gravityBeforeDeath_ = true;
     engine::RoutineId blackOutWait_;
     engine::Routine BlackOutEnd(float wait);
     // The reaction of a hit of attribute 1 to 3 that was not cancelled.

@@ -84,8 +84,9 @@ TEST_F(EnemyRoomBattleTest, AHeroineWhoOnlyStandsIsStruckAndShotUntilSheFalls) {
     ASSERT_TRUE(EnterRoom("Area1", "b3", {0, 0, 0}));
     controller* heroine = hub->playerObjectNowScript.Get();
     ASSERT_TRUE(heroine);
-    // Hardy enough for the slow giants to reach her as well.
-    heroine->playerHp = heroine->playerMaxHp = 15 * heroine->playerMaxHp;
+    // Hardy enough for the slow giants to reach her as well (her hit freeze and
+    // knock-back keep most blows from landing).
+    heroine->playerHp = heroine->playerMaxHp = 5 * heroine->playerMaxHp;
     const int64_t full = heroine->playerHp;
     ASSERT_GT(full, 0);
     bool shotSeen = false;
