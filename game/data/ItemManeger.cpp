@@ -102,6 +102,7 @@ void ItemManeger::Awake() {
     itemUseErrorMessage.clear();
     specialItemUseEffect = {"prefab/Effect/upArrowsLifeForce", "prefab/Effect/upArrowsAtk",
                             "prefab/Effect/upArrowsSpGet"};
+    useItemEffectObj = "prefab/Effect/arcaneFlash_UseItem";
 }
 
 void ItemManeger::Start() {

@@ -69,12 +69,10 @@ void ArenaBattleTimeCounterBoard::Flash(float remaining, float dt) {
 void ArenaBattleTimeCounterBoard::TimeOver() {
     updateFlag = false;
     timedOver_ = true;
-    battleEndedAfterTimeOver_ = false;
     Show(0);
     engine::EventLog::Emit("arena time over");
     GameMaster* hub = gameMasterScript.Get();
-    if (engine::GameObject* heroine = hub ? hub->playerObjectNow.Get() : nullptr)
-        heroine->SendMessage("PlayerTimeOver");
+    if (controller* heroine = hub ? hub->playerObjectNowScript.Get() : nullptr) heroine->PlayerTimeOver();
 }
 
 void ArenaBattleTimeCounterBoard::Update() {
@@ -82,9 +80,11 @@ void ArenaBattleTimeCounterBoard::Update() {
     if (!hub) return;
     const float dt = engine::Time::DeltaTime();
     if (timedOver_) {
-        // A continue brings the battle back: the arena runs again on its whole limit.
-        if (!hub->battleFlag) battleEndedAfterTimeOver_ = true;
-        if (battleEndedAfterTimeOver_ && hub->battleFlag && !hub->resultChk) {
+        // The time over laid her down and only a continue stands her up again (the
+        // battle itself runs on behind the menu): from then the arena runs again on
+        // its whole limit, so a continued arena is never left without a clock.
+        const controller* heroine = hub->playerObjectNowScript.Get();
+        if (heroine && heroine->isLife && hub->battleFlag && !hub->resultChk) {
             const float spent = StageResultManegerScript ? StageResultManegerScript->totalBattleTime : 0;
             timedOver_ = false;
             timeCounterEndTime = spent + limit_;

@@ -49,5 +49,4 @@ private:
     void TimeOver();
     float limit_ = 0;
     bool timedOver_ = false;
-    bool battleEndedAfterTimeOver_ = false;
 };

@@ -460,7 +460,7 @@ void PauseMenuManeger::UseItemSelectButtonPush() {
     const int id = hub->useItemNumber;
     const std::string message = items->ItemUseCallMethodCheck(id);
     if (message.empty()) {
-        items->gameObject()->SendMessage("PauseItemUseEffect");
+        items->PauseItemUseEffect();
         MenuButtonAllScaleOut(returnObjName);
         methodString = "PauseMenuQit";
         buttonCallMethodFlag = true;

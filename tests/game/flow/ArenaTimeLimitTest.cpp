@@ -11,6 +11,7 @@
 #include "game/data/ItemManeger.h"
 #include "game/flow/ArenaBattleTimeCounterBoard.h"
 #include "game/flow/ArenaTreasureBox.h"
+#include "game/player/controller.h"
 #include "game/flow/GameMaster.h"
 #include "game/flow/StageResultManeger.h"
 #include "game/stage/DropItemsArenaTreasure.h"
@@ -93,16 +94,19 @@ TEST_F(ArenaTest, CountsBattleTimeOnlyFlashesLateAndTimesOverOnce) {
 
 TEST_F(ArenaTest, AContinueAfterTheTimeOverRunsTheWholeLimitAgain) {
     ArenaBattleTimeCounterBoard* board = Board(false);
+    auto* she = engine.world().CreateGameObject("Heroine")->AddComponent<controller>();
+    she->SetEnabled(false);
+    hub->playerObjectNowScript = she;
     board->TimeCounterInit(60);
     hub->battleFlag = true;
     result->totalBattleTime = 61;
     Frames(2);
     ASSERT_TRUE(board->TimedOver());
-    Frames(2);  // the battle goes on a moment before the game over
+    EXPECT_FALSE(she->isLife) << "the time over lays her down";
+    Frames(30);  // the battle runs on behind the time-over menu
     EXPECT_TRUE(board->TimedOver());
-    hub->battleFlag = false;  // game over menu
-    Frames(2);
-    hub->battleFlag = true;  // continued
+    EXPECT_EQ(Count("arena time over"), 1);
+    she->isLife = true;  // the continue stands her up
     Frames(1);
     EXPECT_FALSE(board->TimedOver());
     EXPECT_EQ(Count("arena time limit restarted"), 1);
