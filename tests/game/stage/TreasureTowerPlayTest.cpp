@@ -1,6 +1,7 @@
 // A tower play on the shipped first floor of the Crumbling Spire: a treasure box
 // and a rare box opened through their question, a potion used, the portal taken;
-// the inventory and the box records come back after a reload of the save.
+// the inventory and the box records come back after a reload of the save; and the
+// portal's question by language, floor kind and battle.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -13,6 +14,7 @@
 #include "game/data/ItemManeger.h"
 #include "game/data/SaveManeger.h"
 #include "game/flow/GameMaster.h"
+#include "game/player/ThirdPersonCamera.h"
 #include "game/player/controller.h"
 #include "game/stage/PortalMain.h"
 #include "game/stage/RewadTreasureBox.h"
@@ -108,6 +110,70 @@ TEST_F(TreasureTowerPlayTest, BoxesPotionAndPortalAndTheInventoryAfterAReload) {
     EXPECT_EQ(items->GetItemCountFromItemID(potion), potionsAfter);
     EXPECT_EQ(items->treasureBoxOpenFlag, opened);
     EXPECT_TRUE(items->RareTreasureOpenCheckGet(102));
+}
+
+TEST_F(TreasureTowerPlayTest, ThePortalAsksOnlyOutsideABattleAndOnceAtATime) {
+    Boot();
+    ui->MenuButtonAllScaleOut("dummy");
+    hub->waveModeFlag = 1;
+    hub->isGamePlay = true;
+    hub->SurvivalModeStart("RuinedSpire", "Area1", 3);
+    Run(0.5);
+    hub->battleFlag = false;
+    engine::Ref<PortalMain> portal;
+    for (const auto& o : engine->world().Objects())
+        if (auto* p = o->GetComponent<PortalMain>()) portal = p;
+    ASSERT_TRUE(portal);
+    engine::GameObject* camObj = hub->mainCameraObj.Get();
+    ASSERT_TRUE(camObj);
+    engine::Ref<ThirdPersonCamera> camera = camObj->GetComponent<ThirdPersonCamera>();
+    ASSERT_TRUE(camera);
+    auto asked = [&] { return ui->doubleCheckFlag && ui->MenuScriptName() == "PortalMessageMenu"; };
+
+    // In a battle, or while the camera looks at something else, she walks through.
+    hub->battleFlag = true;
+    portal->OnTriggerEnter(nullptr);
+    EXPECT_FALSE(asked());
+    hub->battleFlag = false;
+    camera->viewFocusFlag = true;
+    portal->OnTriggerEnter(nullptr);
+    EXPECT_FALSE(asked());
+    camera->viewFocusFlag = false;
+
+    const struct Case {
+        int country;
+        const char* area;
+        const char* question;
+        const char* answer;
+    } cases[] = {
+        {0, "Area1", "Target: Warp Portal\nDestination: Crumbling Spire: Fallen Gallery\n", "Move there?"},
+        {1, "Area1", "ターゲット：移動ポータル\n移動先：朽ちた尖塔・崩れた回廊\n", "移動しますか？"},
+        // A random floor's label is made at run time and shown as it is.
+        {0, "RandomArea", "Target: Warp Portal\nDestination: 朽ちた尖塔・崩れた回廊\n", "Move there?"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.question);
+        hub->country = c.country;
+        hub->nowPlayAreaName = c.area;
+        portal->OnTriggerEnter(nullptr);
+        ASSERT_TRUE(asked());
+        EXPECT_EQ(ui->menuMessage1, c.question);
+        EXPECT_EQ(ui->menuMessage2, c.answer);
+        EXPECT_EQ(ui->nextDungeonName, "RuinedSpire");
+        EXPECT_EQ(ui->nextAreaName, "Gallery");
+        EXPECT_TRUE(camera->viewFocusFlag) << "the camera looks at the portal";
+        // Touched again while the question is open: the same question stays.
+        camera->viewFocusFlag = false;
+        hub->country = 1 - c.country;
+        portal->OnTriggerEnter(nullptr);
+        EXPECT_EQ(ui->menuMessage1, c.question);
+        // "No": the question closes and she stays on the floor.
+        ui->MessageBackButton();
+        Run(1.0);
+        EXPECT_FALSE(ui->doubleCheckFlag);
+        camera->ObjectFocusViewReset();
+    }
+    EXPECT_FALSE(Saw("play started RuinedSpire Gallery"));
 }
 
 }  // namespace
