@@ -80,6 +80,7 @@ protected:
         hero = heroine->AddComponent<controller>();
         hero->SetEnabled(false);
         hero->playerHp = hero->playerMaxHp = 100000;
+        hero->damageFreezeTime = -1;  // as her area start leaves it: the first hit counts
         hero->comboCounter = 1;  // a first-step skill: correction 1
         hero->baseAttackDamage = 100;
         hero->attackAttributeNo = 0;

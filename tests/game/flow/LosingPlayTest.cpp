@@ -190,12 +190,12 @@ TEST_F(LosingPlayTest, AnArenaClockRunsOutContinuesWithItsLimitAndRunsOutAgain) 
     }
     ASSERT_GE(arena, 0) << "the goblin arena is not open in a new game";
     hub->nowArenaStageNumber = arena;
+    // The arena's rule screen applies its conditions, then its start button.
+    hub->ArenaModeConditionInit();
     ui->ArenaModeGameStartPush();
     ASSERT_TRUE(StepUntil([&] { return SawPrefix("play started ArenaStage Arena02"); }, 60 * 5));
     engine::Ref<controller> she = hub->playerObjectNowScript.Get();
     ASSERT_TRUE(she);
-    // The arena's rule screen applies its conditions.
-    hub->ArenaModeConditionInit();
     engine::GameObject* boardObj = hub->timeCounterBoardObj.Get();
     ASSERT_TRUE(boardObj);
     engine::Ref<ArenaBattleTimeCounterBoard> board = boardObj->GetComponent<ArenaBattleTimeCounterBoard>();
