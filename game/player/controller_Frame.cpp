@@ -44,6 +44,10 @@ void controller::Update() {
     // 1. Bookkeeping.
     timeDeltaTime = dt;
     playerInvincibleTime -= dt;
+    OptionAutoRecover(dt);
+    const int hitsAtFrameStart = comboHitCounter;
+    HitChainStep(dt);
+    KillChainStep(dt, hitsAtFrameStart);
     lookAtEnemyTargetTime -= dt;
     damageFreezeTime -= dt;
     if (hInput != 0) oldhInput = hInput;
