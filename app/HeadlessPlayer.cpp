@@ -19,6 +19,7 @@
 #include "engine/resources/TextUtil.h"
 #include "engine/time/Time.h"
 #include "game/flow/BlackBoard.h"
+#include "game/data/ItemManeger.h"
 #include "game/flow/GameMaster.h"
 #include "game/player/AutoNavigationButtonReceved.h"
 #include "game/player/AutoNavigationControllerButton.h"
@@ -42,6 +43,9 @@ constexpr const char* kBossStartButton = "BossBattleStartButton";
 constexpr const char* kClearExitButton = "GameClearExitButton";
 // The boss result's menu, shown at the end of its sequence.
 constexpr const char* kResultRewardButton = "BattleResultRewardButton";
+// The game-over menus: the continue (while a continue item lasts) and the way back to the top.
+constexpr const char* kContinueButton = "GameOverContinueButton";
+constexpr const char* kGameOverExitButton = "GameOverExitButton";
 // The questions a play asks outside battles, and the answer a player gives: a
 // locked door is opened with its key when she holds it, and otherwise left; the
 // healing spring's gift is taken.
@@ -126,6 +130,10 @@ void HeadlessPlayer::Update() {
         // shown what it set out to.
         case Phase::Leaving:
             if (UIManeger::playCounterStatic >= 2 || (!ui->PlayTransitionRunning() && !hub->isGamePlay)) Finish();
+            // A lost play is left once the top stands again with the save written.
+            else if (const SaveManeger* save = hub->saveManegerScript.Get();
+                     lostLeave_ && !hub->isGamePlay && !hub->playerObjectNow && save && save->saveDataCompleteFlag)
+                Finish();
             return;
         case Phase::Done: return;
     }
@@ -275,6 +283,30 @@ bool HeadlessPlayer::FloorEnded(const GameMaster* hub) const {
     return engine::TextUtil::FieldAt(hub->survivalWaveDataWork[i], ',', 0).value_or("") == "EndWave";
 }
 
+bool HeadlessPlayer::AnswerLostPlay(GameMaster* hub, UIManeger* ui) {
+    const controller* heroine = hub->playerObjectNowScript.Get();
+    if (!heroine || heroine->isLife || hub->resultChk) return false;
+    // She lies dead: a player waits for her revive or for the menu, takes the
+    // continue while a continue item lasts, and otherwise leaves the play.
+    if (engine::GameObject* go = ui->FindShownPart(kContinueButton)) {
+        // The continue list hands over the item chosen: the first one held.
+        ItemManeger* items = hub->ItemManegerScript.Get();
+        const std::vector<int> held =
+            items ? items->GetItemListFromItemCategoryPeace(GameMaster::kContinueItemCategory,
+                                                            GameMaster::kContinueItemSubCategory)
+                  : std::vector<int>{};
+        if (!held.empty()) hub->itemPreviewNumberNow = held.front();
+        if (auto* button = go->GetComponent<UIButtonScript>()) button->PushButton();
+        return true;
+    }
+    if (ui->FindShownPart(kGameOverExitButton)) {
+        ui->GameOverExitButtonPush();
+        phase_ = Phase::Leaving;
+        lostLeave_ = true;
+    }
+    return true;
+}
+
 void HeadlessPlayer::AutoSwitchesOn(GameMaster* hub) {
     // What --autoplay means: the player has turned every auto switch on.
     SaveManeger* save = hub->saveManegerScript.Get();
@@ -299,6 +331,7 @@ void HeadlessPlayer::PlayStep(GameMaster* hub, UIManeger* ui) {
         phase_ = Phase::Leaving;
         return;
     }
+    if (AnswerLostPlay(hub, ui)) return;
     if (hub->resultChk) {
         // The boss has fallen: the result runs to its menu, which ends the floor.
         if (!ui->FindShownPart(kResultRewardButton)) return;

@@ -12,8 +12,9 @@
 // floor's portal it walks her on into it the same way. It answers a locked
 // door's question when she stands at one, touches her special-move target when a
 // stock is full, presses the boss banner's start button, takes the next area as
-// the area's portal would once every room of an authored area has fought, and at
-// the clear menu goes back to the top. The run ends back
+// the area's portal would once every room of an authored area has fought, at the
+// game-over menu continues while a continue item lasts and otherwise leaves, and
+// at the clear menu goes back to the top. The run ends back
 // at the top, at a floor's end word, or when the pad leads nowhere.
 #include <array>
 #include <cstdint>
@@ -112,6 +113,8 @@ private:
     bool FloorEnded(const GameMaster* hub) const;
     // Answers the question a menu of the play asks, as a player would; true while one is open.
     bool AnswerQuestion(GameMaster* hub, UIManeger* ui);
+    // While she lies dead: true, and the game-over menu answered once it shows.
+    bool AnswerLostPlay(GameMaster* hub, UIManeger* ui);
     // Where she is to go next: the next room to fight, else the floor's portal; null when neither.
     engine::GameObject* NextTarget(GameMaster* hub) const;
     AutoNavigationControllerButton* Pad(GameMaster* hub) const;
@@ -127,6 +130,8 @@ private:
     bool drive_ = true;
     // The floor was named by the command line: the run ends with it.
     bool named_ = false;
+    // The run leaves a lost play for the top.
+    bool lostLeave_ = false;
     std::string dungeon_;
     std::vector<std::string> areas_;
     size_t areaIndex_ = 0;
