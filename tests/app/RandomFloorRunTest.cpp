@@ -1,8 +1,8 @@
 // Whole headless runs of a random tower from its first floor, played by the
 // heroine's own auto play: the seed is the first floor's and the first event line
-// says it, a seed plays through the random floors and the boss floor to the
-// clear, the same seed gives the same event log line by line, and a floor the
-// lists do not have is refused.
+// says it, a heroine above the tower's level plays through the random floors and
+// the boss floor to the clear, the same seed gives the same event log line by
+// line, and a floor the lists do not have is refused.
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
@@ -12,6 +12,7 @@
 
 #include "engine/core/StrCat.h"
 #include "engine/resources/TextUtil.h"
+#include "engine/save/SaveStore.h"
 #include "tests/app/ProgramRun.h"
 
 namespace {
@@ -37,7 +38,25 @@ protected:
             engine::StrCat(VORN_PROGRAM, " --headless --autoplay ", args, " --save-dir ", (run / "save").string()),
             run);
     }
+    // A new game whose heroine has reached `level`. A new game's heroine of level 1
+    // falls to one blow of a tenth-level tower, and one of its level, still in her
+    // first gear, to its boss floor's crowds; one of twice its level plays it
+    // through, so the runs are about its floors.
+    void SaveAtLevel(const fs::path& save, int64_t level) {
+        const apptest::ProgramRun r =
+            apptest::RunProgram(engine::StrCat(VORN_PROGRAM, " --headless --assets ", VORN_DEFAULT_ASSETS,
+                                               " --frames 300 --save-dir ", save.string()),
+                                save.parent_path());
+        ASSERT_EQ(r.code, 0) << r.err;
+        engine::SaveStore store(save.string());
+        ASSERT_TRUE(store.IsOpen());
+        store.Save<int64_t>("playerBaseLavel", level);
+        ASSERT_TRUE(store.Flush());
+    }
     std::vector<std::string> Play(const std::string& stage, int seed) {
+        const fs::path run = dir / engine::StrCat("run", std::to_string(runs + 1));
+        fs::create_directories(run);
+        SaveAtLevel(run / "save", kHeroineLevel);
         const apptest::ProgramRun r =
             Run(engine::StrCat("--stage ", stage, " --area RandomArea --seed ", std::to_string(seed)));
         EXPECT_EQ(r.code, 0) << r.err;
@@ -52,6 +71,8 @@ protected:
         return n;
     }
 
+    // Twice the level of the tower the runs play.
+    static constexpr int64_t kHeroineLevel = 20;
     fs::path dir;
     int runs = 0;
 };

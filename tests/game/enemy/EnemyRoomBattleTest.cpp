@@ -85,13 +85,13 @@ TEST_F(EnemyRoomBattleTest, AHeroineWhoOnlyStandsIsStruckAndShotUntilSheFalls) {
     controller* heroine = hub->playerObjectNowScript.Get();
     ASSERT_TRUE(heroine);
     // Hardy enough for the slow giants to reach her as well (her hit freeze and
-    // knock-back keep most blows from landing).
-    heroine->playerHp = heroine->playerMaxHp = 5 * heroine->playerMaxHp;
+    // knock-back keep most blows from landing, and her potions heal her twice or more).
+    heroine->playerHp = heroine->playerMaxHp = 3 * heroine->playerMaxHp;
     const int64_t full = heroine->playerHp;
     ASSERT_GT(full, 0);
     bool shotSeen = false;
     int frames = 0;
-    for (; frames < 60 * 120 && heroine->isLife && heroine->playerHp >= 0; ++frames) {
+    for (; frames < 60 * 180 && heroine->isLife; ++frames) {
         Step();
         shotSeen = shotSeen || !engine->world().FindObjectsOfType<EnemyRangeWeaponMain>().empty();
     }
@@ -99,9 +99,8 @@ TEST_F(EnemyRoomBattleTest, AHeroineWhoOnlyStandsIsStruckAndShotUntilSheFalls) {
     EXPECT_GT(Sent("EnemyRangeAttackInit"), 0);
     EXPECT_TRUE(shotSeen) << "the eyes' orbs fly";
     EXPECT_LT(heroine->playerHp, full) << "she is hurt";
-    // Her HP below 0 is her death; the death itself is her controller's.
-    EXPECT_TRUE(!heroine->isLife || heroine->playerHp < 0)
-        << "after " << frames / 60 << " s she stands with " << heroine->playerHp;
+    // Her HP below 0 lays her down.
+    EXPECT_FALSE(heroine->isLife) << "after " << frames / 60 << " s she stands with " << heroine->playerHp;
 }
 
 TEST_F(EnemyRoomBattleTest, ARoomFallsToTheHeroinesStrikesAndTheBattleEnds) {
