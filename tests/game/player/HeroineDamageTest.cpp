@@ -124,6 +124,25 @@ TEST_F(HeroineDamageTest, EachTimerIgnoresTheHitsItGuardsButTheChainStillBreaks)
     }
 }
 
+// A blow, a knock-back or a stun that cuts her attack step ends it: once the
+// reaction is over she starts her next combo (the cut clip never clears the flag).
+TEST_F(HeroineDamageTest, AReactionThatCutsAnAttackLetsTheNextComboStart) {
+    for (int attribute : {1, 2, 3}) {
+        SCOPED_TRACE(attribute);
+        Fresh();
+        Step(60);
+        hero->PlayerComboStart();
+        Step(6);
+        ASSERT_TRUE(hero->attackf) << "her first attack step runs";
+        Hit(attribute);
+        Step(60 * 2);
+        EXPECT_FALSE(hero->attackf);
+        hero->PlayerComboStart();
+        EXPECT_EQ(hero->comboCounter, 1) << "the next combo starts";
+        Step(60 * 2);
+    }
+}
+
 TEST_F(HeroineDamageTest, OptionsDodgeCancelAndShortenTheReactions) {
     // A sure cancel of each reaction: no damage, no charge, half a second untouchable.
     for (int attribute : {1, 2, 3}) {
