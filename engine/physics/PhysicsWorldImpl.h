@@ -17,6 +17,7 @@
 #include "engine/physics/Collision.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/physics/SingleChildCompoundAlgorithm.h"
 
 namespace engine::detail {
 
@@ -246,6 +247,8 @@ struct PhysicsWorld::Impl {
     PhysicsWorld* owner;
     btDefaultCollisionConfiguration config;
     detail::CapsuleBoxAlgorithm::CreateFunc capsuleBox;
+    detail::SingleChildCompoundAlgorithm::CreateFunc compoundBox{false};
+    detail::SingleChildCompoundAlgorithm::CreateFunc boxCompound{true};
     Dispatcher dispatcher;
     btDbvtBroadphase broadphase;
     btSequentialImpulseConstraintSolver solver;

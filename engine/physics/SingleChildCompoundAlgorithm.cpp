@@ -1,0 +1,137 @@
+#include "engine/physics/SingleChildCompoundAlgorithm.h"
+
+#include <BulletCollision/BroadphaseCollision/btDbvt.h>
+#include <BulletCollision/CollisionDispatch/btCollisionObjectWrapper.h>
+#include <BulletCollision/CollisionDispatch/btCompoundCollisionAlgorithm.h>
+#include <BulletCollision/CollisionDispatch/btManifoldResult.h>
+#include <BulletCollision/CollisionShapes/btCompoundShape.h>
+#include <LinearMath/btAabbUtil2.h>
+
+#include <new>
+
+namespace engine::detail {
+
+SingleChildCompoundAlgorithm::SingleChildCompoundAlgorithm(const btCollisionAlgorithmConstructionInfo& ci,
+                                                           const btCollisionObjectWrapper* body0Wrap,
+                                                           const btCollisionObjectWrapper* body1Wrap, bool swapped)
+    : btActivatingCollisionAlgorithm(ci, body0Wrap, body1Wrap), sharedManifold_(ci.m_manifold), swapped_(swapped) {
+    const btCollisionObjectWrapper* compoundWrap = swapped_ ? body1Wrap : body0Wrap;
+    revision_ = static_cast<const btCompoundShape*>(compoundWrap->getCollisionShape())->getUpdateRevision();
+}
+
+SingleChildCompoundAlgorithm::~SingleChildCompoundAlgorithm() { DropChild(); }
+
+void SingleChildCompoundAlgorithm::DropChild() {
+    if (!child_) return;
+    child_->~btCollisionAlgorithm();
+    m_dispatcher->freeCollisionAlgorithm(child_);
+    child_ = nullptr;
+}
+
+void SingleChildCompoundAlgorithm::getAllContactManifolds(btManifoldArray& manifoldArray) {
+    if (child_) child_->getAllContactManifolds(manifoldArray);
+}
+
+btCollisionAlgorithm*
+SingleChildCompoundAlgorithm::CreateFunc::CreateCollisionAlgorithm(btCollisionAlgorithmConstructionInfo& ci,
+                                                                   const btCollisionObjectWrapper* body0Wrap,
+                                                                   const btCollisionObjectWrapper* body1Wrap) {
+    const btCollisionObjectWrapper* compoundWrap = m_swapped ? body1Wrap : body0Wrap;
+    const auto* compound = static_cast<const btCompoundShape*>(compoundWrap->getCollisionShape());
+    if (compound->getNumChildShapes() == 1) {
+        void* mem = ci.m_dispatcher1->allocateCollisionAlgorithm(sizeof(SingleChildCompoundAlgorithm));
+        return new (mem) SingleChildCompoundAlgorithm(ci, body0Wrap, body1Wrap, m_swapped);
+    }
+    void* mem = ci.m_dispatcher1->allocateCollisionAlgorithm(sizeof(btCompoundCollisionAlgorithm));
+    return new (mem) btCompoundCollisionAlgorithm(ci, body0Wrap, body1Wrap, m_swapped);
+}
+
+void SingleChildCompoundAlgorithm::processCollision(const btCollisionObjectWrapper* body0Wrap,
+                                                    const btCollisionObjectWrapper* body1Wrap,
+                                                    const btDispatcherInfo& dispatchInfo, btManifoldResult* resultOut) {
+    const btCollisionObjectWrapper* compoundWrap = swapped_ ? body1Wrap : body0Wrap;
+    const btCollisionObjectWrapper* otherWrap = swapped_ ? body0Wrap : body1Wrap;
+    const auto* compound = static_cast<const btCompoundShape*>(compoundWrap->getCollisionShape());
+    // A child moved within its body: the pair starts over, as Bullet's does.
+    if (compound->getUpdateRevision() != revision_) {
+        DropChild();
+        revision_ = compound->getUpdateRevision();
+    }
+    if (compound->getNumChildShapes() != 1) return;
+
+    // The child's points first follow the bodies as they now stand.
+    if (child_) {
+        manifolds_.resize(0);
+        child_->getAllContactManifolds(manifolds_);
+        for (int m = 0; m < manifolds_.size(); ++m) {
+            if (!manifolds_[m]->getNumContacts()) continue;
+            resultOut->setPersistentManifold(manifolds_[m]);
+            resultOut->refreshContactPoints();
+            resultOut->setPersistentManifold(nullptr);
+        }
+        manifolds_.resize(0);
+    }
+
+    const btCollisionShape* childShape = compound->getChildShape(0);
+    const btCollisionShape* otherShape = otherWrap->getCollisionShape();
+    const btTransform& bodyTrans = compoundWrap->getWorldTransform();
+    const btTransform& childTrans = compound->getChildTransform(0);
+    const btScalar threshold = resultOut->m_closestPointDistanceThreshold;
+    const btVector3 extend(threshold, threshold, threshold);
+
+    // The cull by the compound's own tree: the other's bounds in the compound's frame.
+    bool reached = true;
+    if (const btDbvt* tree = compound->getDynamicAabbTree()) {
+        const btTransform otherInCompound = bodyTrans.inverse() * otherWrap->getWorldTransform();
+        btVector3 localMin, localMax;
+        otherShape->getAabb(otherInCompound, localMin, localMax);
+        localMin -= extend;
+        localMax += extend;
+        const ATTRIBUTE_ALIGNED16(btDbvtVolume) bounds = btDbvtVolume::FromMM(localMin, localMax);
+        reached = tree->m_root && Intersect(tree->m_root->volume, bounds);
+    }
+
+    const btTransform childWorld = bodyTrans * childTrans;
+    btVector3 childMin, childMax, otherMin, otherMax;
+    childShape->getAabb(childWorld, childMin, childMax);
+    otherShape->getAabb(otherWrap->getWorldTransform(), otherMin, otherMax);
+
+    if (reached && (!gCompoundChildShapePairCallback || gCompoundChildShapePairCallback(otherShape, childShape)) &&
+        TestAabbAgainstAabb2(childMin - extend, childMax + extend, otherMin, otherMax)) {
+        btTransform preTransform = childTrans;
+        if (compoundWrap->m_preTransform) preTransform = preTransform * *compoundWrap->m_preTransform;
+        btCollisionObjectWrapper childWrap(compoundWrap, childShape, compoundWrap->getCollisionObject(), childWorld,
+                                           preTransform, -1, 0);
+        btCollisionAlgorithm* algo = nullptr;
+        const bool closestOnly = threshold > 0;
+        if (closestOnly) {
+            algo = m_dispatcher->findAlgorithm(&childWrap, otherWrap, nullptr, BT_CLOSEST_POINT_ALGORITHMS);
+        } else {
+            if (!child_)
+                child_ =
+                    m_dispatcher->findAlgorithm(&childWrap, otherWrap, sharedManifold_, BT_CONTACT_POINT_ALGORITHMS);
+            algo = child_;
+        }
+        const bool first = resultOut->getBody0Internal() == compoundWrap->getCollisionObject();
+        const btCollisionObjectWrapper* saved = first ? resultOut->getBody0Wrap() : resultOut->getBody1Wrap();
+        if (first) {
+            resultOut->setBody0Wrap(&childWrap);
+            resultOut->setShapeIdentifiersA(-1, 0);
+        } else {
+            resultOut->setBody1Wrap(&childWrap);
+            resultOut->setShapeIdentifiersB(-1, 0);
+        }
+        algo->processCollision(&childWrap, otherWrap, dispatchInfo, resultOut);
+        if (first) resultOut->setBody0Wrap(saved);
+        else resultOut->setBody1Wrap(saved);
+        if (closestOnly) {
+            algo->~btCollisionAlgorithm();
+            m_dispatcher->freeCollisionAlgorithm(algo);
+        }
+    }
+
+    // Bounds apart: the child pair and its points go.
+    if (child_ && !TestAabbAgainstAabb2(childMin, childMax, otherMin, otherMax)) DropChild();
+}
+
+}  // namespace engine::detail

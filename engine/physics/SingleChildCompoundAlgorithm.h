@@ -1,0 +1,50 @@
+#pragma once
+// A body whose one solid collider sits off the body's origin is a compound of
+// one child; against a box (every floor and wall chip) that pair is the most
+// common of a room. Bullet's compound algorithm walks child trees and arrays
+// and works out each bound twice; this one takes the same steps in the same
+// order for the single child (refresh the child's points, cull by the child's
+// bounds in the compound's frame, then in the world, run the child pair, drop
+// it once the bounds part), so the contacts are the ones Bullet's gives.
+// Compounds of several children go to Bullet's own algorithm.
+// Only the physics sources include this header.
+#include <BulletCollision/CollisionDispatch/btActivatingCollisionAlgorithm.h>
+#include <BulletCollision/CollisionDispatch/btCollisionCreateFunc.h>
+#include <BulletCollision/NarrowPhaseCollision/btPersistentManifold.h>
+
+namespace engine::detail {
+
+class SingleChildCompoundAlgorithm : public btActivatingCollisionAlgorithm {
+public:
+    SingleChildCompoundAlgorithm(const btCollisionAlgorithmConstructionInfo& ci,
+                                 const btCollisionObjectWrapper* body0Wrap, const btCollisionObjectWrapper* body1Wrap,
+                                 bool swapped);
+    ~SingleChildCompoundAlgorithm() override;
+
+    void processCollision(const btCollisionObjectWrapper* body0Wrap, const btCollisionObjectWrapper* body1Wrap,
+                          const btDispatcherInfo& dispatchInfo, btManifoldResult* resultOut) override;
+    btScalar calculateTimeOfImpact(btCollisionObject*, btCollisionObject*, const btDispatcherInfo&,
+                                   btManifoldResult*) override {
+        return 1;  // discrete steps only
+    }
+    void getAllContactManifolds(btManifoldArray& manifoldArray) override;
+
+    // Registered for compound against box; `swapped` when the compound is the second of the pair.
+    struct CreateFunc : btCollisionAlgorithmCreateFunc {
+        explicit CreateFunc(bool isSwapped) { m_swapped = isSwapped; }
+        btCollisionAlgorithm* CreateCollisionAlgorithm(btCollisionAlgorithmConstructionInfo& ci,
+                                                       const btCollisionObjectWrapper* body0Wrap,
+                                                       const btCollisionObjectWrapper* body1Wrap) override;
+    };
+
+private:
+    void DropChild();
+
+    btCollisionAlgorithm* child_ = nullptr;
+    btPersistentManifold* sharedManifold_ = nullptr;
+    bool swapped_ = false;
+    int revision_ = 0;  // the compound's update revision the child pair was made for
+    btManifoldArray manifolds_;
+};
+
+}  // namespace engine::detail
