@@ -9,6 +9,7 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <cstdlib>
@@ -261,6 +262,60 @@ TEST_F(SdlInWindowTest, KeptStillMeshesDrawTheSamePicture) {
     size_t differing = 0;
     for (size_t i = 0; i < first.size(); ++i) differing += first[i] != later[i];
     EXPECT_EQ(differing, 0u);
+}
+
+// On the software renderer a frame of the window's size is drawn straight into the
+// window: read back after the swap it is the frame drawn into the renderer's own
+// target and copied over (lit, shadowed shapes).
+TEST_F(SdlInWindowTest, AFrameDrawnIntoTheWindowReadsBackAsOneDrawnApart) {
+    camera->transform()->SetPosition({0, 6, -9});
+    camera->transform()->SetRotation(math::Euler(30, 0, 0));
+    for (int i = 0; i < 12; ++i) {
+        GameObject* o = engine.world().CreateGameObject("Shape");
+        o->transform()->SetPosition({static_cast<float>(i % 4) * 2.0f - 3.0f, 0, static_cast<float>(i / 4) * 2.0f});
+        o->transform()->SetRotation(math::Euler(0, static_cast<float>(i * 29), 0));
+        auto* mr = o->AddComponent<MeshRenderer>();
+        mr->SetMesh(i % 2 ? PrimitiveType::Sphere : PrimitiveType::Cube);
+        mr->SetColor(Color{0.3f + 0.05f * static_cast<float>(i), 0.5f, 0.4f, 1});
+    }
+    Light* sun = engine.world().CreateGameObject("Sun")->AddComponent<Light>();
+    sun->transform()->SetRotation(math::Euler(50, 30, 0));
+    sun->shadows = LightShadows::Hard;
+    GlRenderDevice* dev = backend->Device(engine);
+    ASSERT_TRUE(dev);
+    const auto frame = [&](bool apart, std::vector<uint8_t>& rgba) {
+        backend->PumpEvents(engine);
+        if (apart) dev->SetWindowSize(0, 0);  // no window of the frame's size: the frame is drawn apart
+        engine.Step(1.0f / 60.0f);
+        backend->Present(engine);
+        int w = 0, h = 0;
+        EXPECT_TRUE(dev->ReadPixels(w, h, rgba));
+        EXPECT_EQ(w, kWidth);
+        EXPECT_EQ(h, kHeight);
+        return dev->drewIntoWindow();
+    };
+    Frames(4);  // still shapes settle into kept runs and the kept shadow map
+    std::vector<uint8_t> apart, into;
+    EXPECT_FALSE(frame(true, apart));
+    const bool direct = frame(false, into);
+    const std::string renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    if (renderer.find("llvmpipe") != std::string::npos) { EXPECT_TRUE(direct) << renderer; }
+    ASSERT_EQ(apart.size(), into.size());
+    // The window's buffer stores its colour in another channel order, which the software
+    // renderer rounds its own way: a unit now and then on a rare pixel, nothing more.
+    size_t differing = 0;
+    int largest = 0;
+    for (size_t i = 0; i < apart.size(); i += 4) {
+        bool other = false;
+        for (size_t c = 0; c < 3; ++c) {
+            const int d = std::abs(static_cast<int>(apart[i + c]) - static_cast<int>(into[i + c]));
+            largest = std::max(largest, d);
+            other = other || d != 0;
+        }
+        differing += other;
+    }
+    EXPECT_LE(differing, apart.size() / 4 / 1000) << "pixels of another colour";
+    EXPECT_LE(largest, 1) << "the largest difference in a colour channel";
 }
 
 // A still caster and one that moves, over a floor, seen from above with the sun

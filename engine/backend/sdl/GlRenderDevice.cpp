@@ -36,6 +36,24 @@ bool IsSoftwareRenderer() {
            name.find("Software") != std::string::npos;
 }
 
+// Whether the window's own buffer has a depth and stencil like the frame target's
+// (24 and 8 bits), so that a frame drawn there comes out the same.
+bool WindowHasFrameDepth() {
+    while (glGetError() != GL_NO_ERROR) {}
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    GLint depthType = GL_NONE, stencilType = GL_NONE, depth = 0, stencil = 0;
+    glGetFramebufferAttachmentParameteriv(GL_FRAMEBUFFER, GL_DEPTH, GL_FRAMEBUFFER_ATTACHMENT_OBJECT_TYPE, &depthType);
+    glGetFramebufferAttachmentParameteriv(GL_FRAMEBUFFER, GL_STENCIL, GL_FRAMEBUFFER_ATTACHMENT_OBJECT_TYPE,
+                                          &stencilType);
+    if (depthType != GL_NONE)
+        glGetFramebufferAttachmentParameteriv(GL_FRAMEBUFFER, GL_DEPTH, GL_FRAMEBUFFER_ATTACHMENT_DEPTH_SIZE, &depth);
+    if (stencilType != GL_NONE)
+        glGetFramebufferAttachmentParameteriv(GL_FRAMEBUFFER, GL_STENCIL, GL_FRAMEBUFFER_ATTACHMENT_STENCIL_SIZE,
+                                              &stencil);
+    const bool fine = glGetError() == GL_NO_ERROR;
+    return fine && depth == 24 && stencil == 8;
+}
+
 }  // namespace
 
 GlRenderDevice::GlRenderDevice(std::shared_ptr<TtfFonts> fonts) {
@@ -62,8 +80,10 @@ bool GlRenderDevice::Init(std::shared_ptr<TtfFonts> fonts) {
         error_ = "no buffers for meshes";
         return false;
     }
+    software_ = IsSoftwareRenderer();
     shadows_ = std::make_unique<GlShadowMap>(*meshes_, stats_);
-    if (!shadows_->Init(IsSoftwareRenderer(), error_)) return false;
+    if (!shadows_->Init(software_, error_)) return false;
+    windowHasDepth_ = WindowHasFrameDepth();
     if (!batch_.Init(error_)) return false;
     effects_ = std::make_unique<GlEffectQuads>(batch_, *cache_, stats_);
     canvases_ = std::make_unique<GlCanvasPainter>(batch_, *cache_, stats_, std::move(fonts));
@@ -120,7 +140,12 @@ void GlRenderDevice::BindTarget(RenderTexture* target) {
             return;
         }
     }
-    glBindFramebuffer(GL_FRAMEBUFFER, frameFbo_);
+    glBindFramebuffer(GL_FRAMEBUFFER, SceneTarget());
+}
+
+void GlRenderDevice::SetWindowSize(int drawableWidth, int drawableHeight) {
+    windowWidth_ = drawableWidth;
+    windowHeight_ = drawableHeight;
 }
 
 void GlRenderDevice::DrawScene(World& world, const RenderList& list) {
@@ -128,7 +153,8 @@ void GlRenderDevice::DrawScene(World& world, const RenderList& list) {
     frameWidth_ = pendingWidth_;
     frameHeight_ = pendingHeight_;
     ++frameSerial_;
-    EnsureFrameTarget(frameWidth_, frameHeight_);
+    direct_ = software_ && windowHasDepth_ && frameWidth_ == windowWidth_ && frameHeight_ == windowHeight_;
+    if (!direct_) EnsureFrameTarget(frameWidth_, frameHeight_);
     RenderSystem* renderSystem = world.engine() ? world.engine()->FindSystem<RenderSystem>() : nullptr;
     if (renderSystem) {
         ambient_ = renderSystem->ambientLight;
@@ -138,7 +164,7 @@ void GlRenderDevice::DrawScene(World& world, const RenderList& list) {
     shadows_->BeginFrame(frameSerial_, renderSystem);
     canvases_->SetRenderSystem(renderSystem);
 
-    glBindFramebuffer(GL_FRAMEBUFFER, frameFbo_);
+    glBindFramebuffer(GL_FRAMEBUFFER, SceneTarget());
     glDisable(GL_SCISSOR_TEST);
     glViewport(0, 0, frameWidth_, frameHeight_);
     glDepthMask(GL_TRUE);
@@ -166,7 +192,7 @@ void GlRenderDevice::DrawScene(World& world, const RenderList& list) {
 
     for (const RenderList::Pass& pass : list.passes) DrawPass(pass, worldCanvases);
 
-    glBindFramebuffer(GL_FRAMEBUFFER, frameFbo_);
+    glBindFramebuffer(GL_FRAMEBUFFER, SceneTarget());
     glViewport(0, 0, frameWidth_, frameHeight_);
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
@@ -195,14 +221,14 @@ void GlRenderDevice::EndFrame() {
 }
 
 bool GlRenderDevice::ReadPixels(int& width, int& height, std::vector<uint8_t>& rgba) {
-    if (!ok_ || !frameFbo_ || frames_ == 0) return false;
-    width = targetWidth_;
-    height = targetHeight_;
+    if (!ok_ || (!direct_ && !frameFbo_) || frames_ == 0) return false;
+    width = direct_ ? frameWidth_ : targetWidth_;
+    height = direct_ ? frameHeight_ : targetHeight_;
     const size_t rowBytes = static_cast<size_t>(width) * 4;
     std::vector<uint8_t> raw(rowBytes * static_cast<size_t>(height));
     while (glGetError() != GL_NO_ERROR) {}  // only the read's own errors count below
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, frameFbo_);
-    glReadBuffer(GL_COLOR_ATTACHMENT0);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, SceneTarget());
+    glReadBuffer(direct_ ? GL_BACK : GL_COLOR_ATTACHMENT0);
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
     glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, raw.data());
     glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
@@ -214,7 +240,7 @@ bool GlRenderDevice::ReadPixels(int& width, int& height, std::vector<uint8_t>& r
 }
 
 void GlRenderDevice::PresentTo(int drawableWidth, int drawableHeight) {
-    if (!ok_ || !frameFbo_) return;
+    if (!ok_ || direct_ || !frameFbo_) return;
     glBindFramebuffer(GL_READ_FRAMEBUFFER, frameFbo_);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
     glDisable(GL_SCISSOR_TEST);

@@ -13,7 +13,11 @@
 // canvases in sorting order and the overlay (the stand-in advert screen). GPU
 // copies of textures and meshes live in GlResourceCache. The finished frame
 // stays in its target, so it can be read back after the window has shown it;
-// PresentTo copies it to the window.
+// PresentTo copies it to the window. On a software renderer a frame of the
+// window's own size is drawn straight into the window's back buffer instead:
+// there the copy is a whole-screen pass of its own, and the back buffer keeps
+// the frame after the swap (the swap copies it out), so it still reads back.
+// The window's colour format rounds a rare pixel a unit apart from the target's.
 #include <epoxy/gl.h>
 
 #include <functional>
@@ -63,8 +67,13 @@ public:
     void EndFrame() override;
     bool ReadPixels(int& width, int& height, std::vector<uint8_t>& rgba) override;
 
-    // Copies the last frame to the window's back buffer (scaled when the sizes differ).
+    // The window's drawable size, told before each frame.
+    void SetWindowSize(int drawableWidth, int drawableHeight);
+    // Copies the last frame to the window's back buffer (scaled when the sizes differ);
+    // nothing to do when it was drawn there.
     void PresentTo(int drawableWidth, int drawableHeight);
+    // Whether the last frame was drawn straight into the window's back buffer.
+    bool drewIntoWindow() const { return direct_; }
     void SetOverlay(Overlay overlay) { overlay_ = std::move(overlay); }
 
     // Overlay drawing, valid inside the overlay callback.
@@ -86,6 +95,8 @@ public:
 private:
     bool Init(std::shared_ptr<TtfFonts> fonts);
     void EnsureFrameTarget(int width, int height);
+    // Where the frame's passes draw: the window's back buffer or the frame's own target.
+    GLuint SceneTarget() const { return direct_ ? 0 : frameFbo_; }
     void BindTarget(RenderTexture* target);
     void DrawPass(const RenderList::Pass& pass, const std::vector<Canvas*>& worldCanvases);
     // The pass's blended items in their order; meshes among them break the quad batch.
@@ -108,6 +119,10 @@ private:
     int targetWidth_ = 0, targetHeight_ = 0;
     int pendingWidth_ = 1, pendingHeight_ = 1;
     int frameWidth_ = 0, frameHeight_ = 0;
+    int windowWidth_ = 0, windowHeight_ = 0;
+    bool software_ = false;
+    bool windowHasDepth_ = false;  // the window's buffer has the depth and stencil of the frame's own target
+    bool direct_ = false;          // the last frame was drawn into the window's back buffer
     int64_t frames_ = 0;
     int64_t frameSerial_ = 0;  // frames drawn (DrawScene calls)
     Overlay overlay_;

@@ -73,9 +73,11 @@ std::unique_ptr<SdlBackend> SdlBackend::Create(const Options& options, std::stri
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
-    // The frame is drawn into the renderer's own target, which has its depth; the window only
-    // receives the finished colour, and a depth buffer of its own would be memory for nothing.
-    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+    // A software renderer draws the frame straight into the window, which then needs the
+    // depth and stencil of the renderer's own target (a GPU draws into that target and
+    // copies the colour over).
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+    SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (options.hidden) flags |= SDL_WINDOW_HIDDEN;
     SDL_Window* window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
@@ -357,6 +359,7 @@ bool SdlBackend::PumpEvents(Engine& engine) {
         if (input_) input_->Handle(e);
     }
     ApplyOrientation();
+    if (GlRenderDevice* dev = Device(engine)) dev->SetWindowSize(Width(), Height());
     if (quit) {
         // The game hears OnApplicationQuit before the loop stops.
         engine.Quit();
