@@ -245,24 +245,24 @@ TEST_F(SpecialMoveTest, AComboEndPendingInTheAnimatorDoesNotCutTheMoveShort) {
 
 TEST_F(SpecialMoveTest, EachWeaponsEventPlacesItsEffectSizedByTheStocksSpent) {
     struct Case {
-        void (controller::*event)();
+        void (*event)(controller&);
         const char* clone;
         int level;
         int count;
         float scale;
     } const cases[] = {
-        {&controller::HolyExplosionEffectSet, "holyExplosionBase(Clone)", 1, 1, 0.38f},
-        {&controller::HolyExplosionEffectSet, "holyExplosionBase(Clone)", 3, 1, 1.08f},
-        {&controller::DeathExplosionEffectSet, "deathExplosionBase(Clone)", 2, 1, 4.0f},
-        {&controller::ChargeSpAtkEffectSet, "ChargeAttackRitual(Clone)", 1, 1, 1.0f},
-        {&controller::ChargeSpAtkEffectSet, "ChargeAttackRitual(Clone)", 3, 3, 1.0f},
-        {&controller::ChargeSpAtkEffectSet, "ChargeAttackRitual(Clone)", 0, 0, 1.0f},
+        {[](controller& h) { h.HolyExplosionEffectSet(); }, "holyExplosionBase(Clone)", 1, 1, 0.38f},
+        {[](controller& h) { h.HolyExplosionEffectSet(); }, "holyExplosionBase(Clone)", 3, 1, 1.08f},
+        {[](controller& h) { h.DeathExplosionEffectSet(); }, "deathExplosionBase(Clone)", 2, 1, 4.0f},
+        {[](controller& h) { h.ChargeSpAtkEffectSet(); }, "ChargeAttackRitual(Clone)", 1, 1, 1.0f},
+        {[](controller& h) { h.ChargeSpAtkEffectSet(); }, "ChargeAttackRitual(Clone)", 3, 3, 1.0f},
+        {[](controller& h) { h.ChargeSpAtkEffectSet(); }, "ChargeAttackRitual(Clone)", 0, 0, 1.0f},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.clone << " at level " << c.level);
         Step(200);  // the previous case's effects are gone
         hero->chargeAttackLevel = c.level;
-        (hero->*c.event)();
+        c.event(*hero);
         const std::vector<engine::GameObject*> made = Effects(c.clone);
         ASSERT_EQ(static_cast<int>(made.size()), c.count);
         for (engine::GameObject* o : made) EXPECT_NEAR(o->transform()->LocalScale().x, c.scale, 1e-4);
