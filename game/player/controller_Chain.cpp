@@ -8,6 +8,7 @@
 #include "engine/core/Transform.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/TextReveal.h"
 #include "game/data/LevelManeger.h"
 #include "game/flow/BlackBoard.h"
 #include "game/flow/GameMaster.h"
@@ -31,12 +32,21 @@ void ScaleBoard(const engine::Ref<engine::GameObject>& board, float to) {
     if (engine::GameObject* o = board.Get()) engine::Tween::Scale(o->transform(), to, kBoardScaleTime);
 }
 
-void ShowNumber(const engine::Ref<engine::GameObject>& holder, int number, float fontSize) {
+// How a new count brings its number in: the hit number types itself again only
+// once its last reveal is nearly done (a burst of hits would keep it blank), the
+// kill number always; a chain's final count is shown as it stands.
+enum class Reveal { Keep, WhenNearlyDone, Always };
+constexpr float kRevealNearlyDone = 0.8f;
+
+void ShowNumber(const engine::Ref<engine::GameObject>& holder, int number, float fontSize, Reveal reveal) {
     engine::GameObject* o = holder.Get();
     auto* text = o ? o->GetComponentInChildren<engine::Text>(true) : nullptr;
     if (!text) return;
     if (fontSize > 0) text->SetFontSize(fontSize);
     text->SetText(std::to_string(number));
+    auto* typing = text->gameObject()->GetComponent<engine::TextReveal>();
+    if (!typing || reveal == Reveal::Keep) return;
+    if (reveal == Reveal::Always || typing->progress() > kRevealNearlyDone) typing->Restart();
 }
 
 }  // namespace
@@ -70,7 +80,7 @@ void controller::HitChainStep(float dt) {
         hitCanselFlag = false;
         comboHitCounterOld = comboHitCounter;
         chainTime = chainTimeOriginal;
-        ShowNumber(hitNumText, comboHitCounter, kChainFontSize);
+        ShowNumber(hitNumText, comboHitCounter, kChainFontSize, Reveal::WhenNearlyDone);
         if (engine::GameObject* bar = hitBoardImage.Get()) {
             engine::Transform* t = bar->transform();
             engine::Tween::Kill(t);
@@ -88,7 +98,7 @@ void controller::HitChainStep(float dt) {
     if (comboHitCounter > 0 && chainTime < 0) {
         hitCanselFlag = false;
         if (!hitsTxtWindowFlag) return;
-        ShowNumber(hitNumText, comboHitCounter, 0);
+        ShowNumber(hitNumText, comboHitCounter, 0, Reveal::Keep);
         if (StageResultManeger* result = stageResultManegerScript.Get()) result->BattleHitCountCheck(comboHitCounter);
         ScaleBoard(hitBoard, 0);
         hitsTxtWindowFlag = false;
@@ -134,7 +144,7 @@ void controller::KillChainStep(float dt, int hitsAtFrameStart) {
     if (killCounter > killCounterOld) {
         killTime = kKillChainTime;
         killChainCounter += killCounter - killCounterOld;
-        ShowNumber(killNumText, killChainCounter, 0);
+        ShowNumber(killNumText, killChainCounter, 0, Reveal::Always);
         killCounterOld = killCounter;
         if (!KillBoardTextFlag) {
             if (BlackBoard* board = gameMasterBaclCoardScript.Get()) board->parfectBattleExpCount += 1;

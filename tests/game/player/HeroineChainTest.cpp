@@ -4,6 +4,7 @@
 // broken by a hit pays nothing for its hits; the option recoveries.
 #include <gtest/gtest.h>
 
+#include "engine/ui/TextReveal.h"
 #include "game/data/LevelManeger.h"
 #include "game/flow/StageResultManeger.h"
 #include "tests/game/player/HeroinePlay.h"
@@ -143,6 +144,82 @@ TEST_F(HeroineChainTest, TheOptionRecoveriesHealAndFillOnTheirPeriodsNeverAboveT
     hero->autoRecoverSMoptionTime = -1;
     Step(60 * 6);
     EXPECT_FLOAT_EQ(hero->chargeGaugeParameter, 14 * hero->chargeGaugeMagnificationWeapon);
+}
+
+// A kill made while the hit chain is open is paid with the chain, also when it
+// lands in the chain's last second and its kill chain outlives the hit chain; a
+// kill after the chain has ended is paid by its own kill chain. Each kill once.
+TEST_F(HeroineChainTest, AKillLateInTheChainOrAfterItIsPaidOnce) {
+    // What the level manager pays for these counts (booked outside the counted steps).
+    auto pays = [this](int kills, int hits) { return levels->ExpSPpointAdd(kills, hits, 0); };
+    ASSERT_GT(pays(1, 0), 0) << "a kill must be worth something for the test to see it paid twice";
+    struct Case {
+        const char* why;
+        float killAfter;  // seconds after the chain's last hit
+        bool withTheChain;
+    } const cases[] = {
+        {"a kill while both chains are open", 0.5f, true},
+        {"a kill in the chain's last second", 2.0f, true},
+        {"a kill just before the chain ends", 2.45f, true},
+        {"a kill after the chain ended", 4.0f, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        const int64_t before = Paid();
+        Hits(3);
+        StepCounting(1);
+        const int killFrame = static_cast<int>(c.killAfter * 60);
+        StepCounting(killFrame);
+        Kills(1, 0);
+        StepCounting(6 * 60 - killFrame);
+        const int64_t paidNow = Paid() - before;
+        EXPECT_EQ(paidNow, c.withTheChain ? pays(1, 3) : pays(0, 3) + pays(1, 0));
+        EXPECT_EQ(hero->killChainCounter, 0);
+        EXPECT_FALSE(hero->KillBoardTextFlag);
+    }
+}
+
+TEST_F(HeroineChainTest, TheDrainOptionHealsAShareOfTheChainsDamageUpToTheMaximum) {
+    struct Case {
+        int64_t missing, healed;
+    } const cases[] = {{1000, 500}, {200, 200}, {0, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.missing);
+        hero->damageAbsorptionWork = 0.1f;
+        hero->playerHp = hero->playerMaxHp - c.missing;
+        hub->totalEnemyDamageHP = 5000;
+        Hits(1);
+        StepCounting(static_cast<int>(2.7f * 60));
+        EXPECT_EQ(hero->playerHp, hero->playerMaxHp - c.missing + c.healed);
+        EXPECT_EQ(hub->totalEnemyDamageHP, 0);
+    }
+}
+
+// A new hit types the hit number again only once its last reveal is nearly
+// done; a new kill always types the kill number again.
+TEST_F(HeroineChainTest, ANewCountTypesItsNumberAgain) {
+    auto* hitTyping = hero->hitNumText->GetComponent<engine::TextReveal>();
+    auto* killTyping = hero->killNumText->GetComponent<engine::TextReveal>();
+    ASSERT_TRUE(hitTyping && killTyping);
+    struct Case {
+        engine::TextReveal* typing;
+        bool hit;
+        float progress;
+        bool restarts;
+    } const cases[] = {
+        {hitTyping, true, 0.5f, false},
+        {hitTyping, true, 0.9f, true},
+        {killTyping, false, 0.5f, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << (c.hit ? "hit" : "kill") << " at " << c.progress);
+        c.typing->SetProgress(c.progress);
+        if (c.hit) Hits(1);
+        else Kills(1, 0);
+        Step();
+        if (c.restarts) EXPECT_LT(c.typing->progress(), 0.2f);
+        else EXPECT_GE(c.typing->progress(), c.progress);
+    }
 }
 
 }  // namespace
