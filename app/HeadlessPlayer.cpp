@@ -399,6 +399,28 @@ void HeadlessPlayer::PlayStep(GameMaster* hub, UIManeger* ui) {
         padSeenAt_ = -1;
         return;
     }
+    engine::GameObject* room = NextTarget(hub);
+    if (room != portalOf_.Get()) {
+        portalOf_ = room;
+        portalWalked_ = false;
+    }
+    // The portal she is after in sight close by: the walk stops and she is
+    // steered into it, as the pad's roads end short of it or pass it by.
+    if (const engine::GameObject* heroine = hub->playerObjectNow.Get();
+        room && heroine && !portalWalked_ && room->GetComponent<PortalMain>()) {
+        engine::Vector3 d = room->transform()->Position() - heroine->transform()->Position();
+        d.y = 0;
+        if (engine::math::Magnitude(d) < kPortalSight) {
+            engine::Log::Info("HeadlessPlayer: the portal is close by; she walks on into it");
+            portalWalked_ = true;
+            if (driver->autoNavigtionFlag) {
+                if (AutoNavigationControllerButton* pad = Pad(hub)) pad->PushAutoNavigationButton();
+                else driver->AutoNavigationOFF();
+            }
+            WalkToStart(room->transform()->Position());
+            return;
+        }
+    }
     if (driver->autoNavigtionFlag) {
         WatchWalk(hub, driver);
         idleTime_ = 0;
@@ -406,11 +428,6 @@ void HeadlessPlayer::PlayStep(GameMaster* hub, UIManeger* ui) {
         return;
     }
     wayPointIndex_ = -1;
-    engine::GameObject* room = NextTarget(hub);
-    if (room != portalOf_.Get()) {
-        portalOf_ = room;
-        portalWalked_ = false;
-    }
     if (!room) {
         if (!NextArea(hub)) {
             engine::Log::Warning("HeadlessPlayer: every room has fought and the floor did not end; the run stops");

@@ -53,6 +53,8 @@ public:
     static constexpr float kStepAside = 1.6f;
     static constexpr float kStepPast = 2.2f;
     static constexpr double kStepSeconds = 1.0;
+    // World units from her to the portal she is after within which she is steered into it.
+    static constexpr float kPortalSight = 5.0f;
     // Game seconds a walk by hand to the portal may take.
     static constexpr double kWalkToSeconds = 4.0;
 
