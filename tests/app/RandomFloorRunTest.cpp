@@ -77,29 +77,30 @@ protected:
     int runs = 0;
 };
 
-// Floors whose walks stall on a room's treasure box and whose pad routes end short
-// of the portal, which the player's hands steer round and walk on into.
-constexpr int kSeeds[] = {1, 35, 39};
+// One test per seed, so that the runs share the machine. The floors of these seeds
+// have walks that stall on a room's treasure box and pad routes that end short of
+// the portal or pass it by, which the player's hands steer round and walk on into.
+class RandomFloorSeedTest : public RandomFloorRunTest, public ::testing::WithParamInterface<int> {};
 
-TEST_F(RandomFloorRunTest, EverySeedPlaysTheTowerThroughItsBossFloor) {
-    for (int seed : kSeeds) {
-        const std::vector<std::string> lines = Play("SoulCatacomb", seed);
-        ASSERT_FALSE(lines.empty());
-        EXPECT_EQ(lines[0], engine::StrCat("stage SoulCatacomb area RandomArea seed ", std::to_string(seed)));
-        EXPECT_EQ(Count(lines, engine::StrCat("random floor SoulCatacomb 1F seed ", std::to_string(seed), " ")), 1u)
-            << seed;
-        // Three random floors (the goal is the third), then the boss's.
-        EXPECT_EQ(Count(lines, "random floor SoulCatacomb "), 3u) << seed;
-        EXPECT_EQ(Count(lines, "play started SoulCatacomb RandomBossArea"), 1u) << seed;
-        EXPECT_EQ(Count(lines, "boss battle"), 1u) << seed;
-        EXPECT_EQ(Count(lines, "boss result menu SoulCatacombRandomBossArea"), 1u) << seed;
-        EXPECT_EQ(Count(lines, "heroine stuck"), 0u) << seed;
-    }
+TEST_P(RandomFloorSeedTest, PlaysTheTowerThroughItsBossFloor) {
+    const int seed = GetParam();
+    const std::vector<std::string> lines = Play("SoulCatacomb", seed);
+    ASSERT_FALSE(lines.empty());
+    EXPECT_EQ(lines[0], engine::StrCat("stage SoulCatacomb area RandomArea seed ", std::to_string(seed)));
+    EXPECT_EQ(Count(lines, engine::StrCat("random floor SoulCatacomb 1F seed ", std::to_string(seed), " ")), 1u);
+    // Three random floors (the goal is the third), then the boss's.
+    EXPECT_EQ(Count(lines, "random floor SoulCatacomb "), 3u);
+    EXPECT_EQ(Count(lines, "play started SoulCatacomb RandomBossArea"), 1u);
+    EXPECT_EQ(Count(lines, "boss battle"), 1u);
+    EXPECT_EQ(Count(lines, "boss result menu SoulCatacombRandomBossArea"), 1u);
+    EXPECT_EQ(Count(lines, "heroine stuck"), 0u);
 }
 
+INSTANTIATE_TEST_SUITE_P(Seeds, RandomFloorSeedTest, ::testing::Values(1, 35, 39));
+
 TEST_F(RandomFloorRunTest, OneSeedGivesTheSameEventLogTwice) {
-    const std::vector<std::string> first = Play("SoulCatacomb", 35);
-    const std::vector<std::string> second = Play("SoulCatacomb", 35);
+    const std::vector<std::string> first = Play("SoulCatacomb", 1);
+    const std::vector<std::string> second = Play("SoulCatacomb", 1);
     ASSERT_EQ(Count(first, "boss result menu SoulCatacombRandomBossArea"), 1u);
     for (std::size_t i = 0; i < first.size() || i < second.size(); ++i) {
         const std::string a = i < first.size() ? first[i] : "(no line)";
