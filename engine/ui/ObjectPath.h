@@ -15,8 +15,9 @@ class ObjectPath {
 public:
     static GameObject* Resolve(const Component* from, const std::string& path);
 
-    // Fills `ref` from `path` the first time it is needed; the path is
-    // cleared once it resolved, or kept (and logged once) when it does not.
+    // Fills `ref` from `path` the first time it is needed (the object itself, its
+    // transform or its component of type T); the path is cleared once it
+    // resolved, or kept (and logged once) when it does not.
     template <typename T>
     static T* Lazy(const Component* from, Ref<T>& ref, std::string& path) {
         if (ref || path.empty()) return ref.Get();
@@ -24,7 +25,8 @@ public:
         if (from->gameObject() && from->gameObject()->IsConstructing()) return nullptr;
         if (GameObject* o = Resolve(from, path)) {
             T* found = nullptr;
-            if constexpr (std::is_base_of_v<Transform, T>) found = dynamic_cast<T*>(o->transform());
+            if constexpr (std::is_same_v<GameObject, T>) found = o;
+            else if constexpr (std::is_base_of_v<Transform, T>) found = dynamic_cast<T*>(o->transform());
             else found = o->GetComponent<T>();
             if (found) {
                 ref = found;
