@@ -59,8 +59,9 @@ void PauseMenuBoardScript::Start() {
     } else {
         if (arena) arena->SetActive(false);
         if (dungeon) dungeon->SetActive(true);
+        // The save manager gives the world's name already translated.
         SetText(engine::ObjectPath::Lazy(this, worldNameText, worldNamePath),
-                Translate(save ? save->worldNameGet(hub->playWorldNumber) : std::string()));
+                save ? save->worldNameGet(hub->playWorldNumber) : std::string());
         SetText(engine::ObjectPath::Lazy(this, worldLevelNumTextJP, worldLevelPath),
                 std::to_string(save ? save->WorldConditionLevelDataGet(hub->playWorldNumber) : 0));
         SetText(engine::ObjectPath::Lazy(this, towerNameTextJP, towerNamePath),
