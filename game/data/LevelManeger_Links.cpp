@@ -51,6 +51,9 @@ void LevelManeger::HeroineFullHeal(int64_t maxHp) {
     }
     c->playerHp = maxHp;
     c->playerMaxHp = maxHp;
+    // A revive or a continue later in the play restores her maximum from this one,
+    // not from the lower one she started the floor with.
+    c->playerMaxHpBak = maxHp;
     c->PlayerDamegeSet(0);
 }
 

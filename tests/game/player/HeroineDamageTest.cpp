@@ -9,6 +9,7 @@
 
 #include "engine/physics/SphereCollider.h"
 #include "game/data/EquipOptionManeger.h"
+#include "game/data/LevelManeger.h"
 #include "game/flow/BlackBoard.h"
 #include "game/flow/StageResultManeger.h"
 #include "game/player/AutoRecoverHp.h"
@@ -255,6 +256,23 @@ TEST_F(HeroineDamageTest, TheReviveActsOnceAndTheSecondDeathIsTheGameOver) {
     EXPECT_TRUE(hero->isLife);
     EXPECT_EQ(Count("heroine revived"), 2u);
     EXPECT_EQ(GameOvers(), 1u);
+}
+
+// A level-up in the play raises the maximum a revive gives her back.
+TEST_F(HeroineDamageTest, ARevivedHeroineKeepsTheMaximumHerLevelUpsGaveHer) {
+    options->optionValue[EquipOptionManeger::reviveHP] = 0.5f;
+    LevelManeger* levels = hub->levelManegerScript.Get();
+    ASSERT_TRUE(levels);
+    const int64_t level = levels->playerBaseLavel;
+    levels->ExpSPpointAddTreasureBox(levels->PlayerLevelUpExpCalc(level));
+    ASSERT_EQ(levels->playerBaseLavel, level + 1);
+    const int64_t raised = hero->playerMaxHp;
+    ASSERT_EQ(hero->playerHp, raised);
+    Kill();
+    Step(60 * 7 + 10);
+    ASSERT_TRUE(hero->isLife);
+    EXPECT_EQ(hero->playerMaxHp, raised);
+    EXPECT_EQ(hero->playerHp, static_cast<int64_t>(static_cast<double>(raised) * 0.5));
 }
 
 TEST_F(HeroineDamageTest, DamageOverAndTimeOverNeverRevive) {
