@@ -7,6 +7,7 @@
 #include <stdlib.h>
 
 #include <filesystem>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -53,10 +54,11 @@ protected:
         store.Save<int64_t>("playerBaseLavel", level);
         ASSERT_TRUE(store.Flush());
     }
-    std::vector<std::string> Play(const std::string& stage, int seed) {
+    // `towerLevel` is the level of the tower `stage`; her level is twice that.
+    std::vector<std::string> Play(const std::string& stage, int seed, int64_t towerLevel = kTowerLevel) {
         const fs::path run = dir / engine::StrCat("run", std::to_string(runs + 1));
         fs::create_directories(run);
-        SaveAtLevel(run / "save", kHeroineLevel);
+        SaveAtLevel(run / "save", 2 * towerLevel);
         const apptest::ProgramRun r =
             Run(engine::StrCat("--stage ", stage, " --area RandomArea --seed ", std::to_string(seed)));
         EXPECT_EQ(r.code, 0) << r.err;
@@ -71,32 +73,47 @@ protected:
         return n;
     }
 
-    // Twice the level of the tower the runs play.
-    static constexpr int64_t kHeroineLevel = 20;
+    // The level of the tower most runs play.
+    static constexpr int64_t kTowerLevel = 10;
     fs::path dir;
     int runs = 0;
 };
 
-// One test per seed, so that the runs share the machine. The floors of these seeds
-// have walks that stall on a room's treasure box and pad routes that end short of
-// the portal or pass it by, which the player's hands steer round and walk on into.
-class RandomFloorSeedTest : public RandomFloorRunTest, public ::testing::WithParamInterface<int> {};
+// One test per floor, so that the runs share the machine. The floors of these
+// seeds have walks that stall on a room's treasure box and pad routes that end
+// short of the portal or pass it by, which the player's hands steer round and walk
+// on into.
+struct RandomTower {
+    const char* stage;
+    int64_t level;
+    int seed;
+};
+
+void PrintTo(const RandomTower& t, std::ostream* os) { *os << t.stage << " seed " << t.seed; }
+
+class RandomFloorSeedTest : public RandomFloorRunTest, public ::testing::WithParamInterface<RandomTower> {};
 
 TEST_P(RandomFloorSeedTest, PlaysTheTowerThroughItsBossFloor) {
-    const int seed = GetParam();
-    const std::vector<std::string> lines = Play("SoulCatacomb", seed);
+    const std::string stage = GetParam().stage;
+    const std::string seed = std::to_string(GetParam().seed);
+    const std::vector<std::string> lines = Play(stage, GetParam().seed, GetParam().level);
     ASSERT_FALSE(lines.empty());
-    EXPECT_EQ(lines[0], engine::StrCat("stage SoulCatacomb area RandomArea seed ", std::to_string(seed)));
-    EXPECT_EQ(Count(lines, engine::StrCat("random floor SoulCatacomb 1F seed ", std::to_string(seed), " ")), 1u);
+    EXPECT_EQ(lines[0], engine::StrCat("stage ", stage, " area RandomArea seed ", seed));
+    EXPECT_EQ(Count(lines, engine::StrCat("random floor ", stage, " 1F seed ", seed, " ")), 1u);
     // Three random floors (the goal is the third), then the boss's.
-    EXPECT_EQ(Count(lines, "random floor SoulCatacomb "), 3u);
-    EXPECT_EQ(Count(lines, "play started SoulCatacomb RandomBossArea"), 1u);
+    EXPECT_EQ(Count(lines, engine::StrCat("random floor ", stage, " ")), 3u);
+    EXPECT_EQ(Count(lines, engine::StrCat("play started ", stage, " RandomBossArea")), 1u);
     EXPECT_EQ(Count(lines, "boss battle"), 1u);
-    EXPECT_EQ(Count(lines, "boss result menu SoulCatacombRandomBossArea"), 1u);
+    EXPECT_EQ(Count(lines, engine::StrCat("boss result menu ", stage, "RandomBossArea")), 1u);
     EXPECT_EQ(Count(lines, "heroine stuck"), 0u);
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, RandomFloorSeedTest, ::testing::Values(1, 35, 39));
+INSTANTIATE_TEST_SUITE_P(Floors, RandomFloorSeedTest,
+                         ::testing::Values(RandomTower{"SoulCatacomb", 10, 5}, RandomTower{"SoulCatacomb", 10, 39},
+                                           RandomTower{"SoulCatacomb", 10, 40}, RandomTower{"CrystalCloister", 15, 11}),
+                         [](const ::testing::TestParamInfo<RandomTower>& info) {
+                             return engine::StrCat(info.param.stage, std::to_string(info.param.seed));
+                         });
 
 TEST_F(RandomFloorRunTest, OneSeedGivesTheSameEventLogTwice) {
     const std::vector<std::string> first = Play("SoulCatacomb", 1);
