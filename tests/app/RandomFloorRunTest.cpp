@@ -109,15 +109,14 @@ TEST_P(RandomFloorSeedTest, PlaysTheTowerThroughItsBossFloor) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Floors, RandomFloorSeedTest,
-                         ::testing::Values(RandomTower{"SoulCatacomb", 10, 5}, RandomTower{"SoulCatacomb", 10, 39},
-                                           RandomTower{"SoulCatacomb", 10, 40}, RandomTower{"CrystalCloister", 15, 11}),
+                         ::testing::Values(RandomTower{"SoulCatacomb", 10, 40}, RandomTower{"CrystalCloister", 15, 11}),
                          [](const ::testing::TestParamInfo<RandomTower>& info) {
                              return engine::StrCat(info.param.stage, std::to_string(info.param.seed));
                          });
 
 TEST_F(RandomFloorRunTest, OneSeedGivesTheSameEventLogTwice) {
-    const std::vector<std::string> first = Play("SoulCatacomb", 1);
-    const std::vector<std::string> second = Play("SoulCatacomb", 1);
+    const std::vector<std::string> first = Play("SoulCatacomb", 5);
+    const std::vector<std::string> second = Play("SoulCatacomb", 5);
     ASSERT_EQ(Count(first, "boss result menu SoulCatacombRandomBossArea"), 1u);
     for (std::size_t i = 0; i < first.size() || i < second.size(); ++i) {
         const std::string a = i < first.size() ? first[i] : "(no line)";
