@@ -2,8 +2,9 @@
 // tower's first floor started from the top menu, the HUD canvas over the
 // heroine and the room, a mouse click on the HUD's pause button, the pause
 // board drawn above a stopped game, and a click on its resume button giving
-// back the time and the touch lock. Without a display the in-window test skips
-// and SdlPauseUnderXvfb runs it again under xvfb-run. With VORN_KEEP_SCREENSHOT
+// back the time and the touch lock; and the HUD's auto play switch turned on and
+// off by clicks during a room battle. Without a display the in-window tests skip
+// and SdlPauseUnderXvfb runs them again under xvfb-run. With VORN_KEEP_SCREENSHOT
 // set the paused picture is kept at that path.
 #include <SDL.h>
 #include <SDL_image.h>
@@ -11,6 +12,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdlib>
 #include <memory>
 #include <string>
@@ -23,7 +25,12 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Toggle.h"
+#include "game/data/SaveManeger.h"
 #include "game/flow/GameMaster.h"
+#include "game/player/AutoPlayControll.h"
+#include "game/stage/AreaBlockBaseMain.h"
+#include "game/stage/StageMakeManeger.h"
 #include "game/player/TapControll.h"
 #include "game/player/controller.h"
 #include "game/ui/PauseMenuManeger.h"
@@ -150,6 +157,61 @@ TEST_F(SdlPauseWindowTest, TheHudShowsOverThePlayAndThePauseMenuStopsAndResumesI
     Frames(30);
     EXPECT_FALSE(hub->pauseFlag);
     EXPECT_TRUE(tap->TapflagGet()) << "touches given back";
+}
+
+TEST_F(SdlPauseWindowTest, AClickOnTheAutoPlaySwitchHandsTheBattleToHerAndAnotherTakesItBack) {
+    GameMaster* hub = sdltest::ReachTopMenu(engine, *backend);
+    ASSERT_TRUE(hub);
+    auto* ui = engine::Find("UIManeger")->GetComponent<UIManeger>();
+    auto* save = engine::Find("SaveManeger")->GetComponent<SaveManeger>();
+    ASSERT_TRUE(save);
+    save->AutoPlayFlag = false;
+    ui->MenuButtonAllScaleOut("dummy");
+    sdltest::StartFirstTowerFloor(*hub);
+    engine::Ref<AutoPlayControll> autoPlay = hub->autoPlayControllScript;
+    ASSERT_TRUE(autoPlay);
+    auto* hud = hub->parameterCanvas->GetComponent<engine::CanvasGroup>();
+    ASSERT_TRUE(hud);
+    ASSERT_TRUE(FramesUntil(600, [&] { return hud->alpha == 1.0f && hub->pauseOKFlag; }));
+
+    // She stands in the floor's first room until its battle runs, by her own hands.
+    AreaBlockBaseMain* first = nullptr;
+    for (const auto& ref : engine::Find("StageMakeManeger")->GetComponent<StageMakeManeger>()->areaObject)
+        if (engine::GameObject* o = ref.Get())
+            if (auto* room = o->GetComponent<AreaBlockBaseMain>(); !first || room->roomNumber < first->roomNumber)
+                first = room;
+    ASSERT_TRUE(first);
+    const engine::Vector3 c = first->transform()->Position();
+    hub->playerObjectNow->transform()->SetPosition({c.x, c.y + 0.5f, c.z});
+    ASSERT_TRUE(FramesUntil(600, [&] { return hub->battleFlag; })) << "the room's battle never started";
+    EXPECT_FALSE(autoPlay->playAutoFlag);
+
+    engine::GameObject* sw = engine::Find("AutoPlaySwitch");
+    ASSERT_TRUE(sw) << "the HUD's auto play switch";
+    engine::Ref<engine::Toggle> toggle = sw->GetComponentInChildren<engine::Toggle>();
+    ASSERT_TRUE(toggle);
+    const std::array<int, 2> at = sdltest::WindowPointOf(sw);
+    EXPECT_GT(at[0], kWidth / 2) << "the switches on the right";
+    // Wait for the touches the battle's banner holds back.
+    ASSERT_TRUE(FramesUntil(600, [&] { return toggle->IsInteractable() && hub->tapControllScript->TapflagGet(); }));
+
+    sdltest::Click(engine, *backend, at);
+    Frames(2);
+    EXPECT_TRUE(toggle->isOn());
+    EXPECT_TRUE(save->AutoPlayFlag);
+    EXPECT_TRUE(autoPlay->playAutoFlag) << "a switch changed in a battle reaches her at once";
+    // Left alone, she goes after the room's enemies.
+    const engine::Vector3 stood = hub->playerObjectNow->transform()->Position();
+    Frames(240);
+    const engine::Vector3 now = hub->playerObjectNow->transform()->Position();
+    EXPECT_GT(std::abs(now.x - stood.x) + std::abs(now.z - stood.z), 0.5f) << "auto play did not move her";
+
+    ASSERT_TRUE(FramesUntil(600, [&] { return toggle->IsInteractable() && hub->tapControllScript->TapflagGet(); }));
+    sdltest::Click(engine, *backend, sdltest::WindowPointOf(sw));
+    Frames(2);
+    EXPECT_FALSE(toggle->isOn());
+    EXPECT_FALSE(save->AutoPlayFlag);
+    EXPECT_FALSE(autoPlay->playAutoFlag) << "the player has her back";
 }
 
 TEST(SdlPauseUnderXvfb, RunsTheWindowTest) { sdltest::RunSuiteUnderXvfb("SdlPauseWindowTest"); }
