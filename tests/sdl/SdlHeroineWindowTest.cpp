@@ -116,12 +116,8 @@ TEST_F(SdlHeroineWindowTest, SheWalksUnderAFingerSwingsAComboAndTheCameraFollows
 
     const char* keep = std::getenv("VORN_KEEP_SCREENSHOT");
     const std::string path = keep && *keep ? std::string(keep) : (folder->path() / "heroine.png").string();
-    ASSERT_TRUE(backend->Screenshot(engine, path));
-    SDL_Surface* s = IMG_Load(path.c_str());
-    ASSERT_NE(s, nullptr) << IMG_GetError();
-    SDL_Surface* rgb = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_RGB24, 0);
-    SDL_FreeSurface(s);
-    ASSERT_NE(rgb, nullptr);
+    SDL_Surface* rgb = sdltest::Shot(engine, *backend, path);
+    ASSERT_NE(rgb, nullptr) << IMG_GetError();
     // Where she stands on the screen something lighter than the dark floor shows:
     // her face, the weapon, the slash.
     const engine::Vector3 feet = her->transform()->Position();

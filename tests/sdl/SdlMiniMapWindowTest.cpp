@@ -32,18 +32,6 @@ namespace {
 
 using sdltest::HaveDisplay;
 
-// Pixels of an RGB24 picture in a rectangle (top-left origin) that pass `test`.
-template <typename F>
-int Count(SDL_Surface* rgb, int x0, int y0, int x1, int y1, F test) {
-    int n = 0;
-    for (int y = std::max(0, y0); y < std::min(rgb->h, y1); ++y)
-        for (int x = std::max(0, x0); x < std::min(rgb->w, x1); ++x) {
-            const auto* p = static_cast<const uint8_t*>(rgb->pixels) + y * rgb->pitch + x * 3;
-            n += test(p[0], p[1], p[2]);
-        }
-    return n;
-}
-
 // Walked road cells of the string form in row y, columns x - 1 .. x + 1: the
 // road is two cells wide and she walks on the line between its two columns.
 int WalkedInRow(const std::string& cells, int x, int y) {
@@ -77,14 +65,7 @@ protected:
     }
     bool Frames(int n) { return sdltest::Frames(engine, *backend, n); }
     engine::ScriptedInput& At(int frames = 0) { return script->AtFrame(script->NextFrame() + frames); }
-    SDL_Surface* Shot(const std::string& path) {
-        if (!backend->Screenshot(engine, path)) return nullptr;
-        SDL_Surface* s = IMG_Load(path.c_str());
-        if (!s) return nullptr;
-        SDL_Surface* rgb = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_RGB24, 0);
-        SDL_FreeSurface(s);
-        return rgb;
-    }
+    SDL_Surface* Shot(const std::string& path) { return sdltest::Shot(engine, *backend, path); }
 
     std::unique_ptr<sdltest::TestDataFolder> folder;
     engine::Engine engine;
@@ -134,8 +115,8 @@ TEST_F(SdlMiniMapWindowTest, TheWalkedRoadShowsInTheMiniMapAndIsSaved) {
     const auto stage = [](int cr, int cg, int cb) { return cb > 140 && cb - cr > 30 && cr > 90 && cg > cr && cb > cg; };
     SDL_Surface* before = Shot((folder->path() / "start.png").string());
     ASSERT_NE(before, nullptr);
-    const int walkedBefore = Count(before, left, top, right, bottom, walked);
-    EXPECT_GT(Count(before, left, top, right, bottom, stage), 2000) << "the floor's map";
+    const int walkedBefore = sdltest::CountPixels(before, left, top, right, bottom, walked);
+    EXPECT_GT(sdltest::CountPixels(before, left, top, right, bottom, stage), 2000) << "the floor's map";
     EXPECT_GT(walkedBefore, 0) << "her first cell";
     SDL_FreeSurface(before);
 
@@ -163,7 +144,8 @@ TEST_F(SdlMiniMapWindowTest, TheWalkedRoadShowsInTheMiniMapAndIsSaved) {
     ASSERT_NE(after, nullptr);
     // Two more rows of the two-cell road drawn walked (about 11 pixels a cell at this size), less what the
     // HUD's auto-play buttons cover of the view's lower part.
-    EXPECT_GT(Count(after, left, top, right, bottom, walked), walkedBefore + 250) << "the walked road in " << path;
+    EXPECT_GT(sdltest::CountPixels(after, left, top, right, bottom, walked), walkedBefore + 250)
+        << "the walked road in " << path;
     SDL_FreeSurface(after);
 
     // What the play stores when it ends or is left: the save's walked-cells map of this floor has her road.

@@ -41,18 +41,6 @@ namespace {
 
 using sdltest::HaveDisplay;
 
-// Pixels of an RGB24 picture in a rectangle (top-left origin) that pass `test`.
-template <typename F>
-int Count(SDL_Surface* rgb, int x0, int y0, int x1, int y1, F test) {
-    int n = 0;
-    for (int y = std::max(0, y0); y < std::min(rgb->h, y1); ++y)
-        for (int x = std::max(0, x0); x < std::min(rgb->w, x1); ++x) {
-            const auto* p = static_cast<const uint8_t*>(rgb->pixels) + y * rgb->pitch + x * 3;
-            n += test(p[0], p[1], p[2]);
-        }
-    return n;
-}
-
 class SdlPauseWindowTest : public ::testing::Test {
 protected:
     static constexpr int kWidth = 1280, kHeight = 720;
@@ -73,15 +61,7 @@ protected:
         for (int i = 0; i < limit && !done(); ++i) Frames(1);
         return done();
     }
-    // The last frame as an RGB24 picture (the caller frees it), through the screenshot the game writes.
-    SDL_Surface* Shot(const std::string& path) {
-        if (!backend->Screenshot(engine, path)) return nullptr;
-        SDL_Surface* s = IMG_Load(path.c_str());
-        if (!s) return nullptr;
-        SDL_Surface* rgb = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_RGB24, 0);
-        SDL_FreeSurface(s);
-        return rgb;
-    }
+    SDL_Surface* Shot(const std::string& path) { return sdltest::Shot(engine, *backend, path); }
 
     std::unique_ptr<sdltest::TestDataFolder> folder;
     engine::Engine engine;
@@ -122,8 +102,9 @@ TEST_F(SdlPauseWindowTest, TheHudShowsOverThePlayAndThePauseMenuStopsAndResumesI
     // Its light bars on its dark face where it stands, and the HP board's dark back at the top left.
     const auto light = [](int r, int g, int b) { return r > 200 && g > 200 && b > 190; };
     const auto dark = [](int r, int g, int b) { return r < 40 && g < 40 && b < 60; };
-    EXPECT_GT(Count(before, at[0] - half, at[1] - half, at[0] + half, at[1] + half, light), 40) << "the pause button";
-    EXPECT_GT(Count(before, 0, 0, kWidth / 3, kHeight / 6, dark), 5000) << "the HP board";
+    EXPECT_GT(sdltest::CountPixels(before, at[0] - half, at[1] - half, at[0] + half, at[1] + half, light), 40)
+        << "the pause button";
+    EXPECT_GT(sdltest::CountPixels(before, 0, 0, kWidth / 3, kHeight / 6, dark), 5000) << "the HP board";
     SDL_FreeSurface(before);
 
     // The player's click on the button pauses the play.
@@ -143,7 +124,7 @@ TEST_F(SdlPauseWindowTest, TheHudShowsOverThePlayAndThePauseMenuStopsAndResumesI
     ASSERT_NE(paused, nullptr);
     // The gold edges of the pause board and its buttons.
     const auto gold = [](int r, int g, int b) { return r > 110 && r < 170 && g > 85 && g < 135 && b < 80; };
-    EXPECT_GT(Count(paused, 0, 0, paused->w, paused->h, gold), 2000) << "the pause page in " << path;
+    EXPECT_GT(sdltest::CountPixels(paused, 0, 0, paused->w, paused->h, gold), 2000) << "the pause page in " << path;
     SDL_FreeSurface(paused);
 
     // A click on the resume button gives the time and the touches back.

@@ -5,8 +5,10 @@
 // scene of the menu tests, and the run of a suite again under a virtual display
 // (xvfb-run) when the test program was started without one.
 #include <SDL.h>
+#include <SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <cstdlib>
@@ -125,6 +127,32 @@ inline std::array<int, 2> WindowPointOf(const engine::GameObject* part) {
     const auto corners = rect->GetWorldCorners();
     const float x = (corners[0].x + corners[2].x) * 0.5f, y = (corners[0].y + corners[2].y) * 0.5f;
     return {static_cast<int>(x), engine::Screen::Height() - 1 - static_cast<int>(y)};
+}
+
+// A PNG file as an RGB24 picture (the caller frees it), or null when it cannot be read.
+inline SDL_Surface* LoadRgb(const std::string& path) {
+    SDL_Surface* s = IMG_Load(path.c_str());
+    if (!s) return nullptr;
+    SDL_Surface* rgb = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_RGB24, 0);
+    SDL_FreeSurface(s);
+    return rgb;
+}
+
+// The last frame as an RGB24 picture (the caller frees it), through the screenshot the game writes at `path`.
+inline SDL_Surface* Shot(engine::Engine& engine, engine::SdlBackend& backend, const std::string& path) {
+    return backend.Screenshot(engine, path) ? LoadRgb(path) : nullptr;
+}
+
+// Pixels of an RGB24 picture in a rectangle (top-left origin) that pass `test`.
+template <typename F>
+int CountPixels(const SDL_Surface* rgb, int x0, int y0, int x1, int y1, F test) {
+    int n = 0;
+    for (int y = std::max(0, y0); y < std::min(rgb->h, y1); ++y)
+        for (int x = std::max(0, x0); x < std::min(rgb->w, x1); ++x) {
+            const auto* p = static_cast<const uint8_t*>(rgb->pixels) + y * rgb->pitch + x * 3;
+            n += test(p[0], p[1], p[2]);
+        }
+    return n;
 }
 
 // A save folder of the test's own under the temp folder (`prefix` and the
