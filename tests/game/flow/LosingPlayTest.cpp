@@ -32,56 +32,29 @@
 #include "game/stage/StageMakeManeger.h"
 #include "game/ui/PauseMenuManeger.h"
 #include "game/ui/UIManeger.h"
-#include "tests/game/TestSupport.h"
+#include "tests/game/MainSceneFixture.h"
 
 namespace {
 
-class LosingPlayTest : public ::testing::Test {
+class LosingPlayTest : public gametest::MainSceneTest {
 protected:
     void SetUp() override {
-        dir = gametest::MakeTempDir("vorn-losing");
-        ASSERT_FALSE(dir.empty());
-        options = gametest::UseSaveDir(dir);
-        engine::Resources::Get().ClearMemory();
-        engine::Template::ClearCache();
-        gametest::CaptureEvents(events);
+        ASSERT_NO_FATAL_FAILURE(MainSceneTest::SetUp());
         Boot();
-    }
-    void TearDown() override {
-        engine.reset();
-        gametest::StopEvents();
-        engine::Template::ClearCache();
-        gametest::RestoreSaveDir(options, dir);
-        engine::Log::SetEnabled(true);
-        UIManeger::playCounterStatic = 0;
     }
     // A fresh engine on the save folder, up to the top menu.
     void Boot() {
-        engine.reset();
-        engine = std::make_unique<engine::Engine>();
-        ASSERT_TRUE(engine->scenes().LoadSceneImmediate(engine->world(), "Scene/MainScene"));
+        ASSERT_NO_FATAL_FAILURE(MainSceneTest::Boot());
         hub = On<GameMaster>("GameMaster");
         ui = On<UIManeger>("UIManeger");
         save = On<SaveManeger>("SaveManeger");
         items = On<ItemManeger>("ItemManeger");
         ASSERT_TRUE(hub && ui && save && items);
-        for (int i = 0; i < 900 && !(hub->HeroineMenuBackSytheObj && !ui->stageAreaNameBuffer.empty()); ++i) Step();
-        ASSERT_TRUE(hub->HeroineMenuBackSytheObj) << "the top menu never came";
+        ASSERT_TRUE(ReachTopMenu()) << "the top menu never came";
         save->AutoPlayFlag = false;
         save->AutoRecoverFlag = false;
     }
-    template <typename T>
-    static T* On(const char* objectName) {
-        engine::GameObject* o = engine::Find(objectName);
-        return o ? o->GetComponent<T>() : nullptr;
-    }
-    void Step(int n = 1) {
-        for (int i = 0; i < n; ++i) engine->Step(1.0f / 60);
-    }
-    size_t Seen(const std::string& line) const { return std::count(events.begin(), events.end(), line); }
-    bool SawPrefix(const std::string& prefix) const {
-        return std::any_of(events.begin(), events.end(), [&](const std::string& e) { return e.rfind(prefix, 0) == 0; });
-    }
+    bool SawPrefix(const std::string& prefix) const { return SawStarting(prefix); }
     template <typename Done>
     bool StepUntil(Done done, int limit) {
         for (int i = 0; i < limit && !done(); ++i) Step();
@@ -122,10 +95,6 @@ protected:
         ASSERT_TRUE(StepUntil([&] { return !she || !she->isLife; }, 60 * 90)) << "no enemy ever killed her";
     }
 
-    std::filesystem::path dir;
-    gametest::RunSettings options;
-    std::unique_ptr<engine::Engine> engine;
-    std::vector<std::string> events;
     GameMaster* hub = nullptr;
     UIManeger* ui = nullptr;
     SaveManeger* save = nullptr;
