@@ -70,13 +70,13 @@ void controller::SpecialMoveStart() {
 
     engine::EventLog::Emit(engine::StrCat("special move level ", std::to_string(chargeAttackLevel)));
 
-    // A combo end still pending in the animator (the battle banner's, a dash's)
-    // would take her out of the move's clip at once, and the clip's end, which
-    // hands the controls back, would never come.
-    if (engine::Animator* a = anim.Get()) {
-        a->ResetTrigger("AttackReset");
-        a->ResetTrigger("Sp2AttackReset");
-    }
+    // A combo end still pending in the animator (the battle banner's, a dash's),
+    // or the reaction to a hit that landed in the frame the move began, would take
+    // her out of the move's clip at once, and the clip's end, which hands the
+    // controls back, would never come: the battle would wait for it for ever.
+    if (engine::Animator* a = anim.Get())
+        for (const char* pending : {"AttackReset", "Sp2AttackReset", "LightDamage", "Damage", "KnockBackDamage"})
+            a->ResetTrigger(pending);
     attackAttributeNo = runComboAttributeSlot[0];
     comboTypeFlag = 3;
     ComboSet(runComboSkillSlot[0]);

@@ -243,6 +243,31 @@ TEST_F(SpecialMoveTest, AComboEndPendingInTheAnimatorDoesNotCutTheMoveShort) {
     }
 }
 
+// A hit lands in the frame her move begins, before her invincibility: its
+// reaction is still pending when the move's clip starts. The clip plays to its
+// end and hands the controls back (auto play waited for them for ever).
+TEST_F(SpecialMoveTest, AHitInTheFrameTheMoveBeginsDoesNotCutTheMoveShort) {
+    const int clips[] = {engine::Animator::StringToHash("Base Layer.holyExplosion"),
+                         engine::Animator::StringToHash("Base Layer.deathExplosion"),
+                         engine::Animator::StringToHash("Base Layer.ChargeSpAtk")};
+    for (const char* reaction : {"LightDamage", "Damage", "KnockBackDamage"}) {
+        SCOPED_TRACE(reaction);
+        ASSERT_TRUE(InState("Idle_C"));
+        GaugeAt(666);
+        const size_t from = states.size();
+        anim->SetTrigger(reaction);
+        hero->SpecialMoveStart();
+        for (int i = 0; i < 600 && !hub->SpecialMoveReadyFlag; ++i) Step();
+        EXPECT_TRUE(hub->SpecialMoveReadyFlag) << "the clip's end never came";
+        EXPECT_TRUE(tap->tapOKflag);
+        EXPECT_NE(std::find_first_of(states.begin() + static_cast<std::ptrdiff_t>(from), states.end(),
+                                     std::begin(clips), std::end(clips)),
+                  states.end())
+            << "the move's clip never played";
+        Step(60);
+    }
+}
+
 TEST_F(SpecialMoveTest, EachWeaponsEventPlacesItsEffectSizedByTheStocksSpent) {
     struct Case {
         void (*event)(controller&);
