@@ -129,13 +129,23 @@ void AutoPlayControll::StallCheck(engine::GameObject* target, bool tapped) {
         return;
     }
     stallTime_ += engine::Time::DeltaTime();
-    if (stallTime_ <= kStallSeconds || flat_) return;
-    engine::Log::Info("AutoPlayControll: gives up \"", target->name(), "\" after ", stallTime_,
+    if (stallTime_ <= kStallSeconds) return;
+    // Walking at it straight got her nowhere: whatever target she takes next, she
+    // first steps across the line to it, to the other side than last time.
+    detourSide_ = -detourSide_;
+    detourUntil_ = engine::Time::GameTime() + kDetourSeconds;
+    stallTime_ = 0;
+    stallBestSq_ = distance;
+    if (flat_) {
+        engine::Log::Info("AutoPlayControll: walks round to \"", target->name(), "\" after ", kStallSeconds,
+                          " s without reaching it");
+        return;
+    }
+    engine::Log::Info("AutoPlayControll: gives up \"", target->name(), "\" after ", kStallSeconds,
                       " s without reaching it");
     givenUp_ = target;
     givenUpAt_ = engine::Time::GameTime();
     stallTarget_ = nullptr;
-    stallTime_ = 0;
 }
 
 void AutoPlayControll::EnterAttack() {
@@ -194,7 +204,9 @@ void AutoPlayControll::AutoBattleStep() {
         case 2:
             if (distance > kReachSq && std::fabs(d.y) < 3) {
                 autoTapButton = true;
-                enemyToPlayerDis = engine::math::Normalize(d) * StickScale();
+                engine::Vector3 way = d;
+                if (engine::Time::GameTime() < detourUntil_) way = {-d.z * detourSide_, 0, d.x * detourSide_};
+                enemyToPlayerDis = engine::math::Normalize(way) * StickScale();
                 autoControllPosition = Ramp(enemyToPlayerDis);
             } else {
                 EnterAttack();

@@ -39,6 +39,10 @@ public:
     static constexpr float kStallSeconds = 4.0f;
     // Game seconds a given-up target stays out of her choice.
     static constexpr float kGiveUpSeconds = 6.0f;
+    // Game seconds she walks across the line to her next target after a stall
+    // (the last enemy too, when she has no other to take): round the door post,
+    // box or corner that stood in her way, one side and then the other.
+    static constexpr float kDetourSeconds = 1.5f;
 
     engine::Ref<controller> heroineControllerScript;
     engine::Ref<GameMaster> gameMasterScript;
@@ -100,4 +104,7 @@ private:
     // No other enemy was left to take: she works on the given-up one by its
     // distance over the ground alone.
     bool flat_ = false;
+    // The walk round an obstacle: until when, and to which side of the line.
+    double detourUntil_ = -1e9;
+    float detourSide_ = 1;
 };

@@ -165,6 +165,36 @@ TEST_F(AutoPlayControllTest, AloneWithAnEnemySheCannotReachSheStillAttacksIt) {
     EXPECT_GT(hero->tapCounter, taps) << "the given-up enemy is tapped by its distance over the ground";
 }
 
+// The room's last enemy stands beyond something solid on the straight line to
+// it: she runs at it and gets no nearer. In bounded time she walks across the
+// line, one side and then the other, and between the walks heads for it
+// straight again.
+TEST_F(AutoPlayControllTest, AloneWithAnEnemySheCannotReachStraightSheWalksRoundToIt) {
+    engine::GameObject* ahead = Enemy({0, 0, 6});
+    hub->NearEnemyObj = ahead;
+    const float S = AutoPlayControll::kStickLandscape;
+    const int limit =
+        static_cast<int>((2 * AutoPlayControll::kStallSeconds + AutoPlayControll::kDetourSeconds + 2) * 60);
+    bool left = false, right = false, straightAfter = false;
+    for (int i = 0; i < limit && !(left && right && straightAfter); ++i) {
+        Step();
+        Steps(1);
+        ASSERT_EQ(driver->TargetObject(), ahead);
+        if (driver->playerAutoActionNumber != 2) continue;
+        // The stick against the line to the enemy over the ground: along it, or across it.
+        const engine::Vector3 stick = driver->autoControllPosition;
+        engine::Vector3 to = ahead->transform()->Position() - hero->transform()->Position();
+        to = engine::math::Normalize(engine::Vector3{to.x, to.z, 0});
+        const float along = stick.x * to.x + stick.y * to.y;
+        const float across = stick.y * to.x - stick.x * to.y;
+        if (across > 0.9f * S) right = true;
+        if (across < -0.9f * S) left = true;
+        if ((left || right) && along > 0.9f * S) straightAfter = true;
+    }
+    EXPECT_TRUE(left && right) << "she pushed at the enemy straight for good";
+    EXPECT_TRUE(straightAfter) << "she never headed for it again";
+}
+
 TEST_F(AutoPlayControllTest, ARouteIsWalkedToItsLastWayPoint) {
     me.y = 0;
     driver->autoNavigationrouteBuffer = {me, me + engine::Vector3{0, 0, 1}, me + engine::Vector3{6, 0, 0}};
