@@ -22,11 +22,12 @@ printf '%-44s %14s\n' "--------------------------------------------" "----------
 for exe in "$build"/bench/bench_*; do
   [ -x "$exe" ] || continue
   case "$(basename "$exe")" in bench_windowed) continue ;; esac
+  # The console table, not CSV: the CSV reporter stops a program whose benchmarks report different counters.
   "$exe" --benchmark_repetitions="$repeats" --benchmark_report_aggregates_only=true \
-    --benchmark_format=csv 2>/dev/null |
-    awk -F, '$1 ~ /_median"?$/ {
-      name = $1; gsub(/"/, "", name); sub(/_median$/, "", name); sub(/^BM_/, "", name)
-      printf "%-44s %10.3f %-3s\n", name, $3, $5
+    --benchmark_color=false 2>/dev/null |
+    awk '$1 ~ /_median$/ {
+      name = $1; sub(/_median$/, "", name); sub(/^BM_/, "", name)
+      printf "%-44s %10.3f %-3s\n", name, $2, $3
     }'
 done
 
