@@ -25,7 +25,7 @@ for exe in "$build"/bench/bench_*; do
   # The console table, not CSV: the CSV reporter stops a program whose benchmarks report different counters.
   "$exe" --benchmark_repetitions="$repeats" --benchmark_report_aggregates_only=true \
     --benchmark_color=false 2>/dev/null |
-    awk '$1 ~ /_median$/ {
+    awk -v single="$([ "$repeats" -lt 2 ] && echo 1 || echo 0)" '(single && $1 ~ /^BM_/) || $1 ~ /_median$/ {
       name = $1; sub(/_median$/, "", name); sub(/^BM_/, "", name)
       printf "%-44s %10.3f %-3s\n", name, $2, $3
     }'
