@@ -32,29 +32,9 @@
 
 namespace {
 
-using sdltest::HaveDisplay;
-
-class SdlHeroineWindowTest : public ::testing::Test {
+class SdlHeroineWindowTest : public sdltest::WindowTest {
 protected:
-    void SetUp() override {
-        if (!HaveDisplay()) GTEST_SKIP() << "needs a display (SdlHeroineUnderXvfb runs it under xvfb-run)";
-        folder = std::make_unique<sdltest::TestDataFolder>("vorn-heroine-window");
-        std::string why;
-        backend = sdltest::OpenWindow(engine, 0, 0, &why);
-        ASSERT_TRUE(backend) << why;
-        script = std::make_shared<engine::ScriptedInput>();
-        engine.System<engine::InputSystem>().AddSource(script);
-    }
-    void TearDown() override {
-        if (backend) backend->Shutdown(engine);
-    }
-    bool Frames(int n) { return sdltest::Frames(engine, *backend, n); }
-    engine::ScriptedInput& At(int frames = 0) { return script->AtFrame(script->NextFrame() + frames); }
-
-    std::unique_ptr<sdltest::TestDataFolder> folder;
-    engine::Engine engine;
-    std::unique_ptr<engine::SdlBackend> backend;
-    std::shared_ptr<engine::ScriptedInput> script;
+    void SetUp() override { OpenTheWindow("vorn-heroine-window", "SdlHeroineUnderXvfb", 0, 0); }
 };
 
 TEST_F(SdlHeroineWindowTest, SheWalksUnderAFingerSwingsAComboAndTheCameraFollows) {

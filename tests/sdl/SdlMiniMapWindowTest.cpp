@@ -30,8 +30,6 @@
 
 namespace {
 
-using sdltest::HaveDisplay;
-
 // Walked road cells of the string form in row y, columns x - 1 .. x + 1: the
 // road is two cells wide and she walks on the line between its two columns.
 int WalkedInRow(const std::string& cells, int x, int y) {
@@ -47,30 +45,11 @@ std::array<int, 2> CellOf(MiniMapManeger& maps, engine::Vector3 p) {
     return {maps.pPosX, maps.pPosY};
 }
 
-class SdlMiniMapWindowTest : public ::testing::Test {
+class SdlMiniMapWindowTest : public sdltest::WindowTest {
 protected:
     static constexpr int kWidth = 1280, kHeight = 720;
 
-    void SetUp() override {
-        if (!HaveDisplay()) GTEST_SKIP() << "needs a display (SdlMiniMapUnderXvfb runs it under xvfb-run)";
-        folder = std::make_unique<sdltest::TestDataFolder>("vorn-minimap-window");
-        std::string why;
-        backend = sdltest::OpenWindow(engine, kWidth, kHeight, &why);
-        ASSERT_TRUE(backend) << why;
-        script = std::make_shared<engine::ScriptedInput>();
-        engine.System<engine::InputSystem>().AddSource(script);
-    }
-    void TearDown() override {
-        if (backend) backend->Shutdown(engine);
-    }
-    bool Frames(int n) { return sdltest::Frames(engine, *backend, n); }
-    engine::ScriptedInput& At(int frames = 0) { return script->AtFrame(script->NextFrame() + frames); }
-    SDL_Surface* Shot(const std::string& path) { return sdltest::Shot(engine, *backend, path); }
-
-    std::unique_ptr<sdltest::TestDataFolder> folder;
-    engine::Engine engine;
-    std::unique_ptr<engine::SdlBackend> backend;
-    std::shared_ptr<engine::ScriptedInput> script;
+    void SetUp() override { OpenTheWindow("vorn-minimap-window", "SdlMiniMapUnderXvfb", kWidth, kHeight); }
 };
 
 TEST_F(SdlMiniMapWindowTest, TheWalkedRoadShowsInTheMiniMapAndIsSaved) {

@@ -39,33 +39,11 @@
 
 namespace {
 
-using sdltest::HaveDisplay;
-
-class SdlPauseWindowTest : public ::testing::Test {
+class SdlPauseWindowTest : public sdltest::WindowTest {
 protected:
     static constexpr int kWidth = 1280, kHeight = 720;
 
-    void SetUp() override {
-        if (!HaveDisplay()) GTEST_SKIP() << "needs a display (SdlPauseUnderXvfb runs it under xvfb-run)";
-        folder = std::make_unique<sdltest::TestDataFolder>("vorn-pause-window");
-        std::string why;
-        backend = sdltest::OpenWindow(engine, kWidth, kHeight, &why);
-        ASSERT_TRUE(backend) << why;
-    }
-    void TearDown() override {
-        if (backend) backend->Shutdown(engine);
-        engine::Time::SetTimeScale(1);
-    }
-    bool Frames(int n) { return sdltest::Frames(engine, *backend, n); }
-    bool FramesUntil(int limit, const auto& done) {
-        for (int i = 0; i < limit && !done(); ++i) Frames(1);
-        return done();
-    }
-    SDL_Surface* Shot(const std::string& path) { return sdltest::Shot(engine, *backend, path); }
-
-    std::unique_ptr<sdltest::TestDataFolder> folder;
-    engine::Engine engine;
-    std::unique_ptr<engine::SdlBackend> backend;
+    void SetUp() override { OpenTheWindow("vorn-pause-window", "SdlPauseUnderXvfb", kWidth, kHeight); }
 };
 
 TEST_F(SdlPauseWindowTest, TheHudShowsOverThePlayAndThePauseMenuStopsAndResumesIt) {

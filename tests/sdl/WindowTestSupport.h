@@ -24,6 +24,8 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/input/InputSystem.h"
+#include "engine/backend/headless/ScriptedInput.h"
 #include "engine/render/Camera.h"
 #include "engine/services/DataFolder.h"
 #include "engine/services/Screen.h"
@@ -252,6 +254,39 @@ inline MenuScene BuildMenuScene(engine::Engine& engine, engine::SdlBackend& back
     m.ui->uiManegerStartFlag = true;
     return m;
 }
+
+// A fixture with a window and a save folder of its own, and a scripted input
+// source for fingers; the test skips without a display (its xvfb-run rerun,
+// `rerun`, plays it). A width or height of 0 takes the screen's size.
+class WindowTest : public ::testing::Test {
+protected:
+    void OpenTheWindow(const std::string& folderPrefix, const std::string& rerun, int width, int height) {
+        if (!HaveDisplay()) GTEST_SKIP() << "needs a display (" << rerun << " runs it under xvfb-run)";
+        folder = std::make_unique<TestDataFolder>(folderPrefix);
+        std::string why;
+        backend = OpenWindow(engine, width, height, &why);
+        ASSERT_TRUE(backend) << why;
+        script = std::make_shared<engine::ScriptedInput>();
+        engine.System<engine::InputSystem>().AddSource(script);
+    }
+    void TearDown() override {
+        if (backend) backend->Shutdown(engine);
+        engine::Time::SetTimeScale(1);
+    }
+    bool Frames(int n) { return sdltest::Frames(engine, *backend, n); }
+    template <typename Done>
+    bool FramesUntil(int limit, const Done& done) {
+        for (int i = 0; i < limit && !done(); ++i) Frames(1);
+        return done();
+    }
+    engine::ScriptedInput& At(int frames = 0) { return script->AtFrame(script->NextFrame() + frames); }
+    SDL_Surface* Shot(const std::string& path) { return sdltest::Shot(engine, *backend, path); }
+
+    std::unique_ptr<TestDataFolder> folder;
+    engine::Engine engine;
+    std::unique_ptr<engine::SdlBackend> backend;
+    std::shared_ptr<engine::ScriptedInput> script;
+};
 
 // Runs the tests of `suite` in this program again under xvfb-run, on a virtual
 // screen of `screen` ("WxHxDepth"), and expects every one of them to pass there
