@@ -53,12 +53,8 @@ protected:
 };
 
 TEST_F(SdlMiniMapWindowTest, TheWalkedRoadShowsInTheMiniMapAndIsSaved) {
-    GameMaster* hub = sdltest::ReachTopMenu(engine, *backend);
+    GameMaster* hub = PlayFirstTowerFloor();
     ASSERT_TRUE(hub);
-    auto* ui = engine::Find("UIManeger")->GetComponent<UIManeger>();
-    // The floor is played in place of what the title shows, as a floor asked for by name is.
-    ui->MenuButtonAllScaleOut("dummy");
-    sdltest::StartFirstTowerFloor(*hub);
     engine::Ref<controller> hero = hub->playerObjectNowScript;
     ASSERT_TRUE(hero);
     engine::Ref<MiniMapManeger> maps = hub->miniMapManeger;

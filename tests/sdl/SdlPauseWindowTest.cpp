@@ -47,13 +47,8 @@ protected:
 };
 
 TEST_F(SdlPauseWindowTest, TheHudShowsOverThePlayAndThePauseMenuStopsAndResumesIt) {
-    GameMaster* hub = sdltest::ReachTopMenu(engine, *backend);
+    GameMaster* hub = PlayFirstTowerFloor();
     ASSERT_TRUE(hub);
-    auto* ui = engine::Find("UIManeger")->GetComponent<UIManeger>();
-    // The floor is played in place of what the title shows (a new game's first question), as a
-    // floor asked for by name is, in the frame the top menu is reached.
-    ui->MenuButtonAllScaleOut("dummy");
-    sdltest::StartFirstTowerFloor(*hub);
     engine::Ref<controller> hero = hub->playerObjectNowScript;
     ASSERT_TRUE(hero);
     engine::Ref<TapControll> tap = hub->tapControllScript;
@@ -119,14 +114,11 @@ TEST_F(SdlPauseWindowTest, TheHudShowsOverThePlayAndThePauseMenuStopsAndResumesI
 }
 
 TEST_F(SdlPauseWindowTest, AClickOnTheAutoPlaySwitchHandsTheBattleToHerAndAnotherTakesItBack) {
-    GameMaster* hub = sdltest::ReachTopMenu(engine, *backend);
+    GameMaster* hub = PlayFirstTowerFloor();
     ASSERT_TRUE(hub);
-    auto* ui = engine::Find("UIManeger")->GetComponent<UIManeger>();
     auto* save = engine::Find("SaveManeger")->GetComponent<SaveManeger>();
     ASSERT_TRUE(save);
-    save->AutoPlayFlag = false;
-    ui->MenuButtonAllScaleOut("dummy");
-    sdltest::StartFirstTowerFloor(*hub);
+    save->AutoPlayFlag = false;  // read when the room's battle starts
     engine::Ref<AutoPlayControll> autoPlay = hub->autoPlayControllScript;
     ASSERT_TRUE(autoPlay);
     auto* hud = hub->parameterCanvas->GetComponent<engine::CanvasGroup>();

@@ -274,6 +274,16 @@ protected:
         engine::Time::SetTimeScale(1);
     }
     bool Frames(int n) { return sdltest::Frames(engine, *backend, n); }
+    // The top menu reached and the first tower's first floor played in place of what
+    // the title shows (a new game's first question), as a floor asked for by name is.
+    GameMaster* PlayFirstTowerFloor() {
+        GameMaster* hub = ReachTopMenu(engine, *backend);
+        if (!hub) return nullptr;
+        if (engine::GameObject* ui = engine::Find("UIManeger"))
+            if (auto* menus = ui->GetComponent<UIManeger>()) menus->MenuButtonAllScaleOut("dummy");
+        StartFirstTowerFloor(*hub);
+        return hub;
+    }
     template <typename Done>
     bool FramesUntil(int limit, const Done& done) {
         for (int i = 0; i < limit && !done(); ++i) Frames(1);

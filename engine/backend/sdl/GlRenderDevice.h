@@ -10,7 +10,7 @@
 // blended meshes, sprites, particles and trails (GlEffectQuads) in their sorted
 // order, merged into one draw per run of equal texture and blending; then the
 // world-space canvases (GlCanvasPainter). After the passes come the screen
-// canvases in sorting order and the overlay (the stand-in advert screen). GPU
+// canvases in sorting order and the overlay (the advert screen). GPU
 // copies of textures and meshes live in GlResourceCache. The finished frame
 // stays in its target, so it can be read back after the window has shown it;
 // PresentTo copies it to the window. On a software renderer a frame of the

@@ -56,6 +56,22 @@ protected:
         return static_cast<int>(std::count_if(
             events.begin(), events.end(), [](const std::string& l) { return l.rfind("special move level ", 0) == 0; }));
     }
+    // Starts the move and expects one of the moves' clips to play to its end and hand the controls back.
+    void StartTheMoveAndSeeItThrough() {
+        static const int clips[] = {engine::Animator::StringToHash("Base Layer.holyExplosion"),
+                                    engine::Animator::StringToHash("Base Layer.deathExplosion"),
+                                    engine::Animator::StringToHash("Base Layer.ChargeSpAtk")};
+        const size_t from = states.size();
+        hero->SpecialMoveStart();
+        for (int i = 0; i < 600 && !hub->SpecialMoveReadyFlag; ++i) Step();
+        EXPECT_TRUE(hub->SpecialMoveReadyFlag) << "the clip's end never came";
+        EXPECT_TRUE(tap->tapOKflag);
+        EXPECT_NE(std::find_first_of(states.begin() + static_cast<std::ptrdiff_t>(from), states.end(),
+                                     std::begin(clips), std::end(clips)),
+                  states.end())
+            << "the move's clip never played";
+        Step(60);
+    }
 };
 
 TEST_F(SpecialMoveTest, GaugeChangesStayInRangeAndCountFullStocks) {
@@ -220,9 +236,6 @@ TEST_F(SpecialMoveTest, TheMoveStopsTheWorldKeepsHerInvincibleAndHandsTheControl
 // battle's banner ends her combo, a dash ends with its own reset): the move
 // plays its clip to the end and hands the controls back.
 TEST_F(SpecialMoveTest, AComboEndPendingInTheAnimatorDoesNotCutTheMoveShort) {
-    const int clips[] = {engine::Animator::StringToHash("Base Layer.holyExplosion"),
-                         engine::Animator::StringToHash("Base Layer.deathExplosion"),
-                         engine::Animator::StringToHash("Base Layer.ChargeSpAtk")};
     for (const char* pending : {"AttackReset", "Sp2AttackReset"}) {
         SCOPED_TRACE(pending);
         ASSERT_TRUE(InState("Idle_C"));
@@ -230,16 +243,7 @@ TEST_F(SpecialMoveTest, AComboEndPendingInTheAnimatorDoesNotCutTheMoveShort) {
         Step();
         ASSERT_TRUE(anim->GetBool(pending)) << "an idle heroine keeps the reset pending";
         GaugeAt(666);
-        const size_t from = states.size();
-        hero->SpecialMoveStart();
-        for (int i = 0; i < 600 && !hub->SpecialMoveReadyFlag; ++i) Step();
-        EXPECT_TRUE(hub->SpecialMoveReadyFlag) << "the clip's end never came";
-        EXPECT_TRUE(tap->tapOKflag);
-        EXPECT_NE(std::find_first_of(states.begin() + static_cast<std::ptrdiff_t>(from), states.end(),
-                                     std::begin(clips), std::end(clips)),
-                  states.end())
-            << "the move's clip never played";
-        Step(60);
+        StartTheMoveAndSeeItThrough();
     }
 }
 
@@ -247,24 +251,12 @@ TEST_F(SpecialMoveTest, AComboEndPendingInTheAnimatorDoesNotCutTheMoveShort) {
 // reaction is still pending when the move's clip starts. The clip plays to its
 // end and hands the controls back (auto play waited for them for ever).
 TEST_F(SpecialMoveTest, AHitInTheFrameTheMoveBeginsDoesNotCutTheMoveShort) {
-    const int clips[] = {engine::Animator::StringToHash("Base Layer.holyExplosion"),
-                         engine::Animator::StringToHash("Base Layer.deathExplosion"),
-                         engine::Animator::StringToHash("Base Layer.ChargeSpAtk")};
     for (const char* reaction : {"LightDamage", "Damage", "KnockBackDamage"}) {
         SCOPED_TRACE(reaction);
         ASSERT_TRUE(InState("Idle_C"));
         GaugeAt(666);
-        const size_t from = states.size();
         anim->SetTrigger(reaction);
-        hero->SpecialMoveStart();
-        for (int i = 0; i < 600 && !hub->SpecialMoveReadyFlag; ++i) Step();
-        EXPECT_TRUE(hub->SpecialMoveReadyFlag) << "the clip's end never came";
-        EXPECT_TRUE(tap->tapOKflag);
-        EXPECT_NE(std::find_first_of(states.begin() + static_cast<std::ptrdiff_t>(from), states.end(),
-                                     std::begin(clips), std::end(clips)),
-                  states.end())
-            << "the move's clip never played";
-        Step(60);
+        StartTheMoveAndSeeItThrough();
     }
 }
 
