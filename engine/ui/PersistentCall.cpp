@@ -13,6 +13,12 @@ namespace engine {
 
 bool PersistentCall::Invoke(const Component* owner, const MessageArg& eventValue) const {
     if (!owner || method.empty()) return false;
+    if (when) {
+        const int* i = std::get_if<int>(&eventValue);
+        const float* f = std::get_if<float>(&eventValue);
+        const bool match = i ? *i == *when : f ? *f == static_cast<float>(*when) : false;
+        if (!match) return false;
+    }
     GameObject* o = ObjectPath::Resolve(owner, target);
     if (!o) {
         Log::Once(LogLevel::Warning, "uicall:" + owner->name() + ":" + target + ":" + method,
@@ -36,6 +42,11 @@ bool FromJson(const nlohmann::json& j, PersistentCall& v, std::string& err) {
             if (!FromJson(it.value(), c.method, err)) return err = "method: " + err, false;
         } else if (k == "dynamic") {
             if (!FromJson(it.value(), c.dynamic, err)) return err = "dynamic: " + err, false;
+        } else if (k == "when") {
+            const auto& w = it.value();
+            if (w.is_boolean()) c.when = w.get<bool>() ? 1 : 0;
+            else if (w.is_number_integer()) c.when = w.get<int>();
+            else return err = "when: expected a boolean or an integer", false;
         } else if (k == "arg") {
             const auto& a = it.value();
             if (a.is_string()) c.arg = a.get<std::string>();

@@ -6,6 +6,7 @@
 // reached. JSON: {"target": "../Menu", "method": "OnChangeMaster", "dynamic": true}
 // or {"method": "Open", "arg": "Settings"}.
 #include <nlohmann/json_fwd.hpp>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,9 @@ struct PersistentCall {
     std::string method;
     MessageArg arg;
     bool dynamic = false;
+    // Set: the call is made only when the event's value (a toggle's 1 or 0, a
+    // number) equals it, so one switch can name an "on" and an "off" operation.
+    std::optional<int> when;
 
     // Sends the call from `owner`'s point of view; false if nothing received it.
     bool Invoke(const Component* owner, const MessageArg& eventValue) const;

@@ -217,6 +217,14 @@ public:
     void ControllerSelectTwoHandsLeft();
     void ControllerSelectTwoHandsRight();
 
+    // --- Settings pages and achievement records (UIManeger_Settings.cpp) -----------------------------------------
+    // The openers start their Wait sequences: the saved state first, then the page.
+    void SettingMenuInit();
+    void SettingMenuEffectSettingInit();
+    engine::Routine SettingMenuInitWait();
+    engine::Routine SettingMenuEffectSettingInitWait();
+    void ArchiveRecordsInit();
+
     // --- Starting, leaving and restarting a play ---------------------------------------------------------------------
     // The area of the chosen tower that the area slider points at.
     int AreaIndexFromSlider() const;

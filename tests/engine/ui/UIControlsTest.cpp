@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/core/TypeBuilder.h"
 #include "engine/resources/Resources.h"
 #include "engine/resources/Template.h"
@@ -21,12 +23,17 @@ class UITestReceiver : public Component {
 public:
     void Hit() { ++hits; }
     void Volume(float v) { volumes.push_back(v); }
+    void On() { switches.push_back(1); }
+    void Off() { switches.push_back(0); }
     int hits = 0;
+    std::vector<int> switches;
     std::vector<float> volumes;
 };
 ENGINE_REGISTER(UITestReceiver) {
     r.Method("Hit", &UITestReceiver::Hit);
     r.Method("Volume", &UITestReceiver::Volume);
+    r.Method("On", &UITestReceiver::On);
+    r.Method("Off", &UITestReceiver::Off);
 }
 
 namespace {
@@ -209,6 +216,29 @@ TEST_F(UIControlsTest, TemplateCallsAndEventTriggers) {
     Step();
     driver->Drag({650, 150}, {650, 250}, 3);
     EXPECT_EQ(seen, (std::vector<std::string>{"down", "begin", "up", "end"}));
+}
+
+TEST_F(UIControlsTest, OneSwitchCallsItsOnAndItsOffOperation) {
+    GameObject* receiver = engine.world().CreateGameObject("Receiver");
+    auto* r = receiver->AddComponent<UITestReceiver>();
+    Resources::Get().AddMemory("UI/TestSwitch", Resources::Kind::Template, R"({
+        "name": "Switch", "rect": {"sizeDelta": [100, 100]},
+        "components": [{"type": "Toggle", "onValueChanged": [{"target": "Receiver", "method": "On", "when": true},
+                                                             {"target": "Receiver", "method": "Off", "when": 0}]}]})");
+    GameObject* sw = Instantiate("UI/TestSwitch", canvas->transform());
+    ASSERT_NE(sw, nullptr);
+    auto* toggle = sw->GetComponent<Toggle>();
+    toggle->SetIsOn(true);
+    toggle->SetIsOn(false);
+    toggle->SetIsOn(true);
+    EXPECT_EQ(r->switches, (std::vector<int>{1, 0, 1}));
+    Resources::Get().ClearMemory();
+    Template::ClearCache();
+
+    PersistentCall call;
+    std::string err;
+    EXPECT_FALSE(FromJson(nlohmann::json::parse(R"({"method": "On", "when": "yes"})"), call, err));
+    EXPECT_NE(err.find("when"), std::string::npos) << err;
 }
 
 }  // namespace

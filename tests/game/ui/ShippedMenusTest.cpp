@@ -154,6 +154,10 @@ const std::vector<Opener>& Openers() {
          },
          1.2},
         {"AchievementMenu", [](UIManeger& ui, controller&) { ReadAndRun(ui, "AchievementMenu"); }, 0.5},
+        // The settings pages and the achievement records, through their openers.
+        {"SettingMenuTopMenu", [](UIManeger& ui, controller&) { ui.SettingMenuInit(); }, 0.6},
+        {"SettingMenuPage2Menu", [](UIManeger& ui, controller&) { ui.SettingMenuEffectSettingInit(); }, 0.6},
+        {"ArchiveRecordsMenu", [](UIManeger& ui, controller&) { ui.ArchiveRecordsInit(); }, 0.8},
         {"DoorMessageMenu",
          [](UIManeger& ui, controller&) {
              Question(ui, [&] { ui.DoorMessageInit(nullptr, nullptr, Local(kLongText1), Local(kLongText2), 0); });
