@@ -5,6 +5,8 @@
 #include "engine/core/Log.h"
 #include "engine/core/TypeBuilder.h"
 #include "game/flow/MenuManeger.h"
+#include "game/menus/items/EquipItemDetailInformationMenu.h"
+#include "game/menus/items/EquipItemDetailInformationMenuArmor.h"
 #include "game/ui/UIButtonScript.h"
 
 ENGINE_REGISTER(BackKeyInput) {
@@ -32,8 +34,17 @@ void BackKeyInput::PushButton() {
             else engine::Log::Warning("BackKeyInput: \"", name(), "\" has no UIButtonScript to press");
             break;
         // The detail menus run their own return sequences.
-        case 1: gameObject()->SendMessage("ReturnButtonPushRTN"); break;
-        case 2: gameObject()->SendMessage("ReturnButtonPushRTN"); break;
+        case 1:
+            if (auto* menu = gameObject()->GetComponent<EquipItemDetailInformationMenu>()) menu->ReturnButtonPushRTN();
+            else engine::Log::Warning("BackKeyInput: \"", name(), "\" has no EquipItemDetailInformationMenu to close");
+            break;
+        case 2:
+            if (auto* menu = gameObject()->GetComponent<EquipItemDetailInformationMenuArmor>())
+                menu->ReturnButtonPushRTN();
+            else
+                engine::Log::Warning("BackKeyInput: \"", name(),
+                                     "\" has no EquipItemDetailInformationMenuArmor to close");
+            break;
         default: break;
     }
 }

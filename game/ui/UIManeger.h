@@ -383,6 +383,23 @@ public:
     void HitComboBoardDummyIn();
     void KillBoardDummyIn();
 
+    // --- Equipment detail menus and the workshop level screens ------------------------------------------------------------------------
+    // Each posts its detail code on the hub (`GameMaster.detailButtonFlag`) with the press click.
+    void DetailMenuFlagSet();
+    void DetailMenuFlagSetArmor();
+    void DetailMenuFlagSetWeaponRegeneration();
+    void DetailMenuFlagSetWeaponAddAtatus();
+    void DetailMenuFlagSetWeaponAddAtatusMaterial();
+    void DetailMenuFlagSetArmorRegeneration();
+    void DetailMenuFlagSetArmorAddAtatus();
+    void DetailMenuFlagSetArmorAddAtatusMaterial();
+    // The equipment level-up menu (menu 26) and the weapon and armour workshops (menus 5 and 10).
+    void REItemMenuLevelUp();
+    engine::Routine REItemMenuLevelUpWait();
+    void REItemMenuLevelUpReset();
+    void PlayerLevelSelectInit();
+    void WorkshopArmorInit();
+
     // --- Settings -------------------------------------------------------------------------------------------------------------------------------------
     void ResetStartGame();
     // The play's field goes: every enemy and every stage chip (rooms and doors are chips too).
@@ -421,6 +438,10 @@ private:
     std::string AwardRewardLine(const std::string& item, int count, const char* notice);
     // The menu backdrop posed for `menuNumber` in the current orientation.
     void PoseBackdrop(int menuNumber);
+    // Posts a detail code with the press click.
+    void DetailCodePost(int code);
+    // The opening steps of the workshop screens: mini maps away, then the menu.
+    void WorkshopMenuOpen(const char* script, int menuNumber);
     void CameraFocusReset();
     // The mini map manager on the object "MiniMapManeger" (found on first use).
     MiniMapManeger* MiniMaps();
