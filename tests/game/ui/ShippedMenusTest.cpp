@@ -154,6 +154,10 @@ const std::vector<Opener>& Openers() {
          },
          1.2},
         {"AchievementMenu", [](UIManeger& ui, controller&) { ReadAndRun(ui, "AchievementMenu"); }, 0.5},
+        // The equipment level-up menu and the two workshops.
+        {"REItemMenuLevelUP", [](UIManeger& ui, controller&) { ui.REItemMenuLevelUp(); }, 0.5},
+        {"SettingLevelSelectMenu", [](UIManeger& ui, controller&) { ui.PlayerLevelSelectInit(); }, 0.5},
+        {"WorkshopArmorMenu", [](UIManeger& ui, controller&) { ui.WorkshopArmorInit(); }, 0.5},
         // The settings pages and the achievement records, through their openers.
         {"SettingMenuTopMenu", [](UIManeger& ui, controller&) { ui.SettingMenuInit(); }, 0.6},
         {"SettingMenuPage2Menu", [](UIManeger& ui, controller&) { ui.SettingMenuEffectSettingInit(); }, 0.6},

@@ -31,7 +31,8 @@ protected:
         board = On<BlackBoard>("GameMaster");
         back = On<MenuManeger>("MenuManeger");
         ASSERT_TRUE(hub && ui && save && level && audio && board && back);
-        for (int i = 0; i < 600 && !save->loadCompleteFlag; ++i) Step();
+        // The first run's own menus come first; the equipment screens open from the top.
+        ASSERT_TRUE(ReachTopMenu());
         ASSERT_TRUE(save->loadCompleteFlag);
         ASSERT_FALSE(save->weaponEquipList.empty());
         ASSERT_FALSE(save->armorEquipList.empty());
