@@ -31,6 +31,7 @@
 #include "engine/services/StartSettings.h"
 #include "engine/services/UserNotice.h"
 #include "engine/ui/NoticeScreen.h"
+#include "game/menus/home/OpeningManeger.h"
 
 namespace {
 
@@ -174,6 +175,7 @@ int main(int argc, char** argv) {
             auto* run = engine.world().CreateGameObject("HeadlessPlayer")->AddComponent<HeadlessPlayer>();
             if (!opt.stage.empty()) run->Plan(opt.stage, opt.area, opt.seed, opt.autoplay);
         });
+    OpeningManeger::filmShown = !backend->IsHeadless();
     if (!opt.testScene.empty()) {
         if (!LoadTestScene(engine, opt.testScene)) {
             backend->Shutdown(engine);

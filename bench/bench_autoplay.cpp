@@ -24,6 +24,7 @@
 #include "game/stage/AreaBlockBaseMain.h"
 #include "game/stage/StageMakeManeger.h"
 #include "game/ui/UIManeger.h"
+#include "game/menus/home/OpeningManeger.h"
 
 namespace {
 
@@ -141,6 +142,8 @@ static void BM_TowerInAutoPlay(benchmark::State& state) {
             if (line.rfind("boss result menu ", 0) == 0) clear = true;
         });
         const auto start = std::chrono::steady_clock::now();
+        // Nobody watches the film here: the opening goes straight on.
+        OpeningManeger::filmShown = false;
         if (!e.scenes().LoadSceneImmediate(e.world(), "Scene/OpeningScene")) {
             state.SkipWithError("no opening scene");
             return;

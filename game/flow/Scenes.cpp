@@ -1,6 +1,7 @@
-// "Scene/OpeningScene" and "Scene/SetUpScene": the opening hands over to the
-// set-up scene at once, and the set-up scene's loader loads the main scene in
-// the background, showing its progress, and the engine switches when it is ready.
+// "Scene/OpeningScene" and "Scene/SetUpScene": the opening plays its film from
+// its template and hands over to the set-up scene, whose loader loads the main
+// scene in the background, showing its progress, and the engine switches when
+// it is ready.
 #include <memory>
 
 #include "engine/core/Component.h"
@@ -10,11 +11,14 @@
 #include "engine/core/Log.h"
 #include "engine/resources/Template.h"
 #include "game/flow/LoadingScene.h"
+#include "game/menus/home/OpeningManeger.h"
 
 namespace {
 
 constexpr const char* kSetUpCanvas = "Scene/SetUpSceneCanvas";
+constexpr const char* kOpeningFilm = "Scene/OpeningScene";
 
+// Without its film the opening goes straight on to the set-up scene.
 class OpeningSceneStart : public engine::Component {
 public:
     void Start() override { engine::Engine::Current().scenes().LoadScene("Scene/SetUpScene"); }
@@ -22,6 +26,14 @@ public:
 
 [[maybe_unused]] const bool kRegistered = [] {
     engine::SceneManager::Register("Scene/OpeningScene", [](engine::World& w) {
+        if (!OpeningManeger::filmShown) {
+            w.CreateGameObject("OpeningSceneManeger")->AddComponent<OpeningSceneStart>();
+            return;
+        }
+        if (const auto t = engine::Template::Load(kOpeningFilm)) {
+            if (engine::GameObject* o = t->Instantiate(w); o && o->GetComponentInChildren<OpeningManeger>()) return;
+        }
+        engine::Log::Warning("the opening scene has no film \"", kOpeningFilm, "\"");
         w.CreateGameObject("OpeningSceneManeger")->AddComponent<OpeningSceneStart>();
     });
     engine::SceneManager::Register("Scene/SetUpScene", [](engine::World& w) {

@@ -23,6 +23,7 @@
 #include "engine/services/DataFolder.h"
 #include "game/data/SaveManeger.h"
 #include "tests/fuzz/support/FuzzSupport.h"
+#include "game/menus/home/OpeningManeger.h"
 
 namespace {
 
@@ -69,6 +70,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
             if (name == "Scene/MainScene")
                 engine.world().CreateGameObject("HeadlessPlayer")->AddComponent<HeadlessPlayer>();
         });
+        // Nobody watches the film here: the opening goes straight on.
+        OpeningManeger::filmShown = false;
         FUZZ_CHECK(engine.scenes().LoadSceneImmediate(engine.world(), "Scene/OpeningScene"), "no opening scene");
         for (int frame = 0; frame < kFrames && !engine.QuitRequested(); ++frame) {
             engine.Step(backend.FrameDelta(engine));

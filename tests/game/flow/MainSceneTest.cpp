@@ -216,7 +216,10 @@ TEST_F(MainSceneTest, OpeningLeadsThroughTheSetUpSceneToTheMainScene) {
     Load("Scene/OpeningScene");
     std::vector<std::string> seen;
     engine->scenes().onSceneLoaded.push_back([&](const std::string& name) { seen.push_back(name); });
-    for (int i = 0; i < 30 && engine->scenes().ActiveScene() != "Scene/MainScene"; ++i) engine->Step(1.0f / 60);
+    // The film skipped: one second under the dissolve, then the set-up scene.
+    ASSERT_TRUE(engine::Find("OpeningManeger"));
+    engine::Find("OpeningManeger")->SendMessage("StartGameMain");
+    for (int i = 0; i < 100 && engine->scenes().ActiveScene() != "Scene/MainScene"; ++i) engine->Step(1.0f / 60);
     EXPECT_EQ(seen, (std::vector<std::string>{"Scene/SetUpScene", "Scene/MainScene"}));
     EXPECT_NE(engine::Find("GameMaster"), nullptr);
 }
