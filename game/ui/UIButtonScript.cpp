@@ -23,6 +23,9 @@ void UIButtonScript::PushButton() {
         engine::Log::Warning("UIButtonScript: no UIManeger for the button \"", name(), "\"");
         return;
     }
+    // The area the ring faces goes with every press, so the start button plays it.
+    if (engine::GameObject* maps = miniMapManeger.Get())
+        if (auto* manager = maps->GetComponent<MiniMapManeger>()) ui->SelectAreaValue = manager->SelectAreaValue;
     // The template's extra call is not held back by the tutorial's skip lock.
     if (!optionMethodCall.empty()) ui->ButtonOptionMethodRun(optionMethodCall);
     ui->ButtonMethodRun(MethodString, name(), buttonType, origin);

@@ -14,7 +14,8 @@
 //   UIManeger_Play.cpp       starting a tower area or an arena, the end menus, the continue,
 //                            the move to the next area and the return to the top
 //   UIManeger_Prompts.cpp    the door, portal and treasure-box questions and the achievement reward
-//   UIManeger_Home.cpp       the open tower and arena list getters, the arena lists, the restart
+//   UIManeger_Home.cpp       the open tower and arena list getters, the arena lists, the restart,
+//                            the home menu and the tower, area and arena selection openers
 //   UIManeger_Banners.cpp    the in-play banners (wave, room battle start, boss)
 //   UIManeger_Hud.cpp        the special-move name banner
 //   UIManeger_Tutorial.cpp   the tutorial's start, boards, retry and success buttons
@@ -170,6 +171,13 @@ public:
     std::vector<std::string> arenaStageNameBuffer;  // the open arena list, ended by "EOF"
     int AllArenaCount = 0;
     bool worldSelectButtonOKflag = false;
+    // Home, tower, area and arena selection: the rows of the list being shown, its
+    // centred row, the remembered positions and the fields of the row last read.
+    int towerAllCount = 0;
+    int nowMenuTopNumber = 0;
+    int towerSelectNumberBak = 0;
+    int arenaSelectNumberBak = 0;
+    std::vector<std::string> para;
 
     // --- Arena lists, one entry per open arena ------------------------------------------------------------------------
     std::vector<TemplateRef> ArenaStageObject;
@@ -353,6 +361,23 @@ public:
     TemplateRef BattleArenaMapObjectGet(int num);
     void BattleArenaMapSet();
     void BattleArenaBossInfoSet(int num);
+    std::string StageAreaFolderNameGet(int num);
+    int TowerAreaLevelGet(int num);
+    std::string ArenaStageNameGet(int num);
+
+    // --- Home, tower, area and arena selection ---------------------------------------------------------------------------
+    void HomeMenuInit();
+    void TopMenuInit();
+    engine::Routine TopMenuInitWait();
+    void BattleArenaSelectMenuInit();
+    void TowerToArenaMode();
+    void ArenaToTowerMode();
+    void NextMenuPartsButtonPushTowerMode();
+    void NextMenuPartsButtonPushArenaMode();
+    void SurvivalModeMenuInit();
+    void BattleArenaLevelSelectMenuInit();
+    void BattleArenaSelectArrowRightButtonPush();
+    void BattleArenaSelectArrowLeftButtonPush();
 
     // --- In-play banners -------------------------------------------------------------------------------------------------------------------------
     void WaveInfoInit();

@@ -1,12 +1,45 @@
 // The open tower and arena lists as the home and selection screens read them,
-// the arena lists, and the restart from the beginning.
+// the arena lists, the restart from the beginning, and the openers of the home
+// menu and of the tower, area and arena selection.
+#include <algorithm>
+
 #include "engine/core/Log.h"
 #include "engine/core/StrCat.h"
+#include "engine/core/TypeBuilder.h"
 #include "engine/resources/TextUtil.h"
 #include "game/data/LevelManeger.h"
 #include "game/data/SaveManeger.h"
+#include "game/flow/BlackBoard.h"
 #include "game/flow/GameMaster.h"
+#include "game/stage/MiniMapManeger.h"
 #include "game/ui/UIManeger.h"
+
+ENGINE_REGISTER(UIManeger) {
+    r.Method("HomeMenuInit", &UIManeger::HomeMenuInit);
+    r.Method("TopMenuInit", &UIManeger::TopMenuInit);
+    r.Method("TopMenuInitWait", &UIManeger::TopMenuInitWait);
+    r.Method("BattleArenaSelectMenuInit", &UIManeger::BattleArenaSelectMenuInit);
+    r.Method("TowerToArenaMode", &UIManeger::TowerToArenaMode);
+    r.Method("ArenaToTowerMode", &UIManeger::ArenaToTowerMode);
+    r.Method("NextMenuPartsButtonPushTowerMode", &UIManeger::NextMenuPartsButtonPushTowerMode);
+    r.Method("NextMenuPartsButtonPushArenaMode", &UIManeger::NextMenuPartsButtonPushArenaMode);
+    r.Method("SurvivalModeMenuInit", &UIManeger::SurvivalModeMenuInit);
+    r.Method("BattleArenaLevelSelectMenuInit", &UIManeger::BattleArenaLevelSelectMenuInit);
+    r.Method("BattleArenaSelectArrowRightButtonPush", &UIManeger::BattleArenaSelectArrowRightButtonPush);
+    r.Method("BattleArenaSelectArrowLeftButtonPush", &UIManeger::BattleArenaSelectArrowLeftButtonPush);
+}
+
+namespace {
+constexpr int kTowerSelectMenu = 1;
+constexpr int kAreaSelectMenu = 2;
+constexpr int kArenaSelectMenu = 4;
+constexpr int kHomeMenu = 6;
+constexpr int kArenaInformationMenu = 8;
+constexpr const char* kHomeColour = "#8D8787FF";
+constexpr const char* kTowerColour = "#00E6C9FF";
+constexpr const char* kArenaColour = "#9395AEFF";
+constexpr double kWorldSignsAfter = 0.8;
+}  // namespace
 
 std::string UIManeger::OpenListField(const std::vector<std::string>& list, const char* listName, int num,
                                      size_t field) {
@@ -24,6 +57,18 @@ std::string UIManeger::OpenListField(const std::vector<std::string>& list, const
 
 std::string UIManeger::StageAreaNameGet(int num) {
     return OpenListField(stageAreaNameBuffer, "open tower list", num, 0);
+}
+
+std::string UIManeger::StageAreaFolderNameGet(int num) {
+    return OpenListField(stageAreaNameBuffer, "open tower list", num, 1);
+}
+
+int UIManeger::TowerAreaLevelGet(int num) {
+    return engine::TextUtil::ParseInt32Or(OpenListField(stageAreaNameBuffer, "open tower list", num, 2), 0);
+}
+
+std::string UIManeger::ArenaStageNameGet(int num) {
+    return OpenListField(arenaStageNameBuffer, "open arena list", num, 0);
 }
 
 std::string UIManeger::ArenaIDnameGet(int num) {
@@ -117,4 +162,115 @@ void UIManeger::ResetStartGame() {
     if (saveManegerScript) saveManegerScript->TowerSelectNumberBakSave(0);
     playCounterStatic = 0;
     UIManegerInit();
+}
+
+// --- Home, tower, area and arena selection ---------------------------------------------------------------------
+
+void UIManeger::HomeMenuInit() {
+    oldMenuNumber = nowMenuNumber;
+    if (MiniMapManeger* maps = MiniMaps()) maps->BackStageSelectMiniMapScaleOut();
+    if (GameMaster* hub = gameMasterScript.Get()) hub->MainCameraBackGroundColorSet(kHomeColour);
+    nowMenuNumber = kHomeMenu;
+    PoseBackdrop(nowMenuNumber);
+    if (BlackBoard* board = Board()) board->budButtonFlag = true;
+    engine::EventLog::Emit("home menu");
+    MenuPartsRead("HomeMenuTopMenu");
+    MenuPartsInit();
+}
+
+void UIManeger::TopMenuInit() {
+    worldSelectButtonOKflag = false;
+    oldMenuNumber = nowMenuNumber;
+    if (SaveManeger* save = saveManegerScript.Get()) SelectTowerNumber = save->TowerSelectNumberBakLoad();
+    towerAllCount = AllTowerCount;
+    if (GameMaster* hub = gameMasterScript.Get()) hub->MainCameraBackGroundColorSet(kTowerColour);
+    nowMenuNumber = kTowerSelectMenu;
+    PoseBackdrop(nowMenuNumber);
+    engine::EventLog::Emit("tower selection");
+    MenuPartsRead("ModeSelect");
+    MenuPartsInit();
+    StartRoutine(TopMenuInitWait());
+}
+
+engine::Routine UIManeger::TopMenuInitWait() {
+    co_await engine::Wait(kWorldSignsAfter);
+    worldSelectButtonOKflag = true;
+}
+
+void UIManeger::BattleArenaSelectMenuInit() {
+    oldMenuNumber = nowMenuNumber;
+    towerAllCount = AllArenaCount;
+    if (MiniMapManeger* maps = MiniMaps()) maps->BackStageSelectMiniMapScaleOut();
+    GameMaster* hub = gameMasterScript.Get();
+    if (hub) hub->MainCameraBackGroundColorSet(kArenaColour);
+    nowMenuNumber = kArenaSelectMenu;
+    PoseBackdrop(nowMenuNumber);
+    if (SaveManeger* save = saveManegerScript.Get()) SelectTowerNumber = save->ArenaSelectNumberBakLoad();
+    if (hub) BattleArenaBossInfoSet(hub->nowArenaStageNumber);
+    engine::EventLog::Emit("arena selection");
+    MenuPartsRead("BattleArenaSelectMenu");
+    MenuPartsInit();
+}
+
+void UIManeger::TowerToArenaMode() {
+    if (SaveManeger* save = saveManegerScript.Get()) save->TowerSelectNumberBakSave(SelectTowerNumber);
+    BattleArenaSelectMenuInit();
+}
+
+void UIManeger::ArenaToTowerMode() {
+    if (SaveManeger* save = saveManegerScript.Get()) save->ArenaSelectNumberBakSave(SelectTowerNumber);
+    TopMenuInit();
+}
+
+void UIManeger::NextMenuPartsButtonPushTowerMode() {
+    SelectTowerNumber = nowMenuTopNumber;
+    SurvivalModeMenuInit();
+}
+
+void UIManeger::NextMenuPartsButtonPushArenaMode() {
+    SelectTowerNumber = nowMenuTopNumber;
+    BattleArenaLevelSelectMenuInit();
+}
+
+void UIManeger::SurvivalModeMenuInit() {
+    oldMenuNumber = nowMenuNumber;
+    if (SaveManeger* save = saveManegerScript.Get()) save->TowerSelectNumberBakSave(SelectTowerNumber);
+    if (GameMaster* hub = gameMasterScript.Get()) hub->MainCameraBackGroundColorSet(kTowerColour);
+    if (MiniMapManeger* maps = MiniMaps()) {
+        maps->AreaSelectMiniMap();
+        maps->BackStageSelectMiniMapScaleIn();
+    }
+    nowMenuNumber = kAreaSelectMenu;
+    PoseBackdrop(nowMenuNumber);
+    engine::EventLog::Emit(engine::Log::Concat("area selection ", SelectTowerNumber));
+    MenuPartsRead("SurvivalModeSelect");
+    MenuPartsInit();
+}
+
+void UIManeger::BattleArenaLevelSelectMenuInit() {
+    GameMaster* hub = gameMasterScript.Get();
+    if (hub) hub->ArenaModeConditionInit();
+    oldMenuNumber = nowMenuNumber;
+    nowMenuNumber = kArenaInformationMenu;
+    if (hub) hub->MainCameraBackGroundColorSet(kArenaColour);
+    if (SaveManeger* save = saveManegerScript.Get()) save->ArenaSelectNumberBakSave(SelectTowerNumber);
+    PoseBackdrop(nowMenuNumber);
+    if (hub) BattleArenaBossInfoSet(hub->nowArenaStageNumber);
+    engine::EventLog::Emit(engine::Log::Concat("arena information ", hub ? hub->nowArenaStageNumber : 0));
+    MenuPartsRead("BattleArenaLevelSelectMenu");
+    MenuPartsInit();
+}
+
+void UIManeger::BattleArenaSelectArrowRightButtonPush() {
+    GameMaster* hub = gameMasterScript.Get();
+    if (!hub) return;
+    ++hub->nowArenaStageNumber;
+    if (hub->nowArenaStageNumber >= hub->ArenaStageNumberMax) hub->nowArenaStageNumber = 0;
+}
+
+void UIManeger::BattleArenaSelectArrowLeftButtonPush() {
+    GameMaster* hub = gameMasterScript.Get();
+    if (!hub) return;
+    --hub->nowArenaStageNumber;
+    if (hub->nowArenaStageNumber < 0) hub->nowArenaStageNumber = std::max(hub->ArenaStageNumberMax - 1, 0);
 }

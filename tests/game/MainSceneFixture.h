@@ -60,6 +60,16 @@ protected:
         return hub->HeroineMenuBackSytheObj && !ui->stageAreaNameBuffer.empty();
     }
 
+    // The top reached, whatever it shows is closed and the home menu stands.
+    bool ReachHomeMenu(int frameLimit = 900) {
+        if (!ReachTopMenu(frameLimit)) return false;
+        UIManeger* ui = On<UIManeger>("UIManeger");
+        ui->MenuButtonAllScaleOut("dummy");
+        ui->HomeMenuInit();
+        Step(2);
+        return ui->nowMenuNumber == 6;
+    }
+
     template <typename T>
     static T* On(const char* objectName) {
         engine::GameObject* o = engine::Find(objectName);

@@ -162,6 +162,12 @@ const std::vector<Opener>& Openers() {
         {"SettingMenuTopMenu", [](UIManeger& ui, controller&) { ui.SettingMenuInit(); }, 0.6},
         {"SettingMenuPage2Menu", [](UIManeger& ui, controller&) { ui.SettingMenuEffectSettingInit(); }, 0.6},
         {"ArchiveRecordsMenu", [](UIManeger& ui, controller&) { ui.ArchiveRecordsInit(); }, 0.8},
+        // The home menu and the tower, area and arena selection.
+        {"HomeMenuTopMenu", [](UIManeger& ui, controller&) { ui.HomeMenuInit(); }, 0.5},
+        {"ModeSelect", [](UIManeger& ui, controller&) { ui.TopMenuInit(); }, 0.5},
+        {"SurvivalModeSelect", [](UIManeger& ui, controller&) { ui.SurvivalModeMenuInit(); }, 0.5},
+        {"BattleArenaSelectMenu", [](UIManeger& ui, controller&) { ui.BattleArenaSelectMenuInit(); }, 0.5},
+        {"BattleArenaLevelSelectMenu", [](UIManeger& ui, controller&) { ui.BattleArenaLevelSelectMenuInit(); }, 0.5},
         {"DoorMessageMenu",
          [](UIManeger& ui, controller&) {
              Question(ui, [&] { ui.DoorMessageInit(nullptr, nullptr, Local(kLongText1), Local(kLongText2), 0); });

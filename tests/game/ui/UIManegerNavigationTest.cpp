@@ -85,8 +85,9 @@ TEST_F(UIManegerNavigationTest, OpeningMovesTheNumbersAndBackWalksBetweenTheLast
     EXPECT_FALSE(hub->pauseOKFlag);
     ui->MenuBackButtonPush();
     EXPECT_EQ(probe->Names(), std::vector<std::string>{"HomeMenuInit"});
-    // Home's own opener would open it as 6 again; back from there reopens the item menu.
-    ui->MenuOpen("Menu", 6, "#8D8787FF");
+    // Home's own opener opened it as 6 again; back from there reopens the item menu.
+    EXPECT_EQ(ui->nowMenuNumber, 6);
+    EXPECT_EQ(ui->oldMenuNumber, 14);
     ui->MenuBackButtonPush();
     EXPECT_EQ(probe->calls.back().name, "ItemMenuInitWait");
 }
