@@ -9,6 +9,7 @@
 #include "game/menus/items/EquipItemDetailInformationMenuArmor.h"
 #include "game/menus/items/EquipLevelSteps.h"
 #include "game/menus/items/SettingLvSPShortage.h"
+#include "tests/engine/ui/UITestDriver.h"
 #include "tests/game/menus/items/EquipLevelFixture.h"
 
 namespace {
@@ -186,6 +187,21 @@ TEST_F(EquipItemDetailInformationMenuTest, TheBackKeyClosesTheOpenMenuOnlyOnce) 
     EXPECT_FALSE(menu->gameObject()->GetComponent<engine::CanvasGroup>()->blocksRaycasts);
     menu->ReturnButtonPushRTN();  // closed already: the screen's entry stays
     EXPECT_EQ(back->TopBackMenuObjectName.back(), "ScreenCloseButton(Clone)");
+}
+
+TEST_F(EquipItemDetailInformationMenuTest, EscapeClosesTheOpenDetailMenuAndNotTheScreenBehindIt) {
+    const size_t before = back->TopBackMenuObjectName.size();
+    const int screen = ui->nowMenuNumber;
+    const std::string script = ui->MenuScriptName();
+    Open(2);
+    Run(0.9);
+    engine::UITestDriver driver(*engine);
+    driver.Key(engine::KeyCode::Escape);
+    Run(0.6);
+    EXPECT_FLOAT_EQ(Alpha(), 0);
+    EXPECT_EQ(back->TopBackMenuObjectName.size(), before);
+    EXPECT_EQ(ui->nowMenuNumber, screen) << "the screen behind stays";
+    EXPECT_EQ(ui->MenuScriptName(), script);
 }
 
 TEST_F(EquipItemDetailInformationMenuTest, TheArmourTwinOpensOnlyForArmourOrInAddStatusModeAndClosesByTheBackKey) {

@@ -125,4 +125,11 @@ TEST_F(REItemMenuLevelUpTest, AMaximumThatCannotPayEndsSilentlyWithTheButtonsFre
     EXPECT_FALSE(ui->SPshotegeMessageFlag);
 }
 
+TEST_F(REItemMenuLevelUpTest, ADamagedLimitFarAboveTheCapIsSummedOnlyToTheCap) {
+    SetEntry(true, 0, LevelManeger::kLevelCap - 2, int64_t{1} << 40);
+    OpenMenu(0);
+    EXPECT_EQ(Shown(1), Cost(LevelManeger::kLevelCap - 1));
+    EXPECT_EQ(Shown(0), Cost(LevelManeger::kLevelCap - 1) + Cost(LevelManeger::kLevelCap));
+}
+
 }  // namespace
