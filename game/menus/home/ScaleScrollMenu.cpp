@@ -1,6 +1,7 @@
 #include "game/menus/home/ScaleScrollMenu.h"
 
 #include <cmath>
+#include <cstdint>
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -71,9 +72,11 @@ void ScaleScrollMenu::Start() {
         engine::Log::Warning("ScaleScrollMenu: the list has no rows");
         return;
     }
-    maxMenuPartsCounter = ui->SelectTowerNumber - 5;
-    while (maxMenuPartsCounter < 0) maxMenuPartsCounter += maxMenuParts;
-    maxMenuPartsCounter %= maxMenuParts;
+    // Five rows above the chosen one, wrapped round; worked in 64 bits so that a
+    // saved position far outside the list neither overflows nor loops for long.
+    int64_t top = (static_cast<int64_t>(ui->SelectTowerNumber) - 5) % maxMenuParts;
+    if (top < 0) top += maxMenuParts;
+    maxMenuPartsCounter = static_cast<int>(top);
     int row = maxMenuPartsCounter;
     for (int i = 0; i < kBoards; ++i) {
         engine::GameObject* o = menuPartsObj->Instantiate(world(), content->transform());

@@ -2,6 +2,7 @@
 // the area pages and the arena rules, on the real main scene.
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 
 #include "engine/core/Engine.h"
@@ -18,6 +19,7 @@
 #include "game/menus/home/ArenaAbilityItemBoard.h"
 #include "game/menus/home/HomeMenuBattleTowerSelectButton.h"
 #include "game/menus/home/HomeMenuBattleTowerSelectButtonBoard.h"
+#include "game/menus/home/HomeMenuRoundMenuRoot.h"
 #include "game/menus/home/PageScrollRect.h"
 #include "game/menus/home/ScaleScrollMenu.h"
 #include "game/stage/MiniMapManeger.h"
@@ -243,7 +245,14 @@ TEST_F(HomeSelectionTest, TheArenaListFollowsItsCentreAndTheInformationStartsTha
     ASSERT_NE(list, nullptr);
     list->contentParentRect->SetAnchoredPosition({0, -200});
     Step(2);
-    EXPECT_EQ(hub->nowArenaStageNumber, (1 + 1) % ui->AllArenaCount);
+    const int next = (1 + 1) % ui->AllArenaCount;
+    EXPECT_EQ(hub->nowArenaStageNumber, next);
+    // The stage preview follows the centred arena.
+    engine::GameObject* holder = engine::Find("ArenaStageBlockMenu(Clone)");
+    ASSERT_NE(holder, nullptr);
+    ASSERT_EQ(holder->transform()->ChildCount(), 1u);
+    EXPECT_EQ(holder->transform()->GetChild(0)->gameObject()->name(),
+              Field(ui->arenaStageNameBuffer, next, 1) + "(Clone)");
     list->contentParentRect->SetAnchoredPosition({0, -300});
     Step(2);
     ui->MenuButtonAllScaleOut("dummy");
@@ -278,6 +287,91 @@ TEST_F(HomeSelectionTest, SwitchingListsKeepsBothPositions) {
     ui->MenuButtonAllScaleOut("dummy");
     ui->BattleArenaSelectMenuInit();
     EXPECT_EQ(ui->SelectTowerNumber, 1);
+}
+
+TEST_F(HomeSelectionTest, TheListRecyclesItsTenBoardsAsItScrolls) {
+    // Three rows (a new game opens two; the third is a copy of the second).
+    ASSERT_GE(ui->AllTowerCount, 2);
+    MiniMapManeger* maps = On<MiniMapManeger>("MiniMapManeger");
+    for (std::vector<std::string>* rows : {&ui->stageAreaNameBuffer, &maps->stageAreaNameBuffer})
+        if (rows->size() == 3) rows->insert(rows->begin() + 2, (*rows)[1]);
+    ASSERT_EQ(ui->stageAreaNameBuffer.size(), 4u);
+    ui->AllTowerCount = 3;
+    save->TowerSelectNumberBakSave(1);
+    ui->MenuButtonAllScaleOut("dummy");
+    ui->TopMenuInit();
+    Step();
+    auto* list = Part<ScaleScrollMenu>("TowerSelectWindow(Clone)");
+    ASSERT_NE(list, nullptr);
+    const std::vector<int> rows{2, 0, 1, 2, 0, 1, 2, 0, 1, 2};
+    for (int i = 0; i < 10; ++i) EXPECT_EQ(list->RowOf(i), rows[static_cast<size_t>(i)]) << i;
+    EXPECT_EQ(ui->nowMenuTopNumber, 1);
+    const int centre = list->centerMenuNumberOld;
+    EXPECT_EQ(centre, 5);
+
+    // Up by 250: two boards move from the top to the bottom.
+    engine::RectTransform* content = list->contentParentRect.Get();
+    const float top = list->topSetPosition.y;
+    content->SetAnchoredPosition({0, -300 + 250});
+    Step();
+    EXPECT_FLOAT_EQ(list->topSetPosition.y, top + 200);
+    EXPECT_EQ(list->topPartsIndex, 2);
+    // The published centre follows at once, the mini maps wait for the list to stand still.
+    EXPECT_EQ(ui->nowMenuTopNumber, list->RowOf(7));  // a tie of slots 7 and 8: the lower slot wins
+    EXPECT_EQ(list->centerMenuNumberOld, centre);
+    Step();
+    EXPECT_NE(list->centerMenuNumberOld, centre);
+    // Down by 250 again: two boards go back to the top.
+    content->SetAnchoredPosition({0, -300});
+    Step(2);
+    EXPECT_FLOAT_EQ(list->topSetPosition.y, top);
+    EXPECT_EQ(list->topPartsIndex, 0);
+    for (int i = 0; i < 10; ++i) EXPECT_EQ(list->RowOf(i), rows[static_cast<size_t>(i)]) << i;
+    // Only the centred board can be pressed.
+    int pressable = 0;
+    for (int i = 0; i < 10; ++i)
+        pressable += list->menuPartsBuffer[static_cast<size_t>(i)]->GetComponent<engine::CanvasGroup>()->interactable;
+    EXPECT_EQ(pressable, 1);
+}
+
+TEST_F(HomeSelectionTest, TheRoundMenuRootAndTheBoardStripFollowTheViewPosition) {
+    engine::GameObject* o = engine::Engine::Current().world().CreateGameObject("RoundRoot");
+    auto* round = o->AddComponent<HomeMenuRoundMenuRoot>();
+    Step();
+    round->UpdateDummy();
+    EXPECT_FALSE(round->updateF);
+    Run(0.6);
+    hub->gameMasterBaclCoardScript->homeMenuViewPositoin = {-750, 0, 0};
+    round->UpdateDummy();
+    EXPECT_EQ(round->selectNumber, 2);
+    EXPECT_NEAR(o->transform()->LocalEulerAngles().z, 45.0f, 1e-3f);
+    hub->gameMasterBaclCoardScript->homeMenuViewPositoin = {-1800, 0, 0};
+    round->UpdateDummy();
+    EXPECT_EQ(round->selectNumber, 1);
+    EXPECT_NEAR(o->transform()->LocalEulerAngles().z, 90.0f, 1e-3f);
+}
+
+TEST_F(HomeSelectionTest, AWheelBoardIsIgnoredWhileTheTutorialHoldsPresses) {
+    auto* front = Part<HomeMenuBattleTowerSelectButtonBoard>("HomeBoard0");
+    ASSERT_NE(front, nullptr);
+    hub->gameMasterBaclCoardScript->tutorialSkipFlag = false;
+    front->HomeMenuButtonPush();
+    Run(0.8);
+    EXPECT_EQ(ui->nowMenuNumber, 6);
+    EXPECT_EQ(ui->MenuScriptName(), "HomeMenuTopMenu");
+}
+
+TEST_F(HomeSelectionTest, ASavedPositionFarOutsideTheListStillShowsRowsOfIt) {
+    save->TowerSelectNumberBakSave(std::numeric_limits<int>::min());
+    ui->MenuButtonAllScaleOut("dummy");
+    ui->TopMenuInit();
+    Step();
+    auto* list = Part<ScaleScrollMenu>("TowerSelectWindow(Clone)");
+    ASSERT_NE(list, nullptr);
+    for (int i = 0; i < 10; ++i) {
+        EXPECT_GE(list->RowOf(i), 0) << i;
+        EXPECT_LT(list->RowOf(i), ui->AllTowerCount) << i;
+    }
 }
 
 TEST(ArenaRulesTest, TimeLimitIsWholeMinutesAndSeconds) {
