@@ -238,6 +238,8 @@ public:
 
     // --- Gear slots: -1 for an empty slot ----------------------------------------------------
     std::vector<int> gearEquipNumber = std::vector<int>(kGearSlotCount, 0);
+    // Item menu: the gear tag's last selected position (kept for the run, never saved).
+    int gearTagPushNumber = 0;
     // The gear table, read with the equipment sheet; key "<category>/<sub-category>/<gear item ID>".
     using EquipGearItemData = ::EquipGearItemData;
     std::map<std::string, EquipGearItemData> equipGearItemInitDataDictionary;

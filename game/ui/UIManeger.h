@@ -187,6 +187,11 @@ public:
     std::vector<float> ArenaTargetPoint;
     std::vector<std::string> ArenaOptionalCondition;
 
+    // --- Item menu and exchange (UIManeger_Items.cpp) ----------------------------------------------------------
+    // The equipped indices while a workshop shows another entry as current.
+    int weaponEquipNumberBak = 0;
+    int armorEquipNumberBak = 0;
+
     void Awake() override;
     void Start() override;
     void Update() override;
@@ -429,6 +434,22 @@ public:
     void ResetStartGame();
     // The play's field goes: every enemy and every stage chip (rooms and doors are chips too).
     void FieldObjectDestroy();
+
+    // --- Item menu, its operations and the exchange (UIManeger_Items.cpp) -------------------------------------------
+    void ItemMenuInit();
+    engine::Routine ItemMenuInitWait();
+    void ItemMenuEquipmentSwitchPush();
+    void ItemGearRemovedPush();
+    void ItemMenuToWeaponChange();
+    void ItemMenuToWeaponworkshop();
+    void ItemMenuToArmorworkshop();
+    void WeaponworkshopToItemMenu();
+    void ArmorworkshopToItemMenu();
+    void ItemMenuToWeaponworkshopToHome();
+    void ItemMenuToArmorworkshopToHome();
+    void HomeMenuSaveInit();
+    void ParformanceStart();
+    void ParformanceStartArmor();
 
 private:
     void FindManagers();

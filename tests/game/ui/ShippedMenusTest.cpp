@@ -78,6 +78,8 @@ const std::vector<Opener>& Openers() {
         {"WaveInfoMenu", [](UIManeger& ui, controller&) { ui.WaveInfoInit(); }, 1.0},
         {"AreaBattleStartInfoMenu", [](UIManeger& ui, controller&) { ui.AreaBattleStartInfoInit(); }, 0.5},
         {"BossInfoMenu", [](UIManeger& ui, controller&) { ui.BossBattleInfoInit(); }, 1.0},
+        // The item menu.
+        {"ItemMenu", [](UIManeger& ui, controller&) { ui.ItemMenuInit(); }, 1.0},
         // A perfect room clear and the heal point's trigger read and run their scripts themselves.
         {"PerfectMessageMenu", [](UIManeger& ui, controller&) { ReadAndRun(ui, "PerfectMessageMenu"); }, 0.5},
         {"Pet01HealingPointMenu001", [](UIManeger& ui, controller&) { ReadAndRun(ui, "Pet01HealingPointMenu001"); },
