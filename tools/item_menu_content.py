@@ -183,6 +183,10 @@ def item_menu(assets):
         {"type": "DispTagCheck", "weaponTag": True, "tagOnlyCheck": True}])
     out["ItemMenuArmorWorkshopButton"] = menu_button("ItemMenuArmorWorkshopButton", "アーマー工房", extra=[
         {"type": "DispTagCheck", "armorTag": True, "tagOnlyCheck": True}])
+    out["ItemMenuWeaponDetailButton"] = menu_button("ItemMenuWeaponDetailButton", "詳細", extra=[
+        {"type": "DispTagCheck", "weaponTag": True, "tagOnlyCheck": True}])
+    out["ItemMenuArmorDetailButton"] = menu_button("ItemMenuArmorDetailButton", "詳細", extra=[
+        {"type": "DispTagCheck", "armorTag": True, "tagOnlyCheck": True}])
     out["ItemMenuHomeButton"] = menu_button("ItemMenuHomeButton", "拠点へ戻る", extra=[
         {"type": "BackKeyInput", "topMenuButtonFlag": True, "CloseMethodType": 0}])
     out["ItemMenuEquippedBoard"] = node(

@@ -138,7 +138,7 @@ void UIManeger::ItemMenuToWeaponworkshop() {
     if (!save) return;
     weaponEquipNumberBak = save->weaponEquipNumber;
     ItemMenuToWeaponChange();
-    CallOperation("PlayerLevelSelectInit", "UIManeger.ItemMenuToWeaponworkshop");
+    PlayerLevelSelectInit();
 }
 
 void UIManeger::ItemMenuToArmorworkshop() {
@@ -149,7 +149,7 @@ void UIManeger::ItemMenuToArmorworkshop() {
     save->armorEquipNumber = hub->setCounter;
     save->NowArmorParameterSet();
     BackdropArmorChange(hub);
-    CallOperation("WorkshopArmorInit", "UIManeger.ItemMenuToArmorworkshop");
+    WorkshopArmorInit();
 }
 
 void UIManeger::WeaponworkshopToItemMenu() {
