@@ -202,7 +202,7 @@ void UIManeger::HomeMenuSaveInit() {
     BackdropWeaponChange(hub);
     if (save) save->SaveDataWrite();
     if (!save || save->NewAwardCheck() <= 0) {
-        CallOperation("HomeMenuInit", "UIManeger.HomeMenuSaveInit");
+        HomeMenuInit();
         return;
     }
     nowMenuNumber = kNewAwardMenuNumber;
