@@ -11,6 +11,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
+#include "engine/input/EventListeners.h"
 #include "engine/physics/Ray.h"
 #include "engine/render/CameraClearFlags.h"
 #include "engine/render/RenderTexture.h"
@@ -22,6 +23,10 @@ class RenderSystem;
 class Camera : public Component {
 public:
     ~Camera() override;
+
+    // Called by the render device just before and just after this camera draws.
+    EventListeners<> onPreRender;
+    EventListeners<> onPostRender;
 
     bool orthographic = false;
     float fieldOfView = 60;      // vertical, degrees

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/render/Camera.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/RenderList.h"
@@ -21,6 +22,7 @@ void NullRenderDevice::BeginFrame(int width, int height) {
 void NullRenderDevice::DrawScene(World&, const RenderList& list) {
     pending_ = list.ScreenClearColor();
     for (const RenderList::Pass& pass : list.passes) {
+        if (pass.camera) pass.camera->onPreRender.Invoke();
         ++current_.passes;
         if (pass.target) {
             ++current_.renderTexturePasses;
@@ -48,6 +50,7 @@ void NullRenderDevice::DrawScene(World&, const RenderList& list) {
                     case RenderList::Item::Kind::Trail: ++current_.trails; break;
                 }
             }
+        if (pass.camera) pass.camera->onPostRender.Invoke();
     }
 }
 

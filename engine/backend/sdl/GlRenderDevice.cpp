@@ -190,7 +190,11 @@ void GlRenderDevice::DrawScene(World& world, const RenderList& list) {
     for (Canvas* c : canvases)
         if (!c->RootCanvas()->IsScreenSpace()) worldCanvases.push_back(c);
 
-    for (const RenderList::Pass& pass : list.passes) DrawPass(pass, worldCanvases);
+    for (const RenderList::Pass& pass : list.passes) {
+        if (pass.camera) pass.camera->onPreRender.Invoke();
+        DrawPass(pass, worldCanvases);
+        if (pass.camera) pass.camera->onPostRender.Invoke();
+    }
 
     glBindFramebuffer(GL_FRAMEBUFFER, SceneTarget());
     glViewport(0, 0, frameWidth_, frameHeight_);

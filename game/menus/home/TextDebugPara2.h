@@ -1,12 +1,21 @@
 #pragma once
-// A developer text board: lines appended by debug code, kept as text.
+// A developer text board: debug code appends lines to, or replaces, the text
+// of the board created last.
 #include <string>
 
 #include "engine/core/Component.h"
+#include "engine/core/Object.h"
+
+namespace engine {
+class Text;
+}
 
 class TextDebugPara2 : public engine::Component {
 public:
-    std::string text;
+    static inline engine::Ref<engine::Text> textField;
 
-    void DebugTextSet(std::string line);
+    void Start() override;
+    // Without a board in the scene there is nothing to write to: the line is dropped.
+    static void DebugTextSet(const std::string& txt);
+    static void DebugTextSetOnly(const std::string& txt);
 };
