@@ -252,19 +252,20 @@ namespace {
 class DetailCodeTest : public equiptest::EquipLevelTest {};
 
 TEST_F(DetailCodeTest, EachSetterPostsItsCodeWithTheClick) {
-    const std::pair<void (UIManeger::*)(), int> setters[] = {
-        {&UIManeger::DetailMenuFlagSet, 1},
-        {&UIManeger::DetailMenuFlagSetArmor, 2},
-        {&UIManeger::DetailMenuFlagSetWeaponRegeneration, 3},
-        {&UIManeger::DetailMenuFlagSetWeaponAddAtatus, 4},
-        {&UIManeger::DetailMenuFlagSetWeaponAddAtatusMaterial, 5},
-        {&UIManeger::DetailMenuFlagSetArmorRegeneration, 6},
-        {&UIManeger::DetailMenuFlagSetArmorAddAtatus, 7},
-        {&UIManeger::DetailMenuFlagSetArmorAddAtatusMaterial, 8},
+    // Called by name, as the menu buttons call them.
+    const std::pair<const char*, int> setters[] = {
+        {"DetailMenuFlagSet", 1},
+        {"DetailMenuFlagSetArmor", 2},
+        {"DetailMenuFlagSetWeaponRegeneration", 3},
+        {"DetailMenuFlagSetWeaponAddAtatus", 4},
+        {"DetailMenuFlagSetWeaponAddAtatusMaterial", 5},
+        {"DetailMenuFlagSetArmorRegeneration", 6},
+        {"DetailMenuFlagSetArmorAddAtatus", 7},
+        {"DetailMenuFlagSetArmorAddAtatusMaterial", 8},
     };
     for (const auto& [setter, code] : setters) {
         Rest();
-        (ui->*setter)();
+        EXPECT_TRUE(ui->gameObject()->SendMessage(setter)) << setter;
         EXPECT_EQ(hub->detailButtonFlag, code);
         EXPECT_TRUE(Played(EquipLevelSteps::kClickSound)) << code;
     }
