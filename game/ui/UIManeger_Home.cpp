@@ -159,7 +159,12 @@ void UIManeger::ResetStartGame() {
         saveManegerScript->ArenaSelectNumberBakSave(0);
     }
     if (gameMasterScript) gameMasterScript->playWorldNumber = 0;
-    if (saveManegerScript) saveManegerScript->TowerSelectNumberBakSave(0);
+    if (saveManegerScript) {
+        saveManegerScript->Store().Save("PlayWorldNumber", 0);
+        saveManegerScript->TowerSelectNumberBakSave(0);
+        // The wiped progress must hold across a relaunch even if no full write follows.
+        saveManegerScript->FlushSave();
+    }
     playCounterStatic = 0;
     UIManegerInit();
 }
