@@ -15,6 +15,7 @@
 #include "tools/datacheck/CheckHeroine.h"
 #include "tools/datacheck/CheckItemSheets.h"
 #include "tools/datacheck/CheckMenuScripts.h"
+#include "tools/datacheck/CheckShareSettings.h"
 #include "tools/datacheck/CheckStageData.h"
 #include "tools/datacheck/CheckStageLists.h"
 #include "tools/datacheck/CheckTreasureSheets.h"

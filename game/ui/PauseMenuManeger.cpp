@@ -19,6 +19,7 @@
 #include "game/flow/GameMaster.h"
 #include "game/fx/AudioManeger.h"
 #include "game/fx/EffectManeger.h"
+#include "game/menus/home/ShareManager.h"
 #include "game/player/TapControll.h"
 #include "game/player/controller.h"
 #include "game/stage/MiniMapManeger.h"
@@ -102,6 +103,7 @@ void PauseMenuManeger::FindManagers() {
     if (engine::GameObject* o = engine::Find("ItemManeger")) ItemManegerScript = o->GetComponent<ItemManeger>();
     if (engine::GameObject* o = engine::Find("UIManeger")) {
         uiManegerScript = o->GetComponent<UIManeger>();
+        shareManagerScript = o->GetComponent<ShareManager>();
         SystemMessageManegerScript = o->GetComponent<SystemMessageManeger>();
     }
     if (engine::GameObject* o = engine::Find("TranslattionManeger"))
@@ -490,7 +492,7 @@ void PauseMenuManeger::ErrorWindowGetOut() {
 void PauseMenuManeger::ItemUseEffectStartPause() {}
 
 void PauseMenuManeger::PostShareButtonPush() {
-    if (UIManeger* ui = uiManegerScript.Get()) ui->gameObject()->SendMessage("OnShare");
+    if (ShareManager* share = shareManagerScript.Get()) share->OnShare();
     // The top page saves the lock state again: the one from before the pause, then locks.
     if (pausing_)
         if (TapControll* tap = HeroineTap()) tap->TapFlagRecover();

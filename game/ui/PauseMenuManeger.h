@@ -24,6 +24,7 @@ class GameMaster;
 class ItemManeger;
 class PauseButtonReceved;
 class SaveManeger;
+class ShareManager;
 class SystemMessageManeger;
 class TapControll;
 class TranslattionManeger;
@@ -58,6 +59,7 @@ public:
     engine::Ref<AudioManeger> audioManegerScript;
     engine::Ref<ItemManeger> ItemManegerScript;
     engine::Ref<UIManeger> uiManegerScript;
+    engine::Ref<ShareManager> shareManagerScript;  // on the object "UIManeger"
     engine::Ref<TapControll> tapControllScript;
     engine::Ref<PauseButtonReceved> pauseButtonScript;
     engine::Ref<TranslattionManeger> translattionManeger;

@@ -19,6 +19,10 @@
 //   UIManeger_Banners.cpp    the in-play banners (wave, room battle start, boss)
 //   UIManeger_Hud.cpp        the special-move name banner
 //   UIManeger_Tutorial.cpp   the tutorial's start, boards, retry and success buttons
+//   UIManeger_Adverts.cpp    the advert-paid bonuses: requests, result handlers and grants
+//   UIManeger_Share.cpp      the result screens' share buttons
+//   UIManeger_Exit.cpp       leaving the game from the home menu
+//   UIManeger_World.cpp      the world selection: fixing the play world, world level up and reset
 #include <array>
 #include <memory>
 #include <string>
@@ -430,6 +434,48 @@ public:
     void PlayerLevelSelectInit();
     void WorkshopArmorInit();
 
+    // --- Rewarded adverts: each request shows the placement "rewardedVideo" and its handler --------------------
+    // --- takes the show result (0 failed, 1 skipped, 2 finished); only a finished advert grants. --------------
+    static constexpr const char* kAdvertPlacement = "rewardedVideo";
+    void ShowRewardedAdSpecialBonus();
+    void HandleShowResultSpecialBonus(int result);
+    void AdsViewFameContinue();
+    void HandleShowResultGameContinue(int result);
+    void AdsTreasureBoxDoubleUp();
+    void HandleShowResultTreasureBox(int result);
+    void AdsTreasureBoxShowItem();
+    void HandleShowResultTreasureBoxShowItem(int result);
+    void AdsBoostChanceItemDropDouble();
+    void HandleShowBoostChanceItemDropDouble(int result);
+    void AdsBoostChanceBattleRandUp();
+    void HandleShowBoostChanceBattleRandUp(int result);
+    // The advert's continue: she stands up with full HP.
+    void RewardContinue();
+
+    // --- Sharing from the result screens ------------------------------------------------------------------------
+    void ResultPostShareButtonPush();
+    void ResultRewartdPostShareButtonPush();
+    engine::Routine ResultPostShareButtonPushRTN();
+    engine::Routine ResultRewartdPostShareButtonPushRTN();
+
+    // --- World selection --------------------------------------------------------------------------------------
+    static constexpr const char* kWorldRuneItem = "世界のルーン";
+    void BattleWorldSlectMenuInit();
+    void WorldNumberFixButton();
+    void WorldChangeStageDataInit();
+    void BattleWorldLevelUpYesNo();
+    engine::Routine BattleWorldLevelUpYesNoWait();
+    void BattleWorldLevelReset();
+    engine::Routine BattleWorldLevelresetYesNoWait();
+    void WorldRuneUseWorldLevelUp();
+    void WorldLevelReset();
+    engine::Routine WorldRuneUse();
+
+    // --- Game exit ------------------------------------------------------------------------------------------------
+    void HomeMenuGameExitBackKeyButton();
+    void GameExitOkButtonPush();
+    engine::Routine GameExit();
+
     // --- Settings -------------------------------------------------------------------------------------------------------------------------------------
     void ResetStartGame();
     // The play's field goes: every enemy and every stage chip (rooms and doors are chips too).
@@ -503,6 +549,18 @@ private:
     std::string OpenListField(const std::vector<std::string>& list, const char* listName, int num, size_t field);
     // The same for a field a row may lack: "" without a log line.
     std::string OpenListOptionalField(const std::vector<std::string>& list, int num, size_t field) const;
+
+    // Rewarded adverts: asks for the placement, or runs `errorScript` when none is ready.
+    void RequestRewardedAdvert(void (UIManeger::*handler)(int), const char* errorScript);
+    // Logs the result; a failed or skipped advert runs `errorScript`. True only for a finished one.
+    bool AdvertFinished(int result, const char* errorScript);
+    void RunMenuScript(const std::string& name);
+    void BoostGranted(int BlackBoard::*counter);
+    // The world under the world selection's page view.
+    int SelectedWorld() const;
+    // The play world, in the hub and at once in the store.
+    void PlayWorldSet(int world);
+    void PlayUiSound(const char* sound);
 
     std::string menuScriptName_;
     std::vector<bool> badLines_;

@@ -69,11 +69,11 @@ inline const std::set<std::string>& DesignedOperations() {
                                              "SettingMenuEffectSettingInitWait",
                                              "ArchiveRecordsInit",
                                              "ExchangesMenuWait",
-                                             "HomeMenuGameExitBackKeyButton",
                                              "TowerModeResultRewardPush",
                                              "BoostChanceTimeCheck",
                                              "BoostChanceSPGetDoubleCheck",
-                                             "ShareButtonPush"};
+                                             "ShareButtonPush",
+                                             "RewardTreasureBoxRestart"};
     return names;
 }
 
@@ -120,7 +120,12 @@ constexpr const char* kScriptsOpenedByCode[] = {"WaveInfoMenu",
                                                 "TutorialMenu0TwoHands",
                                                 "TutorialMenu7",
                                                 "Tutorial50ChainSuccessMessage",
-                                                "Tutorial50FalseMenu"};
+                                                "Tutorial50FalseMenu",
+                                                "NetErrorGameOverContinue",
+                                                "NetErrorRewardTreasureBoxDoubleUp",
+                                                "NetErrorBoostChance",
+                                                "Pet01HealingPointMenu000_netERR",
+                                                "GameExitmenu"};
 
 struct Operation {
     bool registered = false;

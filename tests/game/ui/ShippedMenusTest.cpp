@@ -13,6 +13,8 @@
 #include "engine/core/Log.h"
 #include "engine/resources/Resources.h"
 #include "engine/services/Screen.h"
+#include "engine/services/ScriptedAdverts.h"
+#include "engine/services/Services.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UISystem.h"
 #include "tests/engine/ui/UITestDriver.h"
@@ -56,6 +58,14 @@ const char* kLongText1 = "プレイしたことのないエリアは選択でき
 const char* kLongText2 = "所持数の上限を超えたため、この報酬は次にメニューへ戻ったときに届けます。";
 
 // The in-play questions open once at a time; each opener starts a fresh one.
+// Runs an advert request while no advert is ready, so its error menu opens.
+void NoAdvert(const std::function<void()>& request) {
+    auto* adverts = dynamic_cast<engine::ScriptedAdverts*>(&engine::Services::Get().adverts());
+    if (adverts) adverts->SetReady(UIManeger::kAdvertPlacement, false);
+    request();
+    if (adverts) adverts->SetReady(UIManeger::kAdvertPlacement, true);
+}
+
 void Question(UIManeger& ui, const std::function<void()>& open) {
     ui.doubleCheckFlag = false;
     open();
@@ -106,6 +116,16 @@ const std::vector<Opener>& Openers() {
          },
          2.9},
         {"Pet01HealingPointMenu004", [](UIManeger& ui, controller&) { ui.Pet01ItemHealPointItemPresent(); }, 2.9},
+        // The advert errors, as a request meets no advert ready, and the exit question.
+        {"Pet01HealingPointMenu000_netERR",
+         [](UIManeger& ui, controller&) { NoAdvert([&] { ui.ShowRewardedAdSpecialBonus(); }); }, 2.9},
+        {"NetErrorGameOverContinue", [](UIManeger& ui, controller&) { NoAdvert([&] { ui.AdsViewFameContinue(); }); },
+         0.5},
+        {"NetErrorRewardTreasureBoxDoubleUp",
+         [](UIManeger& ui, controller&) { NoAdvert([&] { ui.AdsTreasureBoxDoubleUp(); }); }, 0.5},
+        {"NetErrorBoostChance", [](UIManeger& ui, controller&) { NoAdvert([&] { ui.AdsBoostChanceBattleRandUp(); }); },
+         0.5},
+        {"GameExitmenu", [](UIManeger& ui, controller&) { ui.HomeMenuGameExitBackKeyButton(); }, 0.5},
         // The special-move banners, by weapon, placed as the banner places them.
         {"SpecialMoveName001",
          [](UIManeger& ui, controller&) {
