@@ -6,9 +6,9 @@
 #include "engine/core/Log.h"
 #include "engine/core/NumericCast.h"
 #include "engine/core/TypeBuilder.h"
-#include "engine/ui/ScrollRect.h"
 #include "game/data/SaveManeger.h"
 #include "game/flow/BlackBoard.h"
+#include "game/menus/home/PageScrollRect.h"
 
 ENGINE_REGISTER(AchievementSelectScrollView) {
     r.Method("NewAchievementSelectNo", &AchievementSelectScrollView::NewAchievementSelectNo);
@@ -22,7 +22,7 @@ BlackBoard* Board() {
 }  // namespace
 
 void AchievementSelectScrollView::Start() {
-    PGrect = gameObject()->GetComponent<engine::ScrollRect>();
+    PGrect = gameObject()->GetComponent<PageScrollRect>();
     if (BlackBoard* board = Board()) board->newAchievementIndex = 0;
 }
 
@@ -35,7 +35,7 @@ int AchievementSelectScrollView::IndexAt(float x, int count) {
 }
 
 void AchievementSelectScrollView::NewAchievementSelectNo() {
-    const engine::ScrollRect* view = PGrect.Get();
+    const PageScrollRect* view = PGrect.Get();
     engine::GameObject* saveObj = engine::Find("SaveManeger");
     SaveManeger* save = saveObj ? saveObj->GetComponent<SaveManeger>() : nullptr;
     if (!view || !save) return;

@@ -5,13 +5,11 @@
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 
-namespace engine {
-class ScrollRect;
-}
+class PageScrollRect;
 
 class AchievementSelectScrollView : public engine::Component {
 public:
-    engine::Ref<engine::ScrollRect> PGrect;
+    engine::Ref<PageScrollRect> PGrect;
 
     void Start() override;
     void NewAchievementSelectNo();

@@ -19,6 +19,7 @@
 #include "game/menus/home/AchievementSelectScrollView.h"
 #include "game/menus/home/AchievementSystemMessageBox.h"
 #include "game/menus/home/AchievementTrophyPreview3DObjectUI.h"
+#include "game/menus/home/PageScrollRect.h"
 #include "game/ui/SystemMessageManeger.h"
 #include "game/ui/UIManeger.h"
 #include "tests/game/MainSceneFixture.h"
@@ -89,6 +90,16 @@ TEST_F(AchievementScreensTest, RecordsListEveryAchievementWithRankLockAndReward)
     const auto elements = All<AchievementDataElement>();
     ASSERT_EQ(static_cast<int>(elements.size()), all);
     EXPECT_TRUE(board->trophyViewStartFlag);
+
+    // The list's own scroll names the page shown: its very end is the last entry.
+    auto* view = One<AchievementSelectScrollView>();
+    ASSERT_TRUE(view && view->PGrect);
+    view->PGrect->SetHorizontalNormalizedPosition(1.0f);
+    Step();
+    EXPECT_EQ(board->newAchievementIndex, all - 1);
+    view->PGrect->SetHorizontalNormalizedPosition(0.0f);
+    Step();
+    EXPECT_EQ(board->newAchievementIndex, 0);
 
     for (AchievementDataElement* e : elements) {
         const int i = e->newAchievementIndex;
