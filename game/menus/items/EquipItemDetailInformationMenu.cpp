@@ -17,6 +17,7 @@
 #include "game/flow/MenuManeger.h"
 #include "game/fx/AudioManeger.h"
 #include "game/menus/items/DetailMenuGroups.h"
+#include "game/menus/items/OptionInformationBoard.h"
 #include "game/ui/UIManeger.h"
 
 using Menu = EquipItemDetailInformationMenu;
@@ -173,6 +174,7 @@ void Menu::DetailWeaponInformationInit() {
         equipNumber = hub->setCounter;
         FillTexts(true, hub->itemPreviewNumberNow, save->NowWaponPushIDGet());
     }
+    FillOptionPage(1);
 }
 
 void Menu::DetailArmorInformationInit() {
@@ -189,6 +191,7 @@ void Menu::DetailArmorInformationInit() {
         equipNumber = hub->setCounter;
         FillTexts(false, hub->itemPreviewNumberNow, 0);
     }
+    FillOptionPage(0);
 }
 
 // --- Pages and closing ---------------------------------------------------------------------------------
@@ -286,3 +289,9 @@ engine::Routine Menu::WLvUp() { return EquipLevelSteps::ToMaximum(Steps(true), L
 engine::Routine Menu::AMLvUp() { return EquipLevelSteps::ToMaximum(Steps(false), LevelBoard(false), false); }
 engine::Routine Menu::WLvDown() { return EquipLevelSteps::ToMinimum(Steps(true), LevelBoard(true), false); }
 engine::Routine Menu::AMLvDown() { return EquipLevelSteps::ToMinimum(Steps(false), LevelBoard(false), false); }
+
+void Menu::FillOptionPage(int typeFlag) {
+    engine::GameObject* page = optionInformationBoardObj.Get();
+    if (OptionInformationBoard* board = page ? page->GetComponent<OptionInformationBoard>() : nullptr)
+        board->OptionBoardInit(equipNumber, typeFlag);
+}

@@ -109,6 +109,8 @@ public:
     void ResolveParts();
 
 private:
+    // The option page of the entry shown (type 1 a weapon, 0 an armour).
+    void FillOptionPage(int typeFlag);
     EquipLevelSteps Steps(bool weapon) const;
     EquipLevelSteps::Board LevelBoard(bool weapon);
     void FillTexts(bool weapon, int itemID, int moveID);

@@ -16,6 +16,7 @@
 #include "game/flow/MenuManeger.h"
 #include "game/fx/AudioManeger.h"
 #include "game/menus/items/DetailMenuGroups.h"
+#include "game/menus/items/OptionInformationBoard.h"
 #include "game/menus/items/EquipLevelSteps.h"
 #include "game/ui/MultipleDigits.h"
 
@@ -156,6 +157,7 @@ void LevelUpDetail::DetailWeaponInformationInit() {
     if (engine::Text* t = detailItemSpecialMoveNameText.Get()) t->SetText(hub->SpecialMoveNameOnlyGet(moveID));
     if (engine::Text* t = detailItemSpecialMoveDescriptionText.Get())
         t->SetText(hub->SpecialMoveDescriptionGet(moveID));
+    FillOptionPage(1);
 }
 
 void LevelUpDetail::DetailArmorInformationInit() {
@@ -179,6 +181,7 @@ void LevelUpDetail::DetailArmorInformationInit() {
     if (engine::Image* i = ItemThumnailArmor.Get()) i->SetSprite(items->Item2dIconGet(itemID));
     if (engine::Text* t = detailItemNameTextArmor.Get()) t->SetText(items->GetItemNameFromItemID(itemID));
     if (engine::Text* t = detailItemDescriptionTextArmor.Get()) t->SetText(items->GetItemDescriptionFromItemID(itemID));
+    FillOptionPage(0);
 }
 
 void LevelUpDetail::LevelSet() {
@@ -224,4 +227,10 @@ void LevelUpDetail::detailInformationbasicTagPush() {
                            kPageFade);
     DetailMenuGroups::Fade(optionInformationBoardObj.Get(), 0, kPageFade);
     if (AudioManeger* a = audioManegerScript.Get()) a->EnemySEPlay(EquipLevelSteps::kClickSound, engine::Vector3{});
+}
+
+void LevelUpDetail::FillOptionPage(int typeFlag) {
+    engine::GameObject* page = optionInformationBoardObj.Get();
+    if (OptionInformationBoard* board = page ? page->GetComponent<OptionInformationBoard>() : nullptr)
+        board->OptionBoardInit(equipNumber, typeFlag);
 }

@@ -81,6 +81,8 @@ public:
     void detailInformationbasicTagPush();
 
 private:
+    // The option page of the entry shown (type 1 a weapon, 0 an armour).
+    void FillOptionPage(int typeFlag);
     void ResolveParts();
     void OpenPage(bool weapon);
     int64_t EntryLevel(bool weapon, int entry) const;

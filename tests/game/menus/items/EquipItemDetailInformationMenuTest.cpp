@@ -8,6 +8,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "game/menus/items/EquipItemDetailInformationMenuArmor.h"
 #include "game/menus/items/EquipLevelSteps.h"
+#include "game/menus/items/OptionInformationBoard.h"
 #include "game/menus/items/SettingLvSPShortage.h"
 #include "tests/engine/ui/UITestDriver.h"
 #include "tests/game/menus/items/EquipLevelFixture.h"
@@ -59,6 +60,22 @@ TEST_F(EquipItemDetailInformationMenuTest, ACodeOpensItsPageAndPushesTheMenuOnTh
     EXPECT_EQ(back->TopBackMenuObjectName.back(), menu->gameObject()->name());
     EXPECT_EQ(TextOf(menu->detailItemLevelArmor), "1");
     EXPECT_EQ(TextOf(menu->detailItemLimitLevelArmor), "100");
+}
+
+TEST_F(EquipItemDetailInformationMenuTest, TheOptionPageShowsTheEntrysOptionsAndTheTabsSwapThePages) {
+    Open(1);
+    auto* options = menu->optionInformationBoardObj->GetComponent<OptionInformationBoard>();
+    ASSERT_TRUE(options);
+    ASSERT_TRUE(options->OptionName[0]);
+    EXPECT_FALSE(options->OptionName[0]->text().empty());
+    menu->detailInformationAddStatusTagPush();
+    Run(0.4);
+    EXPECT_FLOAT_EQ(menu->optionInformationBoardObj->GetComponent<engine::CanvasGroup>()->alpha, 1);
+    EXPECT_FLOAT_EQ(menu->basicInformationBoardObj->GetComponent<engine::CanvasGroup>()->alpha, 0);
+    menu->detailInformationbasicTagPush();
+    Run(0.4);
+    EXPECT_FLOAT_EQ(menu->optionInformationBoardObj->GetComponent<engine::CanvasGroup>()->alpha, 0);
+    EXPECT_FLOAT_EQ(menu->basicInformationBoardObj->GetComponent<engine::CanvasGroup>()->alpha, 1);
 }
 
 TEST_F(EquipItemDetailInformationMenuTest, OneLevelUpPaysItsCostAndOneDownRefundsIt) {
