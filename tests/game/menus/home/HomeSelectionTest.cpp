@@ -10,6 +10,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "game/data/SaveManeger.h"
 #include "game/data/TranslattionManeger.h"
@@ -20,6 +21,7 @@
 #include "game/menus/home/HomeMenuBattleTowerSelectButton.h"
 #include "game/menus/home/HomeMenuBattleTowerSelectButtonBoard.h"
 #include "game/menus/home/HomeMenuRoundMenuRoot.h"
+#include "game/menus/home/HomeMenuSelectContentMain.h"
 #include "game/menus/home/PageScrollRect.h"
 #include "game/menus/home/ScaleScrollMenu.h"
 #include "game/stage/MiniMapManeger.h"
@@ -371,6 +373,33 @@ TEST_F(HomeSelectionTest, ASavedPositionFarOutsideTheListStillShowsRowsOfIt) {
     for (int i = 0; i < 10; ++i) {
         EXPECT_GE(list->RowOf(i), 0) << i;
         EXPECT_LT(list->RowOf(i), ui->AllTowerCount) << i;
+    }
+}
+
+TEST_F(HomeSelectionTest, TheBoardStripWrapsRoundInBothDirections) {
+    engine::World& w = engine::Engine::Current().world();
+    engine::GameObject* view = w.CreateGameObject("HomeMenuSelectTouchScrollView(Clone)");
+    view->AddComponent<engine::RectTransform>();
+    auto* scroll = view->AddComponent<engine::ScrollRect>();
+    engine::GameObject* contentObj = w.CreateGameObject("StripContent", view->transform());
+    auto* content = contentObj->AddComponent<engine::RectTransform>();
+    auto* strip = contentObj->AddComponent<HomeMenuSelectContentMain>();
+    scroll->SetContent(content);
+    scroll->movementType = engine::MovementType::Unrestricted;
+    scroll->inertia = false;
+    Step();
+    strip->posUpdate();  // inert for its first half second
+    Run(0.6);
+    ASSERT_TRUE(strip->updateFlag);
+    struct Case {
+        float x, vx, after;
+    };
+    for (const Case c : {Case{50, 100, -1450}, Case{-1500, -100, 0}, Case{-700, 100, -700}, Case{-20, 0, -20}}) {
+        content->SetAnchoredPosition({c.x, 7});
+        scroll->SetVelocity({c.vx, 0});
+        strip->posUpdate();
+        EXPECT_FLOAT_EQ(content->AnchoredPosition().x, c.after) << c.x;
+        EXPECT_FLOAT_EQ(content->AnchoredPosition().y, 7.0f) << c.x;
     }
 }
 
