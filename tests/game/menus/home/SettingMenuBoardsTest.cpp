@@ -220,23 +220,21 @@ TEST_F(SettingMenuBoardsTest, PauseSoundPageStoresAndLeavesTheMixerUntilPlayResu
 // The first run's questions: each answer stores its setting and runs its follow-up menu.
 TEST_F(SettingMenuBoardsTest, FirstStartAnswersStoreTheirSettings) {
     Top();
+    // Each answer by the name its button calls.
     struct Case {
-        void (UIManeger::*op)();
+        const char* op;
         const char* key;
         int value;
     };
     const Case cases[] = {
-        {&UIManeger::PortraitScreenRotaion, "ScreenRotation", 1},
-        {&UIManeger::LandscapeScreenRotaion, "ScreenRotation", 2},
-        {&UIManeger::ControllerSelectMenuStart, "ScreenRotation", 0},
-        {&UIManeger::ControllerSelectSingleLeft, "ControllerFlag", 1},
-        {&UIManeger::ControllerSelectTwoHandsLeft, "ControllerFlag", 2},
-        {&UIManeger::ControllerSelectTwoHandsRight, "ControllerFlag", 3},
-        {&UIManeger::ControllerSelectSingleRight, "ControllerFlag", 0},
+        {"PortraitScreenRotaion", "ScreenRotation", 1},        {"LandscapeScreenRotaion", "ScreenRotation", 2},
+        {"ControllerSelectMenuStart", "ScreenRotation", 0},    {"ControllerSelectSingleLeft", "ControllerFlag", 1},
+        {"ControllerSelectTwoHandsLeft", "ControllerFlag", 2}, {"ControllerSelectTwoHandsRight", "ControllerFlag", 3},
+        {"ControllerSelectSingleRight", "ControllerFlag", 0},
     };
     const int number = ui->nowMenuNumber;
     for (const Case& c : cases) {
-        (ui->*c.op)();
+        ASSERT_TRUE(ui->gameObject()->SendMessage(c.op)) << c.op;
         Step();
         EXPECT_EQ(save->OptionSettingValueRead(c.key), c.value) << c.key;
         EXPECT_EQ(ui->nowMenuNumber, number) << "the first-start menus keep the menu number";
