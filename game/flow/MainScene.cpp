@@ -247,6 +247,7 @@ void BuildMainScene(engine::World& w) {
     pause->TapEffectObjCamera = effectCamera;
     AddByName(w.CreateGameObject("MenuManeger"), {"MenuManeger"});
     w.CreateGameObject("GameMessageBackBoardManeger")->AddComponent<GameMessageBackBoardManeger>();
+    AddByName(w.CreateGameObject("WorldBackBoardOrigin"), {"WorldBackBoardOrigin"});
 
     // The hub's scene references.
     hub->mainCameraObj = camera;
