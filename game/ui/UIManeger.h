@@ -23,7 +23,9 @@
 //   UIManeger_Share.cpp      the result screens' share buttons
 //   UIManeger_Exit.cpp       leaving the game from the home menu
 //   UIManeger_World.cpp      the world selection: fixing the play world, world level up and reset
+//   UIManeger_Help.cpp       the help boards of the selection, item and achievement screens
 #include <array>
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -471,6 +473,16 @@ public:
     void WorldLevelReset();
     engine::Routine WorldRuneUse();
 
+    // --- Help boards: each lays its screen's board over the screen with its help text ---------------------------
+    void HomeMenuOperationGuide();
+    void DungeonExploreHelp();
+    void DungeonExploreAreaHelp();
+    void DeepArenaHelp();
+    void DeepArenaInformationHelp();
+    void WorldSelectHelp();
+    void ItemSelectMenuHelp();
+    void AchievementRecordHelp();
+
     // --- Game exit ------------------------------------------------------------------------------------------------
     void HomeMenuGameExitBackKeyButton();
     void GameExitOkButtonPush();
@@ -561,6 +573,9 @@ private:
     // The play world, in the hub and at once in the store.
     void PlayWorldSet(int world);
     void PlayUiSound(const char* sound);
+    // Help boards: the badge put away and the queue emptied; then the lines, translated, as one message, and the board.
+    void HelpBegin();
+    void HelpShow(std::initializer_list<const char*> lines, const char* helpBoard);
 
     std::string menuScriptName_;
     std::vector<bool> badLines_;

@@ -55,7 +55,6 @@ inline const std::set<std::string>& DesignedOperations() {
                                              "BattleArenaSelectMenuInit",
                                              "HomeMenuInit",
                                              "BattleArenaLevelSelectMenuInit",
-                                             "BattleWorldSlectMenuInit",
                                              "ItemMenuToWorkshopSynthesisMenuWait",
                                              "WorkshopSynthesisWeaponRegenerationInit",
                                              "WorkshopSynthesisWeaponCrystallizationInit",
@@ -125,7 +124,20 @@ constexpr const char* kScriptsOpenedByCode[] = {"WaveInfoMenu",
                                                 "NetErrorRewardTreasureBoxDoubleUp",
                                                 "NetErrorBoostChance",
                                                 "Pet01HealingPointMenu000_netERR",
-                                                "GameExitmenu"};
+                                                "GameExitmenu",
+                                                "WorldSelect",
+                                                "BattleWorldLevelUpYesNo",
+                                                "BattleWorldLevelResetYesNo",
+                                                "HelpBoardPartsAchievementScene",
+                                                "HelpBoardPartsDeepArenaInformationMenuScene",
+                                                "HelpBoardPartsDeepArenaMenuScene",
+                                                "HelpBoardPartsDungeonAreaSelectMenuScene",
+                                                "HelpBoardPartsDungeonSelectMenuScene",
+                                                "HelpBoardPartsHomeMenuScene",
+                                                "HelpBoardPartsItemSelectMenuScene",
+                                                "HelpBoardPartsItemSelectMenuWeaponArmorScene",
+                                                "HelpBoardPartsWorldLevelUpScene",
+                                                "HelpBoardPartsWorldSelectMenuScene"};
 
 struct Operation {
     bool registered = false;

@@ -66,6 +66,14 @@ void NoAdvert(const std::function<void()>& request) {
     if (adverts) adverts->SetReady(UIManeger::kAdvertPlacement, true);
 }
 
+// A help board read as a script over a one-line help text.
+void HelpBoard(UIManeger& ui, const char* script) {
+    auto* queue = On<SystemMessageManeger>("UIManeger");
+    queue->SystemMessageManegerInit();
+    queue->SystemMessageSet(Local("ここを左右にスライドさせるとプレイエリアを選べるよ。"));
+    ReadAndRun(ui, script);
+}
+
 void Question(UIManeger& ui, const std::function<void()>& open) {
     ui.doubleCheckFlag = false;
     open();
@@ -126,6 +134,32 @@ const std::vector<Opener>& Openers() {
         {"NetErrorBoostChance", [](UIManeger& ui, controller&) { NoAdvert([&] { ui.AdsBoostChanceBattleRandUp(); }); },
          0.5},
         {"GameExitmenu", [](UIManeger& ui, controller&) { ui.HomeMenuGameExitBackKeyButton(); }, 0.5},
+        // The world selection and its two questions.
+        {"WorldSelect", [](UIManeger& ui, controller&) { ui.BattleWorldSlectMenuInit(); }, 1.0},
+        {"BattleWorldLevelUpYesNo", [](UIManeger& ui, controller&) { ReadAndRun(ui, "BattleWorldLevelUpYesNo"); }, 0.5},
+        {"BattleWorldLevelResetYesNo", [](UIManeger& ui, controller&) { ReadAndRun(ui, "BattleWorldLevelResetYesNo"); },
+         0.5},
+        // The help boards, read alone over a help text.
+        {"HelpBoardPartsAchievementScene",
+         [](UIManeger& ui, controller&) { HelpBoard(ui, "HelpBoardPartsAchievementScene"); }, 1.2},
+        {"HelpBoardPartsDeepArenaInformationMenuScene",
+         [](UIManeger& ui, controller&) { HelpBoard(ui, "HelpBoardPartsDeepArenaInformationMenuScene"); }, 1.2},
+        {"HelpBoardPartsDeepArenaMenuScene",
+         [](UIManeger& ui, controller&) { HelpBoard(ui, "HelpBoardPartsDeepArenaMenuScene"); }, 1.2},
+        {"HelpBoardPartsDungeonAreaSelectMenuScene",
+         [](UIManeger& ui, controller&) { HelpBoard(ui, "HelpBoardPartsDungeonAreaSelectMenuScene"); }, 1.2},
+        {"HelpBoardPartsDungeonSelectMenuScene",
+         [](UIManeger& ui, controller&) { HelpBoard(ui, "HelpBoardPartsDungeonSelectMenuScene"); }, 1.2},
+        {"HelpBoardPartsHomeMenuScene",
+         [](UIManeger& ui, controller&) { HelpBoard(ui, "HelpBoardPartsHomeMenuScene"); }, 1.2},
+        {"HelpBoardPartsItemSelectMenuScene",
+         [](UIManeger& ui, controller&) { HelpBoard(ui, "HelpBoardPartsItemSelectMenuScene"); }, 1.2},
+        {"HelpBoardPartsItemSelectMenuWeaponArmorScene",
+         [](UIManeger& ui, controller&) { HelpBoard(ui, "HelpBoardPartsItemSelectMenuWeaponArmorScene"); }, 1.2},
+        {"HelpBoardPartsWorldLevelUpScene",
+         [](UIManeger& ui, controller&) { HelpBoard(ui, "HelpBoardPartsWorldLevelUpScene"); }, 1.2},
+        {"HelpBoardPartsWorldSelectMenuScene",
+         [](UIManeger& ui, controller&) { HelpBoard(ui, "HelpBoardPartsWorldSelectMenuScene"); }, 1.2},
         // The special-move banners, by weapon, placed as the banner places them.
         {"SpecialMoveName001",
          [](UIManeger& ui, controller&) {

@@ -53,17 +53,17 @@ protected:
 
 struct Request {
     const char* name;
-    void (UIManeger::*request)();
+    std::function<void(UIManeger&)> request;
     const char* errorScript;
 };
 
 const Request kRequests[] = {
-    {"heal point gift", &UIManeger::ShowRewardedAdSpecialBonus, "Pet01HealingPointMenu000_netERR"},
-    {"continue", &UIManeger::AdsViewFameContinue, "NetErrorGameOverContinue"},
-    {"double-up", &UIManeger::AdsTreasureBoxDoubleUp, "NetErrorRewardTreasureBoxDoubleUp"},
-    {"show-item", &UIManeger::AdsTreasureBoxShowItem, "NetErrorRewardTreasureBoxDoubleUp"},
-    {"SP boost", &UIManeger::AdsBoostChanceItemDropDouble, "NetErrorBoostChance"},
-    {"rank boost", &UIManeger::AdsBoostChanceBattleRandUp, "NetErrorBoostChance"},
+    {"heal point gift", [](UIManeger& u) { u.ShowRewardedAdSpecialBonus(); }, "Pet01HealingPointMenu000_netERR"},
+    {"continue", [](UIManeger& u) { u.AdsViewFameContinue(); }, "NetErrorGameOverContinue"},
+    {"double-up", [](UIManeger& u) { u.AdsTreasureBoxDoubleUp(); }, "NetErrorRewardTreasureBoxDoubleUp"},
+    {"show-item", [](UIManeger& u) { u.AdsTreasureBoxShowItem(); }, "NetErrorRewardTreasureBoxDoubleUp"},
+    {"SP boost", [](UIManeger& u) { u.AdsBoostChanceItemDropDouble(); }, "NetErrorBoostChance"},
+    {"rank boost", [](UIManeger& u) { u.AdsBoostChanceBattleRandUp(); }, "NetErrorBoostChance"},
 };
 
 TEST_F(UIManegerAdvertsTest, AnAdvertNotFinishedOpensItsErrorMenuAndGrantsNothing) {
@@ -78,7 +78,7 @@ TEST_F(UIManegerAdvertsTest, AnAdvertNotFinishedOpensItsErrorMenuAndGrantsNothin
         // Not ready: the error menu at once, and no advert is shown.
         const int shown = adverts->ShowCount(UIManeger::kAdvertPlacement);
         adverts->SetReady(UIManeger::kAdvertPlacement, false);
-        (ui->*r.request)();
+        r.request(*ui);
         EXPECT_EQ(ui->MenuScriptName(), r.errorScript);
         Step(2);
         EXPECT_EQ(adverts->ShowCount(UIManeger::kAdvertPlacement), shown);
@@ -88,7 +88,7 @@ TEST_F(UIManegerAdvertsTest, AnAdvertNotFinishedOpensItsErrorMenuAndGrantsNothin
         for (ShowResult result : {ShowResult::Failed, ShowResult::Skipped}) {
             ui->MenuPartsRead("MainTitleMenu");
             adverts->SetResult(UIManeger::kAdvertPlacement, result);
-            (ui->*r.request)();
+            r.request(*ui);
             EXPECT_EQ(ui->MenuScriptName(), "MainTitleMenu") << "the request returns before the result";
             Step(2);
             EXPECT_EQ(ui->MenuScriptName(), r.errorScript);
@@ -107,26 +107,26 @@ TEST_F(UIManegerAdvertsTest, AnAdvertNotFinishedOpensItsErrorMenuAndGrantsNothin
 
 TEST_F(UIManegerAdvertsTest, AFinishedAdvertGrantsItsBonus) {
     adverts->SetResult(UIManeger::kAdvertPlacement, ShowResult::Finished);
-    auto finish = [&](void (UIManeger::*request)()) {
-        (ui->*request)();
+    auto finish = [&](void (*request)(UIManeger&)) {
+        request(*ui);
         Step(2);
     };
 
     // The heal point's gift.
-    finish(&UIManeger::ShowRewardedAdSpecialBonus);
+    finish([](UIManeger& u) { u.ShowRewardedAdSpecialBonus(); });
     EXPECT_EQ(ui->MenuScriptName(), "Pet01HealingPointMenu004");
 
     // The double-up: twice the picks, at most eight, and the box screen again.
     for (auto [before, after] : {std::pair{5, 8}, std::pair{2, 4}, std::pair{4, 8}, std::pair{8, 8}}) {
         board->rewardTreasureBoxMaxCount = before;
         board->rewardTreasureBoxDoubleUpFlag = false;
-        finish(&UIManeger::AdsTreasureBoxDoubleUp);
+        finish([](UIManeger& u) { u.AdsTreasureBoxDoubleUp(); });
         EXPECT_EQ(board->rewardTreasureBoxMaxCount, after) << "from " << before;
         EXPECT_TRUE(board->rewardTreasureBoxDoubleUpFlag);
         EXPECT_EQ(ui->MenuScriptName(), "RewardTreasureBoxItemGetMessage");
     }
     board->rewardTreasureBoxMaxCount = 3;
-    finish(&UIManeger::AdsTreasureBoxShowItem);
+    finish([](UIManeger& u) { u.AdsTreasureBoxShowItem(); });
     EXPECT_TRUE(board->rewardTreasureBoxShowItemFlag);
     EXPECT_EQ(board->rewardTreasureBoxMaxCount, 3);
     EXPECT_EQ(ui->MenuScriptName(), "RewardTreasureBoxItemGetMessage");
@@ -136,7 +136,7 @@ TEST_F(UIManegerAdvertsTest, AFinishedAdvertGrantsItsBonus) {
     board->BoostChanceSPgetDouble = 1;
     board->BoostChanceBattleRandUp = 0;
     UIManeger::boostChanceDispFlag = true;
-    finish(&UIManeger::AdsBoostChanceItemDropDouble);
+    finish([](UIManeger& u) { u.AdsBoostChanceItemDropDouble(); });
     EXPECT_EQ(board->BoostChanceSPgetDouble, 3);
     EXPECT_EQ(board->BoostChanceItemDropDouble, 0) << "the first boost advert is the SP-gain boost";
     EXPECT_EQ(board->BoostChanceBattleRandUp, 0);
@@ -145,7 +145,7 @@ TEST_F(UIManegerAdvertsTest, AFinishedAdvertGrantsItsBonus) {
     EXPECT_FALSE(save->Store().Load<bool>("BoostChanceDispFlag", true));
 
     UIManeger::boostChanceDispFlag = true;
-    finish(&UIManeger::AdsBoostChanceBattleRandUp);
+    finish([](UIManeger& u) { u.AdsBoostChanceBattleRandUp(); });
     EXPECT_EQ(board->BoostChanceBattleRandUp, 3);
     EXPECT_EQ(board->BoostChanceSPgetDouble, 3);
     EXPECT_FALSE(UIManeger::boostChanceDispFlag);
