@@ -105,7 +105,8 @@ void BattleWorldSelectInformationBox::Fill(int w) {
         return;
     }
     para.clear();
-    for (std::string_view f : engine::TextUtil::Split(save->WorldInitDataGet(w), ',')) para.emplace_back(f);
+    const std::string worldLine = save->WorldInitDataGet(w);  // the fields below point into it
+    for (std::string_view f : engine::TextUtil::Split(worldLine, ',')) para.emplace_back(f);
     const bool open = save->WorldConditionDataGet(w) != 0;
     const int level = save->WorldConditionLevelDataGet(w);
 
