@@ -214,6 +214,71 @@ def item_menu(assets):
     return out
 
 
+def exchange(assets):
+    out = {}
+    tabs = []
+    for i, jp in enumerate(["アイテム購入", "アイテム売却"]):
+        b = code_button("Tab%d" % i, (-170 + i * 340, 0), (320, 90), jp, "", "", 30)
+        b["components"][1] = {"type": "Button"}
+        tabs.append(b)
+    content = node("Content", rect([900, 0], amin=(0, 1), amax=(1, 1), pivot=(0.5, 1)),
+                   [{"type": "GridLayoutGroup", "cellSize": [130, 130], "spacing": [14, 14],
+                     "constraint": 1, "constraintCount": 6,
+                     "padding": {"left": 20, "right": 20, "top": 16, "bottom": 16}},
+                    {"type": "ContentSizeFitter", "verticalFit": 2}])
+    scroll = node("ScrollView", rect([900, 560], (0, -90)),
+                  [{"type": "Image", "color": [0, 0, 0, 0.25]},
+                   {"type": "ScrollRect", "content": "Viewport/Content", "viewport": "Viewport",
+                    "horizontal": False, "vertical": True}],
+                  [node("Viewport", fill(), [{"type": "Image", "color": [1, 1, 1, 0.01]}, {"type": "RectMask"}],
+                        [content])])
+    out["ExchangesItemListSelectMenu"] = node(
+        "ExchangesItemListSelectMenu", rect([960, 900]),
+        [{"type": "ExchangesItemListSelectMenu", "tagName": "Title", "tagNameEN": "TitleEN",
+          "contentObject": "ScrollView/Viewport/Content", "tagButton": ["Tabs/Tab0", "Tabs/Tab1"]}],
+        framed([text("Title", (-200, 390), (520, 80), "", 48, GOLD, "MiddleLeft"),
+                text("TitleEN", (300, 390), (300, 60), "", 30, INK, "MiddleRight", translate=False),
+                node("Tabs", rect([960, 100], (0, 290)), [], tabs), scroll]))
+    paper = [0.93, 0.9, 0.82, 1]
+    black = [0, 0, 0, 1]
+    out["ExchangesItemCountSelectMenu"] = node(
+        "ExchangesItemCountSelectMenu", rect([800, 420]),
+        [{"type": "ExchangesItemCountSelectMenu", "priceText": "Price", "piecesText": "Pieces",
+          "totalCountText": "Total", "allSCCountText": "AllSC", "plusButton": "Plus", "minusButton": "Minus"}],
+        framed([text("PriceLabel", (-250, 140), (240, 60), "価格", 30, black),
+                text("Price", (-40, 140), (200, 60), "", 36, black, translate=False),
+                text("PiecesLabel", (-250, 50), (240, 60), "個数", 30, black),
+                code_button("Minus", (-60, 50), (100, 80), "-", "", "", 44, False),
+                text("Pieces", (80, 50), (160, 60), "", 40, black, translate=False),
+                code_button("Plus", (220, 50), (100, 80), "+", "", "", 44, False),
+                text("TotalLabel", (-250, -40), (240, 60), "合計", 30, black),
+                text("Total", (-40, -40), (200, 60), "", 36, black, translate=False),
+                text("AllSCLabel", (-250, -140), (240, 60), "所持SC", 30, black),
+                text("AllSC", (-40, -140), (200, 60), "", 36, black, translate=False)], face=paper))
+    for n in ("Minus", "Plus"):
+        for c in out["ExchangesItemCountSelectMenu"]["children"]:
+            if c["name"] == n:
+                c["components"][1] = {"type": "Button"}
+    out["ExchangesSelectButton"] = menu_button("ExchangesSelectButton", "交換する")
+    out["ExchangesBackButton"] = menu_button("ExchangesBackButton", "戻る", extra=[
+        {"type": "BackKeyInput", "topMenuButtonFlag": True, "CloseMethodType": 0}])
+    out["ExchangesItemOKBoard"] = node(
+        "ExchangesItemOKBoard", rect([900, 520]),
+        [{"type": "ExchangesItemOKBoard", "priceText": "Price", "piecesText": "Pieces", "totalCountText": "Total",
+          "itemNameText": "Name", "itemIconImage": "Icon"},
+         {"type": "ExchangesMenuPrintSellBuyBoard", "message": "Deal"}],
+        framed([text("Deal", (0, 200), (800, 70), "", 44, GOLD, translate=False),
+                image("Icon", (-300, 60), (140, 140), [1, 1, 1, 1]),
+                text("Name", (100, 60), (560, 70), "", 38),
+                text("PriceLabel", (-260, -60), (200, 56), "価格", 28),
+                text("Price", (-260, -120), (200, 56), "", 34, GOLD, translate=False),
+                text("PiecesLabel", (0, -60), (200, 56), "個数", 28),
+                text("Pieces", (0, -120), (200, 56), "", 34, GOLD, translate=False),
+                text("TotalLabel", (260, -60), (200, 56), "合計", 28),
+                text("Total", (260, -120), (200, 56), "", 34, GOLD, translate=False)]))
+    return out
+
+
 def strip_rects(n):
     """3D parts carry a plain transform, not a rect."""
     n.pop("rect", None)
@@ -226,7 +291,7 @@ def main():
         print("usage: item_menu_content.py <assets folder>", file=sys.stderr)
         return 2
     assets = sys.argv[1]
-    for name, tpl in item_menu(assets).items():
+    for name, tpl in {**item_menu(assets), **exchange(assets)}.items():
         with open(os.path.join(assets, "UI", name + ".json"), "w", encoding="utf-8", newline="\n") as f:
             json.dump(tpl, f, ensure_ascii=False, indent=1)
             f.write("\n")

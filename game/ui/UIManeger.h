@@ -493,7 +493,7 @@ public:
     // The play's field goes: every enemy and every stage chip (rooms and doors are chips too).
     void FieldObjectDestroy();
 
-    // --- Item menu, its operations and the exchange (UIManeger_Items.cpp) -------------------------------------------
+    // --- Item menu and its operations (UIManeger_Items.cpp), the exchange (UIManeger_Exchange.cpp) -------------------------------------------
     void ItemMenuInit();
     engine::Routine ItemMenuInitWait();
     void ItemMenuEquipmentSwitchPush();
@@ -508,6 +508,15 @@ public:
     void HomeMenuSaveInit();
     void ParformanceStart();
     void ParformanceStartArmor();
+    void ExchangesMenu();
+    engine::Routine ExchangesMenuWait();
+    engine::Routine ExchangesMenuRestart();
+    void ExchangeSelectPush();
+    void ExchangeSelectPushYesPush();
+    void ExchangeSelectPushYesNoBack();
+    // Pays `sc` soul coins (tens, fives, ones, with change); receives them.
+    void SoulCointCountCheck(int sc);
+    void SoulCointCountPlusCheck(int sc);
 
 private:
     void FindManagers();

@@ -67,7 +67,6 @@ inline const std::set<std::string>& DesignedOperations() {
                                              "SettingMenuInitWait",
                                              "SettingMenuEffectSettingInitWait",
                                              "ArchiveRecordsInit",
-                                             "ExchangesMenuWait",
                                              "TowerModeResultRewardPush",
                                              "BoostChanceTimeCheck",
                                              "BoostChanceSPGetDoubleCheck",

@@ -98,6 +98,9 @@ const std::vector<Opener>& Openers() {
         {"BossInfoMenu", [](UIManeger& ui, controller&) { ui.BossBattleInfoInit(); }, 1.0},
         // The item menu.
         {"ItemMenu", [](UIManeger& ui, controller&) { ui.ItemMenuInit(); }, 1.0},
+        // The exchange, and its confirmation placed as a script of its own.
+        {"ExchangesItemMenu", [](UIManeger& ui, controller&) { ui.ExchangesMenu(); }, 1.0},
+        {"ExchangeSelectPushYesNo", [](UIManeger& ui, controller&) { ReadAndRun(ui, "ExchangeSelectPushYesNo"); }, 0.5},
         // A perfect room clear and the heal point's trigger read and run their scripts themselves.
         {"PerfectMessageMenu", [](UIManeger& ui, controller&) { ReadAndRun(ui, "PerfectMessageMenu"); }, 0.5},
         {"Pet01HealingPointMenu001", [](UIManeger& ui, controller&) { ReadAndRun(ui, "Pet01HealingPointMenu001"); },
