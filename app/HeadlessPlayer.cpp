@@ -21,6 +21,10 @@
 #include "game/flow/BlackBoard.h"
 #include "game/data/ItemManeger.h"
 #include "game/flow/GameMaster.h"
+#include "game/menus/items/GameOverContinueItemSelectMenu.h"
+#include "game/menus/items/IconButtonTreasureBox.h"
+#include "game/menus/items/RewardTreasureBoxIconButtonTreasureBox.h"
+#include "game/menus/items/RewardTreasureBoxItemListSelectMenu.h"
 #include "game/player/AutoNavigationButtonReceved.h"
 #include "game/player/AutoNavigationControllerButton.h"
 #include "game/player/AutoNavigationManeger.h"
@@ -43,6 +47,13 @@ constexpr const char* kBossStartButton = "BossBattleStartButton";
 constexpr const char* kClearExitButton = "GameClearExitButton";
 // The boss result's menu, shown at the end of its sequence.
 constexpr const char* kResultRewardButton = "BattleResultRewardButton";
+// The result's reward boxes: the way to them, the get and the OK at the end.
+constexpr const char* kRewardSelectButton = "RewardTreasureBoxSelectButton";
+constexpr const char* kRewardBoxList = "RewardTreasureBoxItemListSelectMenu";
+constexpr const char* kRewardGetButton = "ItemGettMenuButton";
+constexpr const char* kRewardOkButton = "RewardTreasureBoxItemOKButton";
+// The continue items of the game-over menu.
+constexpr const char* kContinueItemList = "GameOverContinueItemSelectMenu";
 // The game-over menus: the continue (while a continue item lasts) and the way back to the top.
 constexpr const char* kContinueButton = "GameOverContinueButton";
 constexpr const char* kGameOverExitButton = "GameOverExitButton";
@@ -289,13 +300,7 @@ bool HeadlessPlayer::AnswerLostPlay(GameMaster* hub, UIManeger* ui) {
     // She lies dead: a player waits for her revive or for the menu, takes the
     // continue while a continue item lasts, and otherwise leaves the play.
     if (engine::GameObject* go = ui->FindShownPart(kContinueButton)) {
-        // The continue list hands over the item chosen: the first one held.
-        ItemManeger* items = hub->ItemManegerScript.Get();
-        const std::vector<int> held =
-            items ? items->GetItemListFromItemCategoryPeace(GameMaster::kContinueItemCategory,
-                                                            GameMaster::kContinueItemSubCategory)
-                  : std::vector<int>{};
-        if (!held.empty()) hub->itemPreviewNumberNow = held.front();
+        if (!ChooseContinueItem(ui)) return true;
         if (auto* button = go->GetComponent<UIButtonScript>()) button->PushButton();
         return true;
     }
@@ -334,14 +339,13 @@ void HeadlessPlayer::PlayStep(GameMaster* hub, UIManeger* ui) {
     if (AnswerLostPlay(hub, ui)) return;
     if (hub->resultChk) {
         // The boss has fallen: the result runs to its menu, which ends the floor.
-        if (!ui->FindShownPart(kResultRewardButton)) return;
+        if (rewardStep_ == 0 && !ui->FindShownPart(kResultRewardButton)) return;
         if (named_) {
             Finish();
             return;
         }
-        // The demonstration leaves the play as the menus let a player leave it.
-        ui->GameOverExitButtonPush();
-        phase_ = Phase::Leaving;
+        // The demonstration takes the rewards and leaves as the result leads.
+        if (TakeRewards(hub, ui)) phase_ = Phase::Leaving;
         return;
     }
     if (FloorEnded(hub)) {
@@ -792,4 +796,71 @@ bool HeadlessPlayer::NextArea(GameMaster* hub) {
     hub->areaCenterObject = nullptr;
     ui_->NextAreaMove();
     return true;
+}
+
+// --- The result's rewards and the continue choice ----------------------------------------------------------
+
+bool HeadlessPlayer::PressShown(UIManeger* ui, const char* part) {
+    engine::GameObject* go = ui->FindShownPart(part);
+    auto* button = go ? go->GetComponent<UIButtonScript>() : nullptr;
+    if (!button) return false;
+    button->PushButton();
+    return true;
+}
+
+bool HeadlessPlayer::ChooseContinueItem(UIManeger* ui) {
+    // A player looks over the continue items held and picks one: the one held
+    // most often, so the rarer ones are kept for later.
+    engine::GameObject* list = ui->FindShownPart(kContinueItemList);
+    if (!list) return true;
+    const auto* menu = list->GetComponent<GameOverContinueItemSelectMenu>();
+    if (menu && !menu->gameMasterScript) return false;  // the list is built in its first frame
+    IconButtonTreasureBox* best = nullptr;
+    int bestCount = -1;
+    const GameMaster* hub = hub_.Get();
+    ItemManeger* items = hub ? hub->ItemManegerScript.Get() : nullptr;
+    for (auto* icon : list->GetComponentsInChildren<IconButtonTreasureBox>()) {
+        const int count = items ? items->GetItemCountFromItemID(icon->itemID) : 0;
+        if (count > bestCount) {
+            best = icon;
+            bestCount = count;
+        }
+    }
+    if (best) best->IconButtonPush();
+    return true;
+}
+
+bool HeadlessPlayer::TakeRewards(GameMaster* hub, UIManeger* ui) {
+    const double now = engine::Time::GameTime();
+    // Each screen is read for a moment before it is answered.
+    if (rewardStep_ > 0 && now - rewardStepAt_ < kReadTime) return false;
+    switch (rewardStep_) {
+        case 0:  // the result menu's button leads to the reward boxes
+            if (!PressShown(ui, kResultRewardButton)) return false;
+            break;
+        case 1:
+            if (!PressShown(ui, kRewardSelectButton)) return false;
+            break;
+        case 2: {
+            engine::GameObject* list = ui->FindShownPart(kRewardBoxList);
+            const BlackBoard* board = hub->gameMasterBaclCoardScript.Get();
+            if (!list || !board || !ui->FindShownPart(kRewardGetButton)) return false;
+            // As many boxes as the rank allows, from the first box on.
+            for (auto* box : list->GetComponentsInChildren<RewardTreasureBoxIconButtonTreasureBox>()) {
+                if (board->rewardTreasureBoxSelectCount >= board->rewardTreasureBoxMaxCount) break;
+                if (!box->pushFlag) box->IconButtonPush();
+            }
+            if (!PressShown(ui, kRewardGetButton)) return false;
+            break;
+        }
+        case 3:
+            // After the OK the result ends by itself and leads back to the menus.
+            if (!PressShown(ui, kRewardOkButton)) return false;
+            ++rewardStep_;
+            return true;
+        default: return true;
+    }
+    ++rewardStep_;
+    rewardStepAt_ = now;
+    return false;
 }

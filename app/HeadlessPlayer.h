@@ -13,8 +13,9 @@
 // door's question when she stands at one, touches her special-move target when a
 // stock is full, presses the boss banner's start button, takes the next area as
 // the area's portal would once every room of an authored area has fought, at the
-// game-over menu continues while a continue item lasts and otherwise leaves, and
-// at the clear menu goes back to the top. The run ends back
+// game-over menu chooses a continue item and continues while one lasts and
+// otherwise leaves, takes the result's reward boxes (as many as the rank
+// allows) and its OK back to the menus, and at the clear menu goes back to the top. The run ends back
 // at the top, at a floor's end word, or when the pad leads nowhere.
 #include <array>
 #include <cstdint>
@@ -122,6 +123,12 @@ private:
     AutoNavigationControllerButton* Pad(GameMaster* hub) const;
     // In a battle, touches her special-move target when a stock may be spent.
     void TouchSpecialMoveTarget(GameMaster* hub);
+    // Presses the shown menu button made from `part`; false when none shows.
+    bool PressShown(UIManeger* ui, const char* part);
+    // At the game-over menu, presses the continue item to use; false while the list is still being built.
+    bool ChooseContinueItem(UIManeger* ui);
+    // One frame of the result's rewards: to the boxes, choose, open, OK. True once the OK is pressed.
+    bool TakeRewards(GameMaster* hub, UIManeger* ui);
     // The pointer the player's hands press, made on first use.
     engine::ScriptedInput& Hand();
 
@@ -176,6 +183,9 @@ private:
     // The target last walked to by hand, so that a walk to it is tried once.
     engine::Ref<engine::GameObject> portalOf_;
     bool portalWalked_ = false;
+    // The result's rewards: how far the hands have gone, and when the last screen was answered.
+    int rewardStep_ = 0;
+    double rewardStepAt_ = 0;
     // The arrow keys held: world x and z, each -1, 0 or 1.
     std::array<int, 2> keysHeld_{};
 };

@@ -192,7 +192,7 @@ void UIManeger::UIManegerInit() {
 void UIManeger::MainTitleInfoInit() {
     if (levelManegerScript) levelManegerScript->AttackPowerHealthDouble = 1;
     // The boost chance is weighed again at every top.
-    gameObject()->SendMessage("BoostChanceTimeCheck");
+    BoostChanceTimeCheck();
     TutorialSuccessButtonDestroy();
     if (audioManegerScript) audioManegerScript->StartRoutine(audioManegerScript->MasterVolumeFadeIn(0.25f));
     // The menus show without the play's screen effects.

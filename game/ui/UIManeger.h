@@ -24,6 +24,7 @@
 //   UIManeger_Exit.cpp       leaving the game from the home menu
 //   UIManeger_World.cpp      the world selection: fixing the play world, world level up and reset
 //   UIManeger_Help.cpp       the help boards of the selection, item and achievement screens
+//   UIManeger_Rewards.cpp    the result's reward boxes, the end of a result and the boost chance
 #include <array>
 #include <initializer_list>
 #include <memory>
@@ -487,6 +488,39 @@ public:
     void HomeMenuGameExitBackKeyButton();
     void GameExitOkButtonPush();
     engine::Routine GameExit();
+    // --- The result's reward boxes and the boost chance (UIManeger_Rewards.cpp) ---------------------------------------
+    // The boxes and the pick count of a stage rank index (0 "S" .. 4 "D").
+    static int RewardPickCount(int rankIndex);
+    void TowerModeResultRewardPush();
+    void BattleResultTresureBoxOpen();
+    void RewardTreasureBoxRestart();
+    void RewardTreasureBoxDoubleUpButtonPush();
+    void RewardTreasureBoxDoubleUpInit();
+    void RewardTreasureBoxShowItemButtonPush();
+    void RewardTreasureBoxShowItemInit();
+    void RewardTreasureBoxItemGet();
+    void ReawardTreasureBoxOpen();
+    engine::Routine RewardTreasureBoxItemGetRtn();
+    void ResultMenuInit();
+    void RewardTreasureBoxToResultMenuInit();
+    engine::Routine ResultMenuInitEventWait();
+    void SystemBoxOkButtonPush();
+    void ResultBattleField3ItemNoSet();
+    void ResultUnderWorldBattleField3ItemNoSet();
+    // The offer check and the boost uses.
+    void BoostChanceTimeCheck();
+    void boostChanceDispFlagSet();
+    void BoostChanceMessageMenu();
+    void BoostChanceItemDropDoubleAdsMenu();
+    void BoostChanceItemBattleRankUpAdsMenu();
+    void BoostChanceSPGetDoubleCheck();
+    engine::Routine BoostChanceSPGetDoubleCheckRTN();
+    void BoostChanceAttackPowerHealthDoubleCheck();
+    engine::Routine BoostChanceAttackPowerHealthDoubleCheckRTN();
+    void BoostChanceEffectDestroy();
+    engine::Routine BoostChanceEffectDestroyRTN();
+    // The result is between its reward hand-over and the return to the menus.
+    bool RewardResultRunning() const { return rewardResultRunning_; }
 
     // --- Settings -------------------------------------------------------------------------------------------------------------------------------------
     void ResetStartGame();
@@ -599,4 +633,8 @@ private:
     bool playStarting_ = false;
     bool playLeaving_ = false;
     bool areaMoving_ = false;
+    // The result's reward boxes and the boost chance.
+    bool rewardResultRunning_ = false;
+    // A boost use shown: the image `image` for `hold` s, then `counter` falls by one.
+    engine::Routine BoostUseSequence(int BlackBoard::*counter, std::string image, double hold);
 };

@@ -123,7 +123,7 @@ engine::Routine UIManeger::gameStartInit() {
     BackStageSelectMiniMapScaleOut();
     co_await engine::Wait(0.5);
     if (BlackBoard* board = Board(); board && board->BoostChanceSPgetDouble != 0) {
-        CallOperation("BoostChanceSPGetDoubleCheck", "UIManeger: the start of a tower play");
+        BoostChanceSPGetDoubleCheck();
         co_await engine::Wait(3.0);
     }
     co_await engine::Wait(0.5);
@@ -164,7 +164,7 @@ void UIManeger::ArenaModeGameStartPush() {
 engine::Routine UIManeger::ArenaGameStartInit() {
     co_await engine::Wait(0.5);
     if (BlackBoard* board = Board(); board && board->BoostChanceSPgetDouble != 0) {
-        CallOperation("BoostChanceSPGetDoubleCheck", "UIManeger: the start of an arena play");
+        BoostChanceSPGetDoubleCheck();
         co_await engine::Wait(3.0);
     }
     co_await engine::Wait(0.5);
@@ -185,8 +185,8 @@ void UIManeger::ItemUseGameContinue() {
     const int chosen = hub ? hub->itemPreviewNumberNow : 0;
     ItemManeger* held = nullptr;
     if (engine::GameObject* items = itemManegerObj.Get()) held = items->GetComponent<ItemManeger>();
-    // The continue list shows items not held as well, and a stock can run out
-    // between the list and the press: without the item there is no continue,
+    // A stock can run out between the list and the press (and a script may call
+    // the continue with no list at all): without the item there is no continue,
     // and the game-over menu comes back so the player can still choose.
     if (held && held->GetItemCountFromItemID(chosen) <= 0) {
         engine::Log::Warning("UIManeger.ItemUseGameContinue: item ", chosen, " is not held; no continue");

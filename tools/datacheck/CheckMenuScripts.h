@@ -71,7 +71,8 @@ inline const std::set<std::string>& DesignedOperations() {
                                              "BoostChanceTimeCheck",
                                              "BoostChanceSPGetDoubleCheck",
                                              "ShareButtonPush",
-                                             "RewardTreasureBoxRestart"};
+                                             "RewardTreasureBoxRestart",
+                                             "ExchangesMenuWait"};
     return names;
 }
 
@@ -136,7 +137,14 @@ constexpr const char* kScriptsOpenedByCode[] = {"WaveInfoMenu",
                                                 "HelpBoardPartsItemSelectMenuScene",
                                                 "HelpBoardPartsItemSelectMenuWeaponArmorScene",
                                                 "HelpBoardPartsWorldLevelUpScene",
-                                                "HelpBoardPartsWorldSelectMenuScene"};
+                                                "HelpBoardPartsWorldSelectMenuScene",
+                                                "TowerBattleResulrTreasureMenu",
+                                                "RewardTreasureBoxItemGetMessage",
+                                                "RewardTreasureBoxDoubleUpmenu",
+                                                "RewardTreasureBoxShowItemmenu",
+                                                "BoostChanceMessageMenu",
+                                                "BoostChanceItemDropDoubleAdsMenu",
+                                                "BoostChanceItemBattleRankUpAdsMenu"};
 
 struct Operation {
     bool registered = false;

@@ -281,6 +281,18 @@ const std::vector<Opener>& Openers() {
         {"Tutorial50ChainSuccessMessage",
          [](UIManeger& ui, controller&) { ReadAndRun(ui, "Tutorial50ChainSuccessMessage"); }, 2.2},
         {"Tutorial50FalseMenu", [](UIManeger& ui, controller&) { ReadAndRun(ui, "Tutorial50FalseMenu"); }, 2.9},
+        // The result's reward boxes, their advert questions and the boost chance's offer.
+        {"TowerBattleResulrTreasureMenu", [](UIManeger& ui, controller&) { ui.BoostChanceEffectDestroy(); }, 0.5},
+        {"RewardTreasureBoxItemGetMessage", [](UIManeger& ui, controller&) { ui.BattleResultTresureBoxOpen(); }, 0.5},
+        {"RewardTreasureBoxDoubleUpmenu", [](UIManeger& ui, controller&) { ui.RewardTreasureBoxDoubleUpButtonPush(); },
+         0.5},
+        {"RewardTreasureBoxShowItemmenu", [](UIManeger& ui, controller&) { ui.RewardTreasureBoxShowItemButtonPush(); },
+         0.5},
+        {"BoostChanceMessageMenu", [](UIManeger& ui, controller&) { ui.BoostChanceMessageMenu(); }, 0.5},
+        {"BoostChanceItemDropDoubleAdsMenu", [](UIManeger& ui, controller&) { ui.BoostChanceItemDropDoubleAdsMenu(); },
+         0.5},
+        {"BoostChanceItemBattleRankUpAdsMenu",
+         [](UIManeger& ui, controller&) { ui.BoostChanceItemBattleRankUpAdsMenu(); }, 0.5},
     };
     return openers;
 }

@@ -1,0 +1,27 @@
+#include "game/menus/items/RewardTreasureBoxPremiumOpenButton.h"
+
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/core/TypeBuilder.h"
+#include "engine/ui/Button.h"
+#include "game/flow/BlackBoard.h"
+
+ENGINE_REGISTER(RewardTreasureBoxPremiumOpenButton) {}
+
+void RewardTreasureBoxPremiumOpenButton::Awake() { pushFlag = false; }
+
+void RewardTreasureBoxPremiumOpenButton::Start() {
+    if (engine::GameObject* o = engine::Find("GameMaster")) gameMasterBaclCoardScript = o->GetComponent<BlackBoard>();
+    const BlackBoard* board = gameMasterBaclCoardScript.Get();
+    const float s = board && board->rewardTreasureBoxShowItemFlag ? 0.0f : 1.0f;
+    transform()->SetLocalScale({s, s, s});
+}
+
+void RewardTreasureBoxPremiumOpenButton::Update() {
+    const BlackBoard* board = gameMasterBaclCoardScript.Get();
+    if (!board || !board->rewardTreasureBoxShowItemFlag || pushFlag) return;
+    if (auto* button = gameObject()->GetComponent<engine::Button>()) button->SetInteractable(false);
+    pushFlag = true;
+    transform()->SetLocalScale({0, 0, 0});
+}
