@@ -178,4 +178,19 @@ TEST_F(RewardBoxesTest, TheRankBoostRaisesThePicksShowsItsImageAndCountsDown) {
     EXPECT_EQ(ui->MenuScriptName(), "TowerBattleResulrTreasureMenu") << "without the boost it opens at once";
 }
 
+TEST_F(RewardBoxesTest, ASecondGetPressWhileTheBoxesOpenGrantsNothingTwice) {
+    const int potion = 0;
+    items->ItemCountRewrite(potion, 0);
+    RewardTreasureBoxItemListSelectMenu* list = BoxScreen({potion}, 8);
+    ASSERT_NE(list, nullptr);
+    ui->RewardTreasureBoxItemGet();
+    ui->RewardTreasureBoxItemGet();
+    Run(2.0);
+    EXPECT_EQ(items->GetItemCountFromItemID(potion), 1);
+    int chests = 0;
+    for (const UIManeger::MenuObjectData& p : ui->menuSetObject)
+        if (engine::GameObject* o = p.menuObject.Get(); o && o->name() == "BossTreasurBoxReward(Clone)") ++chests;
+    EXPECT_EQ(chests, 1);
+}
+
 }  // namespace
