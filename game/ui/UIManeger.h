@@ -45,6 +45,7 @@ class AudioManeger;
 class BlackBoard;
 class EffectManeger;
 class GameMaster;
+class ItemManeger;
 class LevelManeger;
 class MiniMapManeger;
 class SaveManeger;
@@ -551,8 +552,95 @@ public:
     // Pays `sc` soul coins (tens, fives, ones, with change); receives them.
     void SoulCointCountCheck(int sc);
     void SoulCointCountPlusCheck(int sc);
+    // --- Synthesis workshop: hubs, add status, crystallisation, regeneration (UIManeger_Synthesis.cpp) ------------
+    // While a synthesis screen is open the save's current indices name the work entry;
+    // the equipped ones wait in weaponEquipNumberBak / armorEquipNumberBak and are written
+    // back when the workshop is left.
+    int weaponEquipNumberBackUp = 0;
+    int armorEquipNumberBackUp = 0;
+    int armorEquipNumberBackUpSynthesisMenu = 0;
+    int targetWeaponNumberAddStatus = 0;
+    int materialWeaponNumberAddStatus = 0;
+    int targetArmorNumberAddStatus = 0;
+    int materialArmorNumberAddStatus = 0;
+    bool RegenerationEffectFlag = false;
+    int RegenerationEffectNumber = 0;  // 0 regeneration, 1 weapon crystal, 2 armour crystal
+    int crystalitemID = 0;
+    int crystalitemCount = 0;
+    bool WeaponRegenerationCrystalOkFlag = false;
+    ObjectRef TargetWeaponBoard;
+    static constexpr std::array<int, 5> limitLevelGradeTable{10, 20, 30, 50, 100};
+    static constexpr std::array<float, 5> regenerationMinimumLevelTable{1.0f, 0.9f, 0.8f, 0.65f, 0.0f};
+    static constexpr std::array<float, 5> regenerationRandomLevelTable{0.0f, 0.1f, 0.2f, 0.35f, 0.0f};
+    static constexpr const char* kWeaponCrystalName = "武器結晶 GⅠ";
+    static constexpr const char* kArmorCrystalName = "アーマー結晶 GⅠ";
+
+    void ItemMenuToWorkshopSynthesisMenu();
+    void ItemMenuToWorkshopArmorSynthesisMenu();
+    engine::Routine ItemMenuToWorkshopSynthesisMenuWait();
+    engine::Routine ItemMenuToWorkshopArmorSynthesisMenuWait();
+    void WorkshopSynthesisInit();
+    void WorkshopSynthesisWeaponCrystallizationInit();
+    void WorkshopSynthesisWeaponCrystallizationInitRtn();
+    void WorkshopSynthesisArmorCrystallizationInit();
+    void WorkshopSynthesisArmorCrystallizationInitRtn();
+    void WorkshopSynthesisWeaponAddStatusInit();
+    void WorkshopSynthesisWeaponAddStatusMaterialSelectInit();
+    void WorkshopSynthesisArmorAddStatusInit();
+    void WeaponAddStatsReturnToTargetWeaponSelectMenu();
+    void ArmorAddStatuShuffleReturnToWorkshopSynthesisMenu();
+    // The add-status select checks and the step-wise target's next button.
+    void PushAddStatusSelectButton();
+    void PushAddStatusSelectButtonArmor();
+    void WeaponAddStatusTargetSelectFixButton();
+    // Crystallisation.
+    void WeaponCrystallizationFixButton();
+    void ArmorCrystallizationFixButton();
+    void WeaponCrystallizationYesButtonPush();
+    void ArmorCrystallizationYesButtonPush();
+    void WorkshopSynthesisWeaponCrystallizationInitYesNoBack();
+    engine::Routine WeaponCrystallizationFixButtonEffect();
+    engine::Routine ArmorCrystallizationFixButtonEffect();
+    // Which of the indices pointing into a list of `count` entries (after the erase of
+    // `erased`) moves with the list; `equipped` is only lowered when the erase was before it.
+    struct CrystalIndices {
+        int current, equipped, backUp, setCounter, tagPush;
+    };
+    static CrystalIndices CrystallizationIndexCorrect(CrystalIndices in, int erased, int count);
+    // Regeneration.
+    void WorkshopSynthesisWeaponRegenerationInit();
+    void WorkshopSynthesisArmorRegenerationInit();
+    void WeaponRegenerationReturnToWorkshopSynthesisMenu();
+    void ArmorRegenerationReturnToWorkshopSynthesisMenu();
+    void ArmorRegenerationReturnToWorkshopSynthesisMenuRTN();
+    void HomeMenuWeaponRegenerationSaveInit();
+    void WeaponRegenerationYesNoButton();
+    void WeaponRegenerationYesNoButtonArmor();
+    void WorkshopSynthesisWeaponRegenerationInitYesNoBack();
+    void WeaponRegenerationFixButton();
+    void ArmorRegenerationFixButton();
+    engine::Routine WeaponRegenerationFixButtonEffect();
+    engine::Routine ArmorRegenerationFixButtonEffect();
+    int limitLevelGradeTableGet(int grade);
+    float regenerationMinimumLevelGet(int grade);
+    // The level after a regeneration of an entry whose limit was `limit` before it,
+    // with `r` the random share drawn from 0..regenerationRandomLevelTable[grade].
+    static int RegenerationNewLevel(int64_t limit, int grade, float r);
 
 private:
+    // The synthesis screens' opening steps; `keepOld` leaves the previous menu number.
+    void SynthesisOpen(const char* script, int menuNumber, bool keepOld);
+    // A refusal: the refusal sound and two translated lines on the short message board.
+    void SynthesisRefuse(const std::string& line1, const std::string& line2);
+    void SynthesisSound(const char* name);
+    void AddStatusSelectCheck(bool armour);
+    void CrystallizationFix(bool armour);
+    void CrystallizationYes(bool armour);
+    engine::Routine CrystallizationEffect(bool armour);
+    void RegenerationCheck(bool armour);
+    void RegenerationFix(bool armour);
+    engine::Routine RegenerationEffect(bool armour);
+    ItemManeger* Items();
     void FindManagers();
     void FindSceneObjects();
     BlackBoard* Board();

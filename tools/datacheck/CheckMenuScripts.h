@@ -55,15 +55,6 @@ inline const std::set<std::string>& DesignedOperations() {
                                              "BattleArenaSelectMenuInit",
                                              "HomeMenuInit",
                                              "BattleArenaLevelSelectMenuInit",
-                                             "ItemMenuToWorkshopSynthesisMenuWait",
-                                             "WorkshopSynthesisWeaponRegenerationInit",
-                                             "WorkshopSynthesisWeaponCrystallizationInit",
-                                             "ItemMenuToWorkshopArmorSynthesisMenuWait",
-                                             "WorkshopSynthesisArmorRegenerationInit",
-                                             "WorkshopSynthesisArmorCrystallizationInit",
-                                             "WorkshopSynthesisWeaponAddStatusInit",
-                                             "WorkshopSynthesisWeaponAddStatusMaterialSelectInit",
-                                             "WorkshopSynthesisArmorAddStatusInit",
                                              "SettingMenuInitWait",
                                              "SettingMenuEffectSettingInitWait",
                                              "ArchiveRecordsInit",
@@ -78,7 +69,8 @@ inline const std::set<std::string>& DesignedOperations() {
 
 // Menu scripts the game's code opens by name (banners, results, the heal point's
 // conversation, the title flow and its first-run choices, the in-play questions,
-// the tutorial's first lesson and the menus of its exercises).
+// the tutorial's first lesson and the menus of its exercises, the synthesis
+// workshop's screens, its add-status performance and its confirmations).
 constexpr const char* kScriptsOpenedByCode[] = {"WaveInfoMenu",
                                                 "REItemMenuLevelUP",
                                                 "SettingLevelSelectMenu",
@@ -144,7 +136,23 @@ constexpr const char* kScriptsOpenedByCode[] = {"WaveInfoMenu",
                                                 "RewardTreasureBoxShowItemmenu",
                                                 "BoostChanceMessageMenu",
                                                 "BoostChanceItemDropDoubleAdsMenu",
-                                                "BoostChanceItemBattleRankUpAdsMenu"};
+                                                "BoostChanceItemBattleRankUpAdsMenu",
+                                                "ItemMenuToWorkshopSynthesisMenu",
+                                                "ItemMenuToWorkshopArmorSynthesisMenu",
+                                                "WorkshopSynthesisMenu",
+                                                "WorkshopSynthesisWeaponCrystallizationMenu",
+                                                "WorkshopSynthesisArmorCrystallizationMenu",
+                                                "WorkshopSynthesisWeaponAddStatusMenu",
+                                                "WorkshopSynthesisWeaponAddStatusMaterialSelectMenu",
+                                                "WorkshopSynthesisArmorAddStatusMenu",
+                                                "WorkshopSynthesisWeaponRegenerationMenu",
+                                                "WorkshopSynthesisArmorRegenerationMenu",
+                                                "AddStatusMaterialParformanceStartMenu",
+                                                "AddStatusMaterialParformanceStartMenuArmor",
+                                                "WeaponCrystalizationYesNo",
+                                                "WeaponCrystalizationYesNoArmor",
+                                                "WeaponRegenerationYesNo",
+                                                "WeaponRegenerationYesNoArmor"};
 
 struct Operation {
     bool registered = false;
