@@ -152,7 +152,8 @@ constexpr const char* kScriptsOpenedByCode[] = {"WaveInfoMenu",
                                                 "WeaponCrystalizationYesNo",
                                                 "WeaponCrystalizationYesNoArmor",
                                                 "WeaponRegenerationYesNo",
-                                                "WeaponRegenerationYesNoArmor"};
+                                                "WeaponRegenerationYesNoArmor",
+                                                "SettingLvSPShortageOnly"};
 
 struct Operation {
     bool registered = false;

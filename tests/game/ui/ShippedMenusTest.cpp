@@ -325,6 +325,7 @@ const std::vector<Opener>& Openers() {
         {"WeaponRegenerationYesNo", [](UIManeger& ui, controller&) { ReadAndRun(ui, "WeaponRegenerationYesNo"); }, 0.4},
         {"WeaponRegenerationYesNoArmor",
          [](UIManeger& ui, controller&) { ReadAndRun(ui, "WeaponRegenerationYesNoArmor"); }, 0.4},
+        {"SettingLvSPShortageOnly", [](UIManeger& ui, controller&) { ReadAndRun(ui, "SettingLvSPShortageOnly"); }, 0.4},
     };
     return openers;
 }

@@ -8,12 +8,15 @@
 #include <vector>
 
 #include "engine/core/Random.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "game/data/ItemManeger.h"
 #include "game/data/SaveManeger.h"
 #include "game/data/TranslattionManeger.h"
 #include "game/flow/BlackBoard.h"
 #include "game/flow/GameMaster.h"
+#include "game/menus/items/AddStatusIconButton.h"
+#include "game/menus/items/AddStatusItemListSelectMenu.h"
 #include "game/menus/items/AddStatusResultMenu.h"
 #include "game/menus/items/IconButtonWorkShop.h"
 #include "game/menus/items/WorkshopRegenerationLimitLevelPrintBoard.h"
@@ -368,6 +371,60 @@ TEST_F(SynthesisWorkshopTest, RegenerationRaisesTheLimitAndTakesTheCrystals) {
     // Back to the hub: the work entry is the one the screen was opened on.
     ui->WeaponRegenerationReturnToWorkshopSynthesisMenu();
     EXPECT_EQ(ui->nowMenuNumber, 11);
+}
+
+TEST_F(SynthesisWorkshopTest, AddStatusListsPreselectAndRefuseTheTargetOrTheEquippedEntryAsTheMaterial) {
+    Equipment(save->weaponEquipList, 3);
+    ui->weaponEquipNumberBak = 1;
+    hub->weaponTagPushNumber = 2;
+    ui->WorkshopSynthesisWeaponAddStatusInit();
+    Run(0.4);
+    EXPECT_EQ(board->addStatusTargetItemSetCounter, 2);
+    EXPECT_EQ(board->addStatusMaterialItemSetCounter, 0);  // any tag but 0 starts the material list on 0
+    AddStatusIconButton* sameAsTarget = nullptr;
+    AddStatusIconButton* equipped = nullptr;
+    AddStatusIconButton* targetEquipped = nullptr;
+    for (AddStatusIconButton* icon : engine->world().FindObjectsOfType<AddStatusIconButton>()) {
+        const bool material = icon->addStatusItemListSelectMenu->selectMaterialNumber == 1;
+        if (material && icon->setCounter == 2) sameAsTarget = icon;
+        if (material && icon->setCounter == 1) equipped = icon;
+        if (!material && icon->setCounter == 1) targetEquipped = icon;
+    }
+    ASSERT_TRUE(sameAsTarget && equipped && targetEquipped);
+    ui->SPshotegeMessageFlag = false;
+    sameAsTarget->IconButtonPush();
+    Step();
+    EXPECT_EQ(board->addStatusMaterialItemSetCounter, 0);
+    EXPECT_EQ(ui->SPshotegeMessage2, Local("武器1と武器2で同じ武器は選択できません。"));
+    ui->SPshotegeMessageFlag = false;
+    equipped->IconButtonPush();
+    Step();
+    EXPECT_EQ(board->addStatusMaterialItemSetCounter, 0);
+    EXPECT_TRUE(ui->SPshotegeMessageFlag);
+    EXPECT_EQ(ui->SPshotegeMessage2,
+              Local("シャッフルしたあとに武器2は消滅します。装備している武器を武器2として選択できません。"));
+    targetEquipped->IconButtonPush();  // the equipped entry may be the target
+    Step();
+    EXPECT_EQ(board->addStatusTargetItemSetCounter, 1);
+}
+
+TEST_F(SynthesisWorkshopTest, TheCountCheckGreysOutAScreenThatNeedsMoreEntries) {
+    for (int owned : {1, 2}) {
+        Equipment(save->weaponEquipList, owned);
+        save->weaponEquipNumber = 0;
+        ui->WorkshopSynthesisInit();  // any hub: its count buttons check when they start
+        ui->nowMenuNumber = 14;
+        hub->setCounter = 0;
+        ui->ItemMenuToWorkshopSynthesisMenu();
+        Run(0.2);
+        engine::GameObject* button = ui->FindShownPart("WorkshopCountButton1");
+        ASSERT_NE(button, nullptr);
+        auto* group = button->GetComponent<engine::CanvasGroup>();
+        EXPECT_EQ(group->interactable, owned == 2) << owned;
+        EXPECT_FLOAT_EQ(group->alpha, owned == 2 ? 1.0f : 0.5f) << owned;
+        ui->MenuButtonAllScaleOut("dummy");
+        Run(0.6);
+    }
 }
 
 }  // namespace
