@@ -430,7 +430,7 @@ void UIManeger::HomeMenuWeaponRegenerationSaveInit() {
         save->weaponEquipNumber = weaponEquipNumberBackUp;
         save->SaveDataWrite();
     }
-    gameObject()->SendMessage("HomeMenuInit");
+    HomeMenuInit();
 }
 
 void UIManeger::WeaponRegenerationYesNoButton() { RegenerationCheck(false); }
