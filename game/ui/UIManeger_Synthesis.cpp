@@ -142,7 +142,7 @@ engine::Routine UIManeger::ItemMenuToWorkshopSynthesisMenuWait() {
     if (!save || !hub) co_return;
     if (!InSynthesis(nowMenuNumber)) weaponEquipNumberBak = save->weaponEquipNumber;
     save->weaponEquipNumber = hub->setCounter;
-    gameObject()->SendMessage("ItemMenuToWeaponChange");
+    ItemMenuToWeaponChange();
     SynthesisOpen("ItemMenuToWorkshopSynthesisMenu", 11, false);
 }
 
@@ -408,7 +408,7 @@ void UIManeger::WorkshopSynthesisArmorRegenerationInit() {
 
 void UIManeger::WeaponRegenerationReturnToWorkshopSynthesisMenu() {
     if (SaveManeger* save = saveManegerScript.Get()) save->weaponEquipNumber = weaponEquipNumberBackUp;
-    gameObject()->SendMessage("ItemMenuToWeaponChange");
+    ItemMenuToWeaponChange();
     SynthesisOpen("ItemMenuToWorkshopSynthesisMenu", 11, false);
 }
 

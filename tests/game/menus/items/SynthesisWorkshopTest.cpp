@@ -217,6 +217,11 @@ TEST_F(SynthesisWorkshopTest, TheTargetListPicksTheWorkEntryAndTheWayBackKeepsTh
     EXPECT_EQ(ui->weaponEquipNumberBak, 1);
     EXPECT_EQ(save->weaponEquipNumber, 0);
 
+    // Leaving the workshop for the item menu puts the equipped weapon back.
+    ui->WeaponworkshopToItemMenu();
+    EXPECT_EQ(save->weaponEquipNumber, 1);
+    EXPECT_EQ(hub->setCounter, 0);
+
     // A finished crystallisation reopens the screen without changing the previous number.
     ui->oldMenuNumber = 11;
     ui->WorkshopSynthesisWeaponCrystallizationInitRtn();
