@@ -120,6 +120,7 @@ TEST_F(WorldSelectionTest, TheScreenShowsEveryWorldAndFixesOnlyAnOpenOne) {
     auto* arrow = right ? right->GetComponent<BattleWorldSelectInArrowButton>() : nullptr;
     ASSERT_TRUE(arrow);
     EXPECT_EQ(arrow->scrollObj.Get(), view);
+    const float before = hub->selectWorldValue;
     arrow->RightScrollButtonPush();
     const float first = arrow->startTime;
     Run(0.4);
@@ -128,6 +129,13 @@ TEST_F(WorldSelectionTest, TheScreenShowsEveryWorldAndFixesOnlyAnOpenOne) {
     Run(0.2);
     arrow->RightScrollButtonPush();
     EXPECT_GT(arrow->startTime, first);
+    // The view stands on the last world: the left arrow turns it back a page.
+    engine::GameObject* left = ui->FindShownPart("BattleWorldSelectLeftArrow");
+    auto* back = left ? left->GetComponent<BattleWorldSelectInArrowButton>() : nullptr;
+    ASSERT_TRUE(back);
+    back->LeftScrollButtonPush();
+    Run(1.0);
+    EXPECT_LT(hub->selectWorldValue, before) << "the arrows turn the page view";
 
     // Opened, it becomes the play world, in the store at once and after a relaunch.
     save->allWorldConditionData[1] = 1;
