@@ -86,20 +86,13 @@ void ShareManager::OnShareItemDetail() {
     Post(work);
 }
 
-void ShareManager::OnShareBattleResult() {
-    work.clear();
-    work += T("勝利！");
-    work += kWideSpace;
-    work += StageName();
-    work += "\n";
-    work += StoreLine();
-    work += "\n";
-    Post(work);
-}
+void ShareManager::OnShareBattleResult() { PostStageNews("勝利！"); }
 
-void ShareManager::OnShareBattleResultReward() {
+void ShareManager::OnShareBattleResultReward() { PostStageNews("報酬獲得！"); }
+
+void ShareManager::PostStageNews(const char* headline) {
     work.clear();
-    work += T("報酬獲得！");
+    work += T(headline);
     work += kWideSpace;
     work += StageName();
     work += "\n";

@@ -54,5 +54,7 @@ private:
     void FindManagers();
     std::string T(const std::string& jp);
     void Post(std::string text);
+    // A headline, the stage's name and the store line: the result and reward posts.
+    void PostStageNews(const char* headline);
     void LogImagePath() const;
 };
