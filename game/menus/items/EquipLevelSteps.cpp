@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/core/StrCat.h"
 #include "engine/core/Log.h"
 #include "engine/resources/TextUtil.h"
 #include "engine/ui/Text.h"
@@ -117,7 +118,7 @@ void EquipLevelSteps::Post(UIManeger* ui, engine::Ref<TranslattionManeger>& tran
 void EquipLevelSteps::Refuse(Raise why, int64_t cost, UIManeger* ui,
                              engine::Ref<TranslattionManeger>& translation) const {
     if (why == Raise::AtLimit) Post(ui, translation, kCannotRaise, kAtLimit);
-    else if (why == Raise::Short) Post(ui, translation, kCannotRaise, kShortSP, " " + N0(cost));
+    else if (why == Raise::Short) Post(ui, translation, kCannotRaise, kShortSP, engine::StrCat(" ", N0(cost)));
     Sound(kRefuseSound);
 }
 

@@ -1,5 +1,6 @@
 #include "game/menus/items/WorkShopWeaponLevelSelectPrintBoard.h"
 
+#include "engine/core/StrCat.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/TypeBuilder.h"
@@ -51,7 +52,7 @@ void LevelBoard::Store(int64_t level) {
 
 void LevelBoard::LevelText() {
     if (engine::Text* t = parts.Get(this, LevelTxt(), weapon_ ? "weaponLevelNumTxt" : "armorLevelNumTxt"))
-        t->SetText("Lv " + EquipLevelSteps::N0(Working()));
+        t->SetText(engine::StrCat("Lv ", EquipLevelSteps::N0(Working())));
 }
 
 void LevelBoard::LimitText(int64_t limit) {
@@ -119,10 +120,10 @@ void LevelBoard::WeaponLevelUpPush() {
         EquipLevelSteps::Post(ui, translattionManegerScript, EquipLevelSteps::kCannotRaise, EquipLevelSteps::kAtLimit);
     else if (weapon_)
         EquipLevelSteps::Post(ui, translattionManegerScript, EquipLevelSteps::kCannotRaise, EquipLevelSteps::kShortSP,
-                              " " + EquipLevelSteps::N0(work3));
+                              engine::StrCat(" ", EquipLevelSteps::N0(work3)));
     else
         EquipLevelSteps::Post(ui, translattionManegerScript, EquipLevelSteps::kShortSP, EquipLevelSteps::kNeedSP,
-                              " " + EquipLevelSteps::N0(work3));
+                              engine::StrCat(" ", EquipLevelSteps::N0(work3)));
     steps.Sound(EquipLevelSteps::kRefuseSound);
 }
 
