@@ -43,21 +43,8 @@ void WeaponBoard::ResolveParts() {
 
 void WeaponBoard::Start() {
     ManegerLinks links(weapon_ ? "AddstatusItemDetailInformationMenu" : "AddStatusItemDetailInformationMenuArmor");
-    if (engine::GameObject* o = links.Find("GameMaster")) {
-        gameMasterScript = o->GetComponent<GameMaster>();
-        gameMasterBaclCoardScript = o->GetComponent<BlackBoard>();
-    }
-    links.Link(translattionManegerScript, "TranslattionManeger");
-    if (GameMaster* hub = gameMasterScript.Get()) {
-        audioManegerScript = hub->audioManegerScript;
-        ItemManegerScript = hub->ItemManegerScript;
-        saveManegerScript = hub->saveManegerScript;
-        levelManegerScript = hub->levelManegerScript;
-        uiManegerScript = hub->uiManegerScript;
-        hub->detailButtonFlag = 0;
-    }
-    if (SaveManeger* save = saveManegerScript.Get())
-        equipOptionManegerScript = save->gameObject()->GetComponent<EquipOptionManeger>();
+    DetailMenuGroups::LinkManagers(*this, links);
+    if (GameMaster* hub = gameMasterScript.Get()) hub->detailButtonFlag = 0;
     pushFlag = true;
     ResolveParts();
 }

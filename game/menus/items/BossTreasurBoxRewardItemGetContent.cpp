@@ -1,31 +1,10 @@
 #include "game/menus/items/BossTreasurBoxRewardItemGetContent.h"
 
-#include "engine/core/Engine.h"
-#include "engine/core/Log.h"
 #include "engine/core/TypeBuilder.h"
-#include "engine/resources/Template.h"
 #include "game/data/ItemManeger.h"
-#include "game/flow/GameMaster.h"
-#include "game/menus/items/ItemSelectContent.h"
 
 ENGINE_REGISTER(BossTreasurBoxRewardItemGetContent) {}
 
-void BossTreasurBoxRewardItemGetContent::Start() {
-    if (engine::GameObject* o = engine::Find("GameMaster")) {
-        gameMasterObj = o;
-        gameMasterScript = o->GetComponent<GameMaster>();
-    }
-    if (GameMaster* hub = gameMasterScript.Get()) ItemManegerScript = hub->ItemManegerScript;
-    ItemManeger* items = ItemManegerScript.Get();
-    if (!items) {
-        engine::Log::Warning("BossTreasurBoxRewardItemGetContent: no item manager; the list stays empty");
-        return;
-    }
-    ContinueItemSelectNumberBoardObj = engine::Template::Load(kRowTemplate);
-    itemList = items->GetItemListFromBossTreasureBoxItem();
-    const std::vector<int>& rows = itemList;
-    const int made = ContinueItemSelectNumberBoardObj
-                         ? ItemSelectContent::BoardsMake(world(), *ContinueItemSelectNumberBoardObj, transform(), rows)
-                         : 0;
-    items->maxItem = made;
+std::vector<int> BossTreasurBoxRewardItemGetContent::ListItems(ItemManeger& items) const {
+    return items.GetItemListFromBossTreasureBoxItem();
 }

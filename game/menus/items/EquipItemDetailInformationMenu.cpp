@@ -76,23 +76,10 @@ void Menu::ResolveParts() {
 
 void Menu::Start() {
     ManegerLinks links("EquipItemDetailInformationMenu");
-    if (engine::GameObject* o = links.Find("GameMaster")) {
-        gameMasterScript = o->GetComponent<GameMaster>();
-        gameMasterBaclCoardScript = o->GetComponent<BlackBoard>();
-    }
+    DetailMenuGroups::LinkManagers(*this, links);
     links.Link(MenuManegerScript, "MenuManeger");
-    links.Link(translattionManegerScript, "TranslattionManeger");
-    if (GameMaster* hub = gameMasterScript.Get()) {
-        audioManegerScript = hub->audioManegerScript;
-        ItemManegerScript = hub->ItemManegerScript;
-        saveManegerScript = hub->saveManegerScript;
-        levelManegerScript = hub->levelManegerScript;
-        uiManegerScript = hub->uiManegerScript;
-        // A code posted before the menu existed is not for it.
-        hub->detailButtonFlag = 0;
-    }
-    if (SaveManeger* save = saveManegerScript.Get())
-        equipOptionManegerScript = save->gameObject()->GetComponent<EquipOptionManeger>();
+    // A code posted before the menu existed is not for it.
+    if (GameMaster* hub = gameMasterScript.Get()) hub->detailButtonFlag = 0;
     pushFlag = true;
     ResolveParts();
 }
@@ -101,16 +88,10 @@ void Menu::Update() {
     GameMaster* hub = gameMasterScript.Get();
     if (!hub) return;
     const int code = hub->detailButtonFlag;
-    if (code < 1 || code > 8) return;
-    if (code == 3 || code == 6) {
-        equipFlag = true;
-        shuffleFlag = false;
-    } else if (code == 4 || code == 5 || code == 7 || code == 8) {
-        equipFlag = false;
-        shuffleFlag = true;
-    }
+    bool weaponPage = false;
+    if (!DetailMenuGroups::ReadDetailCode(code, equipFlag, shuffleFlag, weaponPage)) return;
     openCode_ = code;
-    if (code == 1 || code == 3 || code == 4 || code == 5) DetailButtonFlagOnWeapon();
+    if (weaponPage) DetailButtonFlagOnWeapon();
     else DetailButtonFlagOnArmor();
 }
 

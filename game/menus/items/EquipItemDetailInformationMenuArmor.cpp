@@ -48,22 +48,9 @@ void ArmorMenu::ResolveParts() {
 
 void ArmorMenu::Start() {
     ManegerLinks links("EquipItemDetailInformationMenuArmor");
-    if (engine::GameObject* o = links.Find("GameMaster")) {
-        gameMasterScript = o->GetComponent<GameMaster>();
-        gameMasterBaclCoardScript = o->GetComponent<BlackBoard>();
-    }
+    DetailMenuGroups::LinkManagers(*this, links);
     links.Link(MenuManegerScript, "MenuManeger");
-    links.Link(translattionManegerScript, "TranslattionManeger");
-    if (GameMaster* hub = gameMasterScript.Get()) {
-        audioManegerScript = hub->audioManegerScript;
-        ItemManegerScript = hub->ItemManegerScript;
-        saveManegerScript = hub->saveManegerScript;
-        levelManegerScript = hub->levelManegerScript;
-        uiManegerScript = hub->uiManegerScript;
-        hub->detailButtonFlag = 0;
-    }
-    if (SaveManeger* save = saveManegerScript.Get())
-        equipOptionManegerScript = save->gameObject()->GetComponent<EquipOptionManeger>();
+    if (GameMaster* hub = gameMasterScript.Get()) hub->detailButtonFlag = 0;
     pushFlag = true;
     ResolveParts();
 }

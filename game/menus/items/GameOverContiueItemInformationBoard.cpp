@@ -8,37 +8,15 @@
 #include "game/flow/GameMaster.h"
 
 ENGINE_REGISTER(GameOverContiueItemInformationBoard) {
-    r.Field("ContinueItemNameText", &GameOverContiueItemInformationBoard::namePath);
-    r.Field("ContinueitemDescriptionNameText", &GameOverContiueItemInformationBoard::descriptionPath);
+    r.Base<TreasureBoxitemInformationBoard>();
     r.Field("itemCount", &GameOverContiueItemInformationBoard::countPath);
 }
 
-void GameOverContiueItemInformationBoard::Start() {
-    if (engine::GameObject* o = engine::Find("GameMaster")) {
-        gameMasterObj = o;
-        gameMasterScript = o->GetComponent<GameMaster>();
-    }
-    if (GameMaster* hub = gameMasterScript.Get()) ItemManegerScript = hub->ItemManegerScript;
-    oldItemNum = -1;
-    Show();
-}
-
-void GameOverContiueItemInformationBoard::Update() {
-    const GameMaster* hub = gameMasterScript.Get();
-    if (!hub || hub->itemPreviewNumberNow == oldItemNum) return;
-    Show();
-    oldItemNum = hub->itemPreviewNumberNow;
-}
-
 void GameOverContiueItemInformationBoard::Show() {
+    TreasureBoxitemInformationBoard::Show();
     const GameMaster* hub = gameMasterScript.Get();
     ItemManeger* items = ItemManegerScript.Get();
     if (!hub || !items) return;
-    const int id = hub->itemPreviewNumberNow;
-    if (engine::Text* t = engine::ObjectPath::Lazy(this, ContinueItemNameText, namePath))
-        t->SetText(items->GetItemNameFromItemID(id));
-    if (engine::Text* t = engine::ObjectPath::Lazy(this, ContinueitemDescriptionNameText, descriptionPath))
-        t->SetText(items->GetItemDescriptionFromItemID(id));
     if (engine::Text* t = engine::ObjectPath::Lazy(this, itemCount, countPath))
-        t->SetText(std::to_string(items->GetItemCountFromItemID(id)));
+        t->SetText(std::to_string(items->GetItemCountFromItemID(hub->itemPreviewNumberNow)));
 }

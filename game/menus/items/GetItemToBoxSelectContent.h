@@ -1,29 +1,19 @@
 #pragma once
 // Rows of single-item boards for the entries of the last roll that still fit
 // one more unit under their maximum count.
-#include <memory>
 #include <vector>
 
-#include "engine/core/Component.h"
-#include "engine/core/GameObject.h"
-#include "engine/core/Object.h"
+#include "game/menus/items/ItemRowListContent.h"
 
-namespace engine {
-class Template;
-}
-class GameMaster;
 class ItemManeger;
 
-class GetItemToBoxSelectContent : public engine::Component {
+class GetItemToBoxSelectContent : public ItemRowListContent {
 public:
     static constexpr const char* kRowTemplate = "UI/SelectItemOnlyBoard";
 
-    engine::Ref<engine::GameObject> gameMasterObj;
-    engine::Ref<GameMaster> gameMasterScript;
-    engine::Ref<ItemManeger> ItemManegerScript;
-    std::shared_ptr<const engine::Template> ContinueItemSelectNumberBoardObj;
-    int itemCnt = 0;
-    std::vector<int> itemList;
-
-    void Start() override;
+protected:
+    const char* ListName() const override { return "GetItemToBoxSelectContent"; }
+    const char* RowTemplate() const override { return kRowTemplate; }
+    std::vector<int> ListItems(ItemManeger& items) const override;
+    bool RowFor(ItemManeger& items, int itemID) const override;
 };

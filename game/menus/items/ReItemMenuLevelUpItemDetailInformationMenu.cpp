@@ -66,21 +66,8 @@ void LevelUpDetail::ResolveParts() {
 void LevelUpDetail::Start() {
     updateFlag = false;
     ManegerLinks links("ReItemMenuLevelUpItemDetailInformationMenu");
-    if (engine::GameObject* o = links.Find("GameMaster")) {
-        gameMasterScript = o->GetComponent<GameMaster>();
-        gameMasterBaclCoardScript = o->GetComponent<BlackBoard>();
-    }
+    DetailMenuGroups::LinkManagers(*this, links);
     links.Link(MenuManegerScript, "MenuManeger");
-    links.Link(translattionManegerScript, "TranslattionManeger");
-    if (GameMaster* hub = gameMasterScript.Get()) {
-        audioManegerScript = hub->audioManegerScript;
-        ItemManegerScript = hub->ItemManegerScript;
-        saveManegerScript = hub->saveManegerScript;
-        levelManegerScript = hub->levelManegerScript;
-        uiManegerScript = hub->uiManegerScript;
-    }
-    if (SaveManeger* save = saveManegerScript.Get())
-        equipOptionManegerScript = save->gameObject()->GetComponent<EquipOptionManeger>();
     ResolveParts();
     for (auto& d : MultipleDigitsDisplay)
         if (MultipleDigits* w = d.Get()) w->MultipleDigitsInitBlack();
@@ -91,16 +78,10 @@ void LevelUpDetail::DetailBoardInit() {
     GameMaster* hub = gameMasterScript.Get();
     if (!hub) return;
     const int code = hub->detailButtonFlag;
-    if (code < 1 || code > 8) return;
-    if (code == 3 || code == 6) {
-        equipFlag = true;
-        shuffleFlag = false;
-    } else if (code == 4 || code == 5 || code == 7 || code == 8) {
-        equipFlag = false;
-        shuffleFlag = true;
-    }
+    bool weaponPage = false;
+    if (!DetailMenuGroups::ReadDetailCode(code, equipFlag, shuffleFlag, weaponPage)) return;
     openCode_ = code;
-    if (code == 1 || code == 3 || code == 4 || code == 5) DetailButtonFlagOnWeapon();
+    if (weaponPage) DetailButtonFlagOnWeapon();
     else DetailButtonFlagOnArmor();
     LevelSet();
     nowLevel = EntryLevel(code == 1, equipNumber);

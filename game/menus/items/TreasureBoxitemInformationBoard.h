@@ -27,6 +27,7 @@ public:
     void Start() override;
     void Update() override;
 
-private:
-    void Show();
+protected:
+    // Fills the board for the previewed item.
+    virtual void Show();
 };

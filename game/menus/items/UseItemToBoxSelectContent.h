@@ -1,29 +1,18 @@
 #pragma once
 // Rows (name, description, number held) for the consumables of sub-category 0
 // held now.
-#include <memory>
 #include <vector>
 
-#include "engine/core/Component.h"
-#include "engine/core/GameObject.h"
-#include "engine/core/Object.h"
+#include "game/menus/items/ItemRowListContent.h"
 
-namespace engine {
-class Template;
-}
-class GameMaster;
 class ItemManeger;
 
-class UseItemToBoxSelectContent : public engine::Component {
+class UseItemToBoxSelectContent : public ItemRowListContent {
 public:
     static constexpr const char* kRowTemplate = "UI/AreaSelectItemSelectItemBoard";
 
-    engine::Ref<engine::GameObject> gameMasterObj;
-    engine::Ref<GameMaster> gameMasterScript;
-    engine::Ref<ItemManeger> ItemManegerScript;
-    std::shared_ptr<const engine::Template> ContinueItemSelectNumberBoardObj;
-    int itemCnt = 0;
-    std::vector<int> itemList;
-
-    void Start() override;
+protected:
+    const char* ListName() const override { return "UseItemToBoxSelectContent"; }
+    const char* RowTemplate() const override { return kRowTemplate; }
+    std::vector<int> ListItems(ItemManeger& items) const override;
 };
