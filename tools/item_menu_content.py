@@ -106,7 +106,7 @@ def item_menu(assets):
         b["components"][1]["colors"] = {"normalColor": [150 / 255, 78 / 255, 0, 1],
                                         "highlightedColor": [150 / 255, 78 / 255, 0, 1]}
         tag_buttons.append(b)
-    content = node("Content", rect([900, 0], amin=(0, 1), amax=(1, 1), pivot=(0.5, 1)),
+    content = node("Content", rect([0, 0], amin=(0, 1), amax=(1, 1), pivot=(0.5, 1)),
                    [{"type": "GridLayoutGroup", "cellSize": [150, 150], "spacing": [14, 14],
                      "constraint": 1, "constraintCount": 5,
                      "padding": {"left": 20, "right": 20, "top": 16, "bottom": 16}},
@@ -183,6 +183,12 @@ def item_menu(assets):
         {"type": "DispTagCheck", "weaponTag": True, "tagOnlyCheck": True}])
     out["ItemMenuArmorWorkshopButton"] = menu_button("ItemMenuArmorWorkshopButton", "アーマー工房", extra=[
         {"type": "DispTagCheck", "armorTag": True, "tagOnlyCheck": True}])
+    # The synthesis entries sit on the list board beside its discard button: the
+    # right-hand rows are full with the equip, workshop, detail and home buttons.
+    out["ItemMenuWeaponSynthesisButton"] = menu_button("ItemMenuWeaponSynthesisButton", "武器合成", extra=[
+        {"type": "DispTagCheck", "weaponTag": True, "tagOnlyCheck": True}])
+    out["ItemMenuArmorSynthesisButton"] = menu_button("ItemMenuArmorSynthesisButton", "アーマー合成", extra=[
+        {"type": "DispTagCheck", "armorTag": True, "tagOnlyCheck": True}])
     out["ItemMenuWeaponDetailButton"] = menu_button("ItemMenuWeaponDetailButton", "詳細", extra=[
         {"type": "DispTagCheck", "weaponTag": True, "tagOnlyCheck": True}])
     out["ItemMenuArmorDetailButton"] = menu_button("ItemMenuArmorDetailButton", "詳細", extra=[
@@ -221,7 +227,7 @@ def exchange(assets):
         b = code_button("Tab%d" % i, (-170 + i * 340, 0), (320, 90), jp, "", "", 30)
         b["components"][1] = {"type": "Button"}
         tabs.append(b)
-    content = node("Content", rect([900, 0], amin=(0, 1), amax=(1, 1), pivot=(0.5, 1)),
+    content = node("Content", rect([0, 0], amin=(0, 1), amax=(1, 1), pivot=(0.5, 1)),
                    [{"type": "GridLayoutGroup", "cellSize": [130, 130], "spacing": [14, 14],
                      "constraint": 1, "constraintCount": 6,
                      "padding": {"left": 20, "right": 20, "top": 16, "bottom": 16}},

@@ -6,10 +6,8 @@
 // sounds they name, and the menu scripts the game's code opens by name.
 //
 // Operations: a name that a component of the object "UIManeger" registers is
-// fine. A name from kDesignedOperations (operations the game's design gives to
-// the UI manager for screens that this build does not contain) is a warning: the
-// script is right, the screen is missing. Any other name is an error (a typing
-// mistake the game would only log when the button is pressed).
+// fine. Any other name is an error (a typing mistake the game would only log
+// when the button is pressed).
 #include <functional>
 #include <map>
 #include <nlohmann/json.hpp>
@@ -43,28 +41,6 @@ inline bool IsPausePage(std::string_view name) {
                              PauseMenuManeger::kExitPage})
         if (name == page) return true;
     return false;
-}
-
-// Operations of the UI manager that the game's design names for screens of its
-// own Parts (home, selection, workshop, items, settings, achievements, results,
-// dialogs, tutorial, adverts). A script may call them before their screen is in
-// the build; the checker then warns.
-inline const std::set<std::string>& DesignedOperations() {
-    static const std::set<std::string> names{"TopMenuInit",
-                                             "SurvivalModeMenuInit",
-                                             "BattleArenaSelectMenuInit",
-                                             "HomeMenuInit",
-                                             "BattleArenaLevelSelectMenuInit",
-                                             "SettingMenuInitWait",
-                                             "SettingMenuEffectSettingInitWait",
-                                             "ArchiveRecordsInit",
-                                             "TowerModeResultRewardPush",
-                                             "BoostChanceTimeCheck",
-                                             "BoostChanceSPGetDoubleCheck",
-                                             "ShareButtonPush",
-                                             "RewardTreasureBoxRestart",
-                                             "ExchangesMenuWait"};
-    return names;
 }
 
 // Menu scripts the game's code opens by name (banners, results, the heal point's
@@ -323,9 +299,6 @@ inline void CheckScript(Report& report, const std::string& name, const Registry&
         if (found.registered) {
             if (found.needsArgument)
                 report.Error(path, op.line, Log::Concat("the operation \"", op.name, "\" takes an argument"));
-        } else if (DesignedOperations().count(op.name)) {
-            report.Warning(path, op.line,
-                           Log::Concat("the operation \"", op.name, "\" belongs to a screen this build lacks"));
         } else {
             report.Error(path, op.line, Log::Concat("no operation \"", op.name, "\" on the object \"", owner, "\""));
         }
@@ -368,11 +341,6 @@ inline void CheckMenuScripts(Report& report) {
     for (const char* opened : kScriptsOpenedByCode)
         if (!names.count(engine::TextUtil::ToLowerAscii(opened)))
             report.FileError(std::string("UI/") + opened, "the game opens this menu script, and it is missing");
-    // An entry of the designed list that the build now registers is no longer needed there.
-    for (const std::string& op : DesignedOperations())
-        if (FindOperation(op).registered)
-            report.FileWarning("tools/datacheck/CheckMenuScripts.h",
-                               Log::Concat("\"", op, "\" is registered now; drop it from the designed operations"));
 }
 
 }  // namespace menuscripts
