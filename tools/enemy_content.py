@@ -1112,12 +1112,76 @@ def write_json(path, value):
     write(path, json.dumps(value, indent=2, ensure_ascii=False) + "\n")
 
 
+# The tutorial's lesson checks ride on its two exercise enemies, beside the damage hand-over.
+TUTORIAL_COMPONENTS = {
+    "IceMagicianAiTutorial": [{"type": "TutoriaTimerCheck", "limitTime": 20}],
+    "TutorialUR_Lich_ChaosBossAiNormal": [{"type": "TutoriaParameterCheck"}],
+}
+
+
+def with_tutorial_components(name, t):
+    extra = TUTORIAL_COMPONENTS.get(name)
+    if extra:
+        comps = t["components"]
+        at = next(i for i, c in enumerate(comps) if c["type"] == "EnemyDamegeControllAi") + 1
+        t["components"] = comps[:at] + extra + comps[at:]
+    return t
+
+
+# The bosses' menu models: the boss banner's and the arena preview's stand-ins, each the
+# look of the enemy the floor's wave script calls, without its body, weapons and brain.
+BOSS_UI_MODELS = {
+    "BossPictureIceWitch": "TutorialUR_Lich_ChaosBossAiNormal",
+    "BossPictureRockGiant": "RockGiant_G_BossAi_Normal",
+    "BossPictureBoneLord": "k7BossHAi_Normal",
+    "BossPictureAbyssKing": "UR_Lich_ChaosBossAiNormal",
+    "BossPictureTwilightBishop": "Lich_ChaosBossAiNormal",
+    "BossPictureHollowLich": "Lich_ChaosR_BossAiNormal",
+    "BossPictureHollowBrute": "BruceBossAiNormal",
+    "BossPictureCatacombLich": "Lich_ChaosBossAiNormal",
+    "BossPictureCatacombGazer": "Gazer_BossAiNormal",
+    "BossPictureCrystalColossus": "RockGiant_G_BossAi_Normal",
+    "BossPictureCrystalGazer": "Gazer_BossAi",
+    "ArenaBossPicture001": "BruceBossAiNormal",
+    "ArenaBossPicture002": "UR_GoblinAi",
+    "ArenaBossPicture003": "Gazer_BossAiNormal",
+    "ArenaBossPicture004": "Lich_ChaosBossAiNormal",
+}
+UI_LAYER = 12  # drawn by the menus' 3D camera
+UI_MODEL_HEIGHT = 1.2
+
+
+def boss_ui_model(name, enemy):
+    ai = next(i for i, k in enumerate(KINDS) if k[0] == enemy)
+    _, _, family, variant, _ = KINDS[ai]
+    t = template(enemy, family, variant, enemy_parameters()[ai])
+    height = FAMILIES[family]["capsule"][1] * (BOSS_SIZE.get(family, 2.0) if is_boss(variant) else 1.0)
+    fit = UI_MODEL_HEIGHT / height
+    parts = []
+    for child in t["children"]:
+        renderer = next((c for c in child.get("components", []) if c["type"] == "MeshRenderer"), None)
+        if not renderer:
+            continue  # weapons, the cast point and the stun stars
+        if child["name"] == "Glow":
+            continue  # the battle aura would hide the model at this size
+        tr = dict(child["transform"])
+        tr["position"] = round3([p * fit for p in tr["position"]])
+        tr["scale"] = round3([s * fit for s in tr["scale"]])
+        r = dict(renderer)
+        r["castShadows"] = False
+        parts.append({"name": child["name"], "layer": UI_LAYER, "transform": tr, "components": [r]})
+    return {"name": name, "layer": UI_LAYER, "children": parts}
+
+
 def main():
     assert len(KINDS) == 59
     params = enemy_parameters()
     for ai, (name, resource, family, variant, behaviour) in enumerate(KINDS):
         write("assets/text/%s.txt" % resource, table_text(behaviour))
-        write_json("assets/Prefab/%s.json" % name, template(name, family, variant, params[ai]))
+        write_json("assets/Prefab/%s.json" % name,
+                   with_tutorial_components(name, template(name, family, variant, params[ai])))
+    for name, enemy in BOSS_UI_MODELS.items():
+        write_json("assets/UI/%s.json" % name, boss_ui_model(name, enemy))
     for name, p in PROJECTILES.items():
         write_json("assets/%s%s.json" % (WEAPON, name), projectile_template(name, p))
     for name, fields in SPAWNERS.items():
