@@ -226,6 +226,9 @@ void PhysicsWorld::Impl::AddBody(Rigidbody* rb) {
     b->body->setFlags(BT_DISABLE_WORLD_GRAVITY);
     rb->node_ = b.get();
     rb->physics_ = owner;
+    BodiesOn& on = bodiesByObject[rb->gameObject()];
+    on.body = b.get();
+    ++on.count;
     bodies.push_back(std::move(b));
     // Colliders on this object and below may now move with it.
     for (Collider* c : rb->gameObject()->GetComponentsInChildren<Collider>(true))
@@ -240,6 +243,15 @@ void PhysicsWorld::Impl::RemoveBody(Rigidbody* rb) {
     if (!b) return;
     rb->node_ = nullptr;
     rb->physics_ = nullptr;
+    if (auto on = bodiesByObject.find(rb->gameObject()); on != bodiesByObject.end()) {
+        if (--on->second.count <= 0) {
+            bodiesByObject.erase(on);
+        } else if (on->second.body == b) {
+            // Another body on the object stays; which one it is matters only for the count.
+            for (const auto& other : bodies)
+                if (other.get() != b && other->rb->gameObject() == rb->gameObject()) on->second.body = other.get();
+        }
+    }
     if (b->inWorld) dynamics.removeRigidBody(b->body.get());
     b->inWorld = false;
     // Its colliders become static (or join a body further up) at the next sync.
@@ -258,10 +270,14 @@ void PhysicsWorld::Impl::RemoveBody(Rigidbody* rb) {
 }
 
 PhysicsWorld::Impl::BodyNode* PhysicsWorld::Impl::FindBody(Collider* c) const {
+    if (bodiesByObject.empty()) return nullptr;
     for (GameObject* o = c->gameObject(); o;) {
-        for (const auto& comp : o->components())
-            if (auto* rb = dynamic_cast<Rigidbody*>(comp.get()))
-                if (rb->node_ && rb->node_->owner == this) return rb->node_;
+        if (auto it = bodiesByObject.find(o); it != bodiesByObject.end()) {
+            if (it->second.count == 1) return it->second.body;
+            for (const auto& comp : o->components())
+                if (auto* rb = dynamic_cast<Rigidbody*>(comp.get()))
+                    if (rb->node_ && rb->node_->owner == this) return rb->node_;
+        }
         Transform* p = o->transform()->Parent();
         o = p ? p->gameObject() : nullptr;
     }
@@ -524,8 +540,9 @@ void PhysicsWorld::Impl::Sync(bool light) {
     for (ColliderNode* n : dirtyStatics)
         if (n) syncNodes.push_back(n);
     for (auto& b : bodies) syncNodes.insert(syncNodes.end(), b->colliders.begin(), b->colliders.end());
-    std::sort(syncNodes.begin(), syncNodes.end(),
-              [](const ColliderNode* x, const ColliderNode* y) { return x->id < y->id; });
+    // Bodies and their colliders join in id order, so the list is mostly sorted already.
+    const auto byId = [](const ColliderNode* x, const ColliderNode* y) { return x->id < y->id; };
+    if (!std::is_sorted(syncNodes.begin(), syncNodes.end(), byId)) std::sort(syncNodes.begin(), syncNodes.end(), byId);
     syncNodes.erase(std::unique(syncNodes.begin(), syncNodes.end()), syncNodes.end());
     dirtyStatics.clear();
     for (ColliderNode* n : syncNodes) {

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -177,6 +178,10 @@ struct PhysicsWorld::Impl {
         ColliderNode* high;
         RawPoint point;
     };
+    struct ContactRef {
+        PairKey key;
+        size_t order;
+    };
     struct TriggerEvent {
         int hook;
         PairKey key;
@@ -268,6 +273,14 @@ struct PhysicsWorld::Impl {
     uint64_t seenEdits = 0;                   // collider settings edits when the probes were last compared
     std::vector<ColliderNode*> syncNodes;
     std::vector<std::unique_ptr<BodyNode>> bodies;  // id order
+    // The bodies by the object they sit on, so that finding a collider's body
+    // is a walk up its parents with one look-up a level. An object with more
+    // than one body counts them, and its components decide which is first.
+    struct BodiesOn {
+        BodyNode* body = nullptr;
+        int count = 0;
+    };
+    std::unordered_map<const GameObject*, BodiesOn> bodiesByObject;
     std::map<PairKey, TriggerPair> triggerPairs;
     std::map<PairKey, CollisionPair> collisionPairs;
     std::vector<const btCollisionObject*> scratchObjects;
@@ -275,6 +288,8 @@ struct PhysicsWorld::Impl {
     std::vector<ColliderNode*> scanSideA, scanSideB;
     std::vector<TriggerHit> scanTriggers;
     std::vector<ContactHit> scanContacts;
+    std::vector<ContactHit> scanContactsSorted;
+    std::vector<ContactRef> scanContactOrder;
     std::vector<TriggerEvent> scanTriggerEvents;
     std::vector<CollisionEvent> scanCollisionEvents;
 };

@@ -238,9 +238,15 @@ void PhysicsWorld::Impl::ScanContacts(float) {
             contacts.push_back(h);
         }
     }
-    std::sort(contacts.begin(), contacts.end(), [](const ContactHit& x, const ContactHit& y) {
+    // Sorted by pair through small records, then laid out once in that order.
+    scanContactOrder.clear();
+    for (size_t k = 0; k < contacts.size(); ++k) scanContactOrder.push_back({contacts[k].key, k});
+    std::sort(scanContactOrder.begin(), scanContactOrder.end(), [](const ContactRef& x, const ContactRef& y) {
         return x.key != y.key ? x.key < y.key : x.order < y.order;
     });
+    scanContactsSorted.clear();
+    for (const ContactRef& r : scanContactOrder) scanContactsSorted.push_back(contacts[r.order]);
+    contacts.swap(scanContactsSorted);
 
     std::vector<CollisionEvent>& collisionEvents = scanCollisionEvents;
     collisionEvents.clear();
@@ -315,14 +321,32 @@ namespace {
 // one component that can be swapped out in place.
 struct Receivers {
     Ref<GameObject> object;
-    std::vector<Component*> components;
+    // Most objects carry a handful of components: those stay off the heap, as
+    // every stay of every touching pair comes through here each step.
+    static constexpr size_t kInline = 12;
+    Component* few[kInline];
+    std::vector<Component*> many;
+    Component** begin_ = few;
+    size_t count = 0;
     explicit Receivers(GameObject* o) : object(o) {
         if (!o) return;
         const auto& cs = o->components();
-        components.reserve(cs.size());
+        if (cs.size() > kInline + 1) {
+            many.reserve(cs.size());
+            begin_ = nullptr;
+        }
         for (size_t i = 1; i < cs.size(); ++i)
-            if (cs[i]->gameObject() == o) components.push_back(cs[i].get());
+            if (cs[i]->gameObject() == o) {
+                if (begin_) few[count] = cs[i].get();
+                else many.push_back(cs[i].get());
+                ++count;
+            }
+        if (!begin_) begin_ = many.data();
     }
+    Receivers(const Receivers&) = delete;
+    Receivers& operator=(const Receivers&) = delete;
+    Component* const* begin() const { return begin_; }
+    Component* const* end() const { return begin_ + count; }
 };
 
 // The collider's object and, when different, its body's object.
@@ -332,7 +356,7 @@ void ForEachReceiver(GameObject* own, GameObject* bodyObject, const Ref<Collider
     Receivers first(own);
     Receivers second(bodyObject != own ? bodyObject : nullptr);
     for (Receivers* r : {&first, &second})
-        for (Component* c : r->components) {
+        for (Component* c : *r) {
             if (!r->object || !other) return;
             call(c, other.Get());
         }
