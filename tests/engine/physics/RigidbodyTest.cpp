@@ -218,6 +218,48 @@ TEST_F(RigidbodyTest, ChildCollidersMoveWithTheBodyUntilItGoes) {
     EXPECT_EQ(hit.transform, child->transform());
 }
 
+// The body a collider moves with is looked up by object: re-parenting under a
+// body, moving out again and a second body on one object must all be seen.
+TEST_F(RigidbodyTest, AColliderFindsItsBodyAfterReparentingAndWhenOneOfTwoBodiesGoes) {
+    GameObject* root = Object("Root", {0, 5, 0});
+    auto* first = root->AddComponent<Rigidbody>();
+    first->useGravity = false;
+    auto* second = root->AddComponent<Rigidbody>();
+    second->useGravity = false;
+    auto* hand = Sphere("Hand", {1, 5, 0}, 0.25f);
+    const auto bodyUnderRay = [&]() -> Rigidbody* {
+        RaycastHit hit;
+        if (!Physics::Raycast({1, 10, 0}, {0, -1, 0}, 100, Physics::AllLayers, &hit)) return nullptr;
+        EXPECT_EQ(hit.collider, hand);
+        return hit.rigidbody;
+    };
+    Steps(1);
+    EXPECT_EQ(bodyUnderRay(), nullptr);
+
+    hand->transform()->SetParent(root->transform());
+    Steps(1);
+    EXPECT_EQ(bodyUnderRay(), first);  // the first body in component order
+
+    Destroy(first);
+    Steps(1);
+    EXPECT_EQ(bodyUnderRay(), second);
+
+    hand->transform()->SetParent(nullptr);
+    Steps(1);
+    EXPECT_EQ(bodyUnderRay(), nullptr);
+
+    // A body added above a collider that was already there.
+    GameObject* arm = world().CreateGameObject("Arm");
+    arm->transform()->SetPosition({1, 5, 0});
+    hand->transform()->SetParent(arm->transform());
+    Steps(1);
+    EXPECT_EQ(bodyUnderRay(), nullptr);
+    auto* armBody = arm->AddComponent<Rigidbody>();
+    armBody->useGravity = false;
+    Steps(1);
+    EXPECT_EQ(bodyUnderRay(), armBody);
+}
+
 TEST_F(RigidbodyTest, DetectCollisionsOffFallsThrough) {
     Floor();
     auto* ball = Sphere("Ball", {0, 2, 0}, 0.5f);
