@@ -11,6 +11,8 @@
 #include "engine/resources/Template.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "game/data/ItemManeger.h"
 #include "game/data/SaveManeger.h"
 #include "game/data/TranslattionManeger.h"
@@ -176,3 +178,27 @@ TEST_F(HelpBoardsTest, TheBlinkShowsTheFirstSpriteForASecondThenAlternates) {
 }
 
 }  // namespace
+
+// A help text of two long lines makes its row taller instead of running out of it.
+TEST_F(HelpBoardsTest, ALongHelpTextGrowsItsRowToHoldIt) {
+    ui->MenuButtonAllScaleOut("dummy");
+    Run(0.5);
+    ui->DungeonExploreHelp();
+    Run(1.5);
+    int rows = 0;
+    for (const char* element :
+         {"AchievementSystemMessageBoxTextElement(Clone)", "SystemMessageBoxHeaderElementResult(Clone)",
+          "SystemMessageBoxTextElementResult(Clone)"}) {
+        const engine::GameObject* row = engine::Find(element);
+        if (!row) continue;
+        const engine::Transform* label = row->transform()->Find("Text");
+        ASSERT_NE(label, nullptr);
+        const auto* text = label->gameObject()->GetComponent<engine::Text>();
+        const auto* rect = engine::RectTransform::Of(label);
+        ASSERT_TRUE(text && rect);
+        if (text->text().empty()) continue;
+        ++rows;
+        EXPECT_GE(rect->rect().height + 0.5f, text->PreferredHeight()) << element << ": " << text->text();
+    }
+    EXPECT_EQ(rows, 1);
+}
