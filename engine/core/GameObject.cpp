@@ -91,6 +91,7 @@ void GameObject::Attach(std::unique_ptr<Component> c) {
     Component* raw = c.get();
     raw->gameObject_ = this;
     components_.push_back(std::move(c));
+    StructureChanged();
     world_->IndexComponent(raw);
     ComponentAdded(raw);
 }
@@ -113,6 +114,7 @@ void GameObject::AttachTransform(std::unique_ptr<Component> owned) {
     world_->IndexComponent(fresh);
     transform_ = fresh;
     components_[0] = std::move(owned);  // frees the old transform
+    StructureChanged();
     ComponentAdded(fresh);
 }
 

@@ -83,6 +83,12 @@ public:
     bool SendMessageUpwards(const std::string& method, const MessageArg& arg = {}) const;
     void BroadcastMessage(const std::string& method, const MessageArg& arg = {}) const;
 
+    // Grows whenever any object's components or any transform's parent change
+    // (a component added or destroyed, an object re-parented, created under a
+    // parent or destroyed): unchanged means every object's components and
+    // ancestors are as they were, so answers derived from them still hold.
+    static uint64_t StructureVersion() { return structureClock_; }
+
     // Templates build objects without waking them, then wake the whole tree at once.
     void SetConstructing(bool on) { constructing_ = on; }
     bool IsConstructing() const { return constructing_; }
@@ -96,6 +102,8 @@ private:
     void ComponentAdded(Component* c);
     void UpdateActiveInHierarchy(bool parentActive);
     void Wake(Component* c);
+    static void StructureChanged() { ++structureClock_; }
+    static inline uint64_t structureClock_ = 1;
 
     World* world_;
     std::string name_;

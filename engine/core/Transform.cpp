@@ -194,6 +194,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     const Vector3 ws = LossyScale();
     if (parent_) parent_->RemoveChild(this);
     parent_ = parent;
+    GameObject::StructureChanged();
     if (parent_) parent_->children_.push_back(this);
     if (worldPositionStays) {
         localPosition_ = parent_ ? parent_->InverseTransformPoint(wp) : wp;

@@ -30,6 +30,7 @@ GameObject* World::CreateGameObject(const std::string& name, Transform* parent) 
     IndexName(o);
     IndexTag(o);
     if (parent) {
+        GameObject::StructureChanged();
         o->transform_->parent_ = parent;
         parent->children_.push_back(o->transform_);
         o->activeInHierarchy_ = parent->gameObject()->activeInHierarchy();
@@ -275,6 +276,7 @@ void World::DestroyComponentNow(Component* c) {
     }
     if (c->awoken_) c->OnDestroy();
     c->destroyed_ = true;
+    GameObject::StructureChanged();
     if (engine_) engine_->routines().StopAll(c);
     Unlist(c);
     UnindexComponent(c);
@@ -309,6 +311,7 @@ void World::DestroyNow(GameObject* obj) {
         c->destroyed_ = true;
     }
     obj->destroyed_ = true;
+    GameObject::StructureChanged();
     for (size_t i = 0; i < comps.size(); ++i) {
         Component* c = comps[i].get();
         if (engine_) engine_->routines().StopAll(c);
@@ -439,6 +442,7 @@ void World::Clear(bool keepPersistent) {
             if (c->awoken_ && !c->destroyed_) c->OnDestroy();
             c->destroyed_ = true;
         }
+    if (!doomed.empty()) GameObject::StructureChanged();
     for (GameObject* o : doomed) {
         o->destroyed_ = true;
         for (const auto& c : o->components_)
