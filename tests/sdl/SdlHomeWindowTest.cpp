@@ -23,10 +23,6 @@ protected:
     static constexpr int kWidth = 1280, kHeight = 720;
 
     void SetUp() override { OpenTheWindow("vorn-home-window", "SdlHomeUnderXvfb", kWidth, kHeight); }
-    void Keep(const char* screen) {
-        if (const char* keep = std::getenv("VORN_KEEP_SCREENSHOT"))
-            if (SDL_Surface* s = Shot(std::string(keep) + "-" + screen + ".png")) SDL_FreeSurface(s);
-    }
     void ClickOn(const char* objectName) {
         const std::array<int, 2> p = sdltest::WindowPointOf(engine::Find(objectName));
         ASSERT_GE(p[0], 0) << objectName;
@@ -41,18 +37,18 @@ TEST_F(SdlHomeWindowTest, ClicksLeadFromHomeThroughTheTowerAndAreaSelectionToAPl
     ui->MenuButtonAllScaleOut("dummy");
     ui->HomeMenuInit();
     ASSERT_TRUE(Frames(25));
-    Keep("home");
+    KeepScreen("home");
     ClickOn("HomeBoard0");
     ASSERT_TRUE(FramesUntil(120, [&] { return ui->nowMenuNumber == 1; }));
     ASSERT_TRUE(Frames(25));
-    Keep("towers");
+    KeepScreen("towers");
     // The centred board of the list: the tower the list opened at.
     const int chosen = ui->nowMenuTopNumber;
     sdltest::Click(engine, *backend, sdltest::WindowPointOf(engine::Find("CentreMark")));
     ASSERT_TRUE(FramesUntil(120, [&] { return ui->nowMenuNumber == 2; }));
     EXPECT_EQ(ui->SelectTowerNumber, chosen);
     ASSERT_TRUE(Frames(25));
-    Keep("areas");
+    KeepScreen("areas");
     ClickOn("AreaSelectStartButton(Clone)");
     // The start is under way: the rest of it is the play's, tested with the play.
     ASSERT_TRUE(FramesUntil(10, [&] { return ui->PlayTransitionRunning(); }));

@@ -28,10 +28,6 @@ protected:
     static constexpr int kWidth = 1280, kHeight = 720;
 
     void SetUp() override { OpenTheWindow("vorn-item-window", "SdlItemMenuUnderXvfb", kWidth, kHeight); }
-    void Keep(const char* screen) {
-        if (const char* keep = std::getenv("VORN_KEEP_SCREENSHOT"))
-            if (SDL_Surface* s = Shot(std::string(keep) + "-" + screen + ".png")) SDL_FreeSurface(s);
-    }
     void ClickOn(const engine::GameObject* part, const char* what) {
         const std::array<int, 2> p = sdltest::WindowPointOf(part);
         ASSERT_TRUE(p[0] >= 0 && p[0] < kWidth && p[1] >= 0 && p[1] < kHeight)
@@ -76,11 +72,11 @@ TEST_F(SdlItemMenuWindowTest, IconsTakeClicksAndTheSynthesisButtonsOpenTheirHubs
                           Case{2, "ItemMenuArmorSynthesisButton(Clone)", 15, "armours"}}) {
         SCOPED_TRACE(c.screen);
         ShowTagAndClickFirstIcon(c.tag);
-        Keep(c.screen);
+        KeepScreen(c.screen);
         ClickOn(engine::Find(c.button), c.button);
         ASSERT_TRUE(FramesUntil(180, [&] { return ui->nowMenuNumber == c.hubMenu; }));
         ASSERT_TRUE(Frames(30));
-        Keep((std::string(c.screen) + "-synthesis").c_str());
+        KeepScreen(std::string(c.screen) + "-synthesis");
         ClickOn(engine::Find("DialogBackButton(Clone)"), "the hub's return");
         ASSERT_TRUE(FramesUntil(180, [&] { return ui->nowMenuNumber == 14; }));
         ASSERT_TRUE(Frames(30));

@@ -291,6 +291,11 @@ protected:
     }
     engine::ScriptedInput& At(int frames = 0) { return script->AtFrame(script->NextFrame() + frames); }
     SDL_Surface* Shot(const std::string& path) { return sdltest::Shot(engine, *backend, path); }
+    // With VORN_KEEP_SCREENSHOT set, the frame is kept as <that path>-<screen>.png.
+    void KeepScreen(const std::string& screen) {
+        if (const char* keep = std::getenv("VORN_KEEP_SCREENSHOT"))
+            if (SDL_Surface* s = Shot(std::string(keep) + "-" + screen + ".png")) SDL_FreeSurface(s);
+    }
 
     std::unique_ptr<TestDataFolder> folder;
     engine::Engine engine;
