@@ -37,10 +37,24 @@ bool Inside(const std::array<Vector4, 6>& planes, const Bounds& b) {
 }
 }  // namespace
 
+namespace {
+constexpr uint8_t kNotDrawn = 0xFF;
+
+// 1 + the item kind of a renderer's type, or kNotDrawn.
+uint8_t ListKindOf(const Renderer* r) {
+    using Kind = RenderList::Item::Kind;
+    if (dynamic_cast<const MeshRenderer*>(r)) return 1 + static_cast<uint8_t>(Kind::Mesh);
+    if (dynamic_cast<const SpriteRenderer*>(r)) return 1 + static_cast<uint8_t>(Kind::Sprite);
+    if (dynamic_cast<const ParticleSystem*>(r)) return 1 + static_cast<uint8_t>(Kind::Particles);
+    if (dynamic_cast<const TrailRenderer*>(r)) return 1 + static_cast<uint8_t>(Kind::Trail);
+    return kNotDrawn;
+}
+}  // namespace
+
 void RenderList::Build(const std::vector<Camera*>& cameras, const std::vector<Renderer*>& renderers,
                        const std::vector<Light*>& lights) {
-    passes.clear();
-    std::vector<Camera*> order;
+    std::vector<Camera*>& order = order_;
+    order.clear();
     for (Camera* c : cameras)
         if (c && c->IsActiveAndEnabled()) order.push_back(c);
     std::stable_sort(order.begin(), order.end(), [](const Camera* a, const Camera* b) {
@@ -48,66 +62,83 @@ void RenderList::Build(const std::vector<Camera*>& cameras, const std::vector<Re
         return a->depth < b->depth;
     });
 
+    size_t made = 0;
     for (Camera* cam : order) {
-        Pass pass;
+        const Rect pixelRect = cam->pixelRect();
+        if (pixelRect.width <= 0 || pixelRect.height <= 0) continue;
+        // The pass of the frame before in this place lends its storage.
+        if (made == passes.size()) passes.emplace_back();
+        Pass& pass = passes[made++];
         pass.camera = cam;
         pass.target = cam->targetTexture.get();
-        pass.pixelRect = cam->pixelRect();
-        if (pass.pixelRect.width <= 0 || pass.pixelRect.height <= 0) continue;
+        pass.pixelRect = pixelRect;
         pass.view = cam->worldToCameraMatrix();
         pass.projection = cam->projectionMatrix();
         pass.viewProjection = pass.projection * pass.view;
         pass.clearFlags = cam->clearFlags;
         pass.clearColor = cam->backgroundColor;
+        pass.lights.clear();
         for (const Light* l : lights)
             if (l && l->IsActiveAndEnabled()) pass.lights.push_back(l);
         const auto planes = FrustumPlanes(pass.viewProjection);
         const Vector3 camPos = cam->transform()->Position();
         const Vector3 camFwd = cam->transform()->Forward();
 
+        std::vector<Item>& opaque = opaqueScratch_;
+        std::vector<Item>& blendedItems = blendedScratch_;
+        opaque.clear();
+        blendedItems.clear();
         for (Renderer* r : renderers) {
             if (!r || !r->IsActiveAndEnabled() || r->IsEmpty()) continue;
             if (!cam->DrawsLayer(r->gameObject()->layer())) continue;
+            if (r->listKind_ == 0) r->listKind_ = ListKindOf(r);
+            if (r->listKind_ == kNotDrawn) continue;
             const Bounds b = r->WorldBounds();
             if (!Inside(planes, b)) continue;
             Item item;
+            item.kind = static_cast<Item::Kind>(r->listKind_ - 1);
             item.renderer = r;
             item.material = r->sharedMaterial().get();
             item.sortingOrder = r->sortingOrder;
             item.distance = glm::dot(b.center - camPos, camFwd);
-            bool blended = item.material && IsBlended(item.material->shader);
-            if (auto* mr = dynamic_cast<MeshRenderer*>(r)) {
-                item.kind = Item::Kind::Mesh;
-                item.mesh = mr->mesh.get();
-                item.model = r->transform()->LocalToWorldMatrix();
-            } else if (dynamic_cast<SpriteRenderer*>(r)) {
-                item.kind = Item::Kind::Sprite;
-                item.model = r->transform()->LocalToWorldMatrix();
-                blended = true;
-            } else if (dynamic_cast<ParticleSystem*>(r)) {
-                item.kind = Item::Kind::Particles;
-                blended = true;
-            } else if (dynamic_cast<TrailRenderer*>(r)) {
-                item.kind = Item::Kind::Trail;
-                blended = true;
-            } else {
-                continue;
+            bool blended = true;
+            switch (item.kind) {
+                case Item::Kind::Mesh:
+                    item.mesh = static_cast<MeshRenderer*>(r)->mesh.get();
+                    item.model = r->transform()->LocalToWorldMatrix();
+                    blended = item.material && IsBlended(item.material->shader);
+                    break;
+                case Item::Kind::Sprite: item.model = r->transform()->LocalToWorldMatrix(); break;
+                case Item::Kind::Particles:
+                case Item::Kind::Trail: break;
             }
-            (blended ? pass.blended : pass.opaque).push_back(item);
+            (blended ? blendedItems : opaque).push_back(item);
         }
-        std::stable_sort(pass.opaque.begin(), pass.opaque.end(), [](const Item& a, const Item& b) {
+        // Sorted as keys (stable, so equal keys keep the renderers' order), then laid out in that order.
+        auto place = [this](const std::vector<Item>& from, std::vector<Item>& into, auto less) {
+            keys_.clear();
+            for (size_t i = 0; i < from.size(); ++i) {
+                const Item& it = from[i];
+                keys_.push_back({it.material, it.mesh, it.sortingOrder, it.material ? it.material->renderQueue : 0,
+                                 it.distance, static_cast<uint32_t>(i)});
+            }
+            std::stable_sort(keys_.begin(), keys_.end(), less);
+            into.clear();
+            into.reserve(from.size());
+            for (const SortKey& k : keys_) into.push_back(from[k.index]);
+        };
+        place(opaque, pass.opaque, [](const SortKey& a, const SortKey& b) {
             if (a.material != b.material) return std::less<const Material*>()(a.material, b.material);
             if (a.mesh != b.mesh) return std::less<const Mesh*>()(a.mesh, b.mesh);
             return a.distance < b.distance;
         });
-        std::stable_sort(pass.blended.begin(), pass.blended.end(), [](const Item& a, const Item& b) {
+        place(blendedItems, pass.blended, [](const SortKey& a, const SortKey& b) {
             if (a.sortingOrder != b.sortingOrder) return a.sortingOrder < b.sortingOrder;
-            const int qa = a.material ? a.material->renderQueue : 0, qb = b.material ? b.material->renderQueue : 0;
-            if (qa != qb) return qa < qb;
+            if (a.queue != b.queue) return a.queue < b.queue;
             return a.distance > b.distance;
         });
-        passes.push_back(std::move(pass));
     }
+    passes.resize(made);
 }
 
 Color RenderList::ScreenClearColor() const {

@@ -3,6 +3,7 @@
 // backend walks it and never has to look at components. Opaque items are
 // grouped by material and then mesh (so a device can batch runs of equal
 // state) and go near to far; blended items go by sorting order, then far to near.
+#include <cstdint>
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -52,6 +53,21 @@ public:
     // first screen pass that clears colour, else black.
     Color ScreenClearColor() const;
     size_t ItemCount() const;
+
+private:
+    // An item's place in its pass's order, sorted instead of the items themselves.
+    struct SortKey {
+        const Material* material;
+        const Mesh* mesh;
+        int sortingOrder;
+        int queue;
+        float distance;
+        uint32_t index;
+    };
+    // Reused from frame to frame, so that a steady scene builds its list without allocating.
+    std::vector<Item> opaqueScratch_, blendedScratch_;
+    std::vector<SortKey> keys_;
+    std::vector<Camera*> order_;
 };
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 // trails). It holds the material: sharedMaterial is what it was given and may
 // be shared with others; material() gives this renderer its own copy the first
 // time it is asked, so changing it never changes anyone else.
+#include <cstdint>
 #include <memory>
 
 #include "engine/core/Component.h"
@@ -50,7 +51,10 @@ private:
     bool instanced_ = false;
     RenderSystem* system_ = nullptr;
     friend class RenderSystem;
+    friend class RenderList;
     size_t renderSlot_ = SIZE_MAX;  // place in the render system's list
+    // What kind of item it makes in a draw list (0 until first asked): its type never changes.
+    mutable uint8_t listKind_ = 0;
 };
 
 }  // namespace engine

@@ -402,9 +402,19 @@ size_t GlMeshBatches::Build(const RenderList::Pass& pass, const std::vector<Rend
         for (size_t i = begin; i < end; ++i) Append(run, runItems_[i], runMeshes_[i]);
         // Unchanged since the frame before: worth keeping (what moves every frame never is).
         if (key) {
-            if (std::find(lastSeenMerged_.begin(), lastSeenMerged_.end(), key) != lastSeenMerged_.end())
+            if (std::find(lastSeenMerged_.begin(), lastSeenMerged_.end(), key) != lastSeenMerged_.end()) {
                 KeepMerged(key, run, firstVertex, mergedVertices_.size() / kVertexFloats - firstVertex);
-            else seenMerged_.push_back(key);
+                // Drawn from its own buffers from this frame on: the frame's need not carry a
+                // second copy of a room's floor to the GPU.
+                if (auto it = keptRuns_.find(key); it != keptRuns_.end()) {
+                    mergedVertices_.resize(firstVertex * kVertexFloats);
+                    mergedIndices_.resize(run.first);
+                    run.kept = &it->second;
+                    run.count = it->second.count;
+                }
+            } else {
+                seenMerged_.push_back(key);
+            }
         }
         begin = end;
     }

@@ -289,11 +289,18 @@ void GlShadowMap::RefreshKeptMap(const RenderList::Pass& pass, const LightBox& b
     for (const RenderList::Item& item : items_) kept_.casters.push_back(settle_[item.renderer].bounds);
     Bin(kept_);
     ++keptSerial_;
-    // A shadow needs less of a round shape than its picture does: one level coarser.
-    const size_t n = batches_.Build(pass, items_, {}, 1);
-    batches_.Upload();
     BeginShadowDraw(keptFbo_, box.viewProjection, true);
-    DrawShadowRuns(n);
+    // In slices, each sent off before the next is made: a depth map keeps the nearest
+    // depth whatever the order, and the driver never holds a whole floor's vertices at once.
+    for (size_t at = 0; at < items_.size(); at += kKeptSlice) {
+        const auto from = items_.begin() + static_cast<std::ptrdiff_t>(at);
+        slice_.assign(from, from + static_cast<std::ptrdiff_t>(std::min(kKeptSlice, items_.size() - at)));
+        // A shadow needs less of a round shape than its picture does: one level coarser.
+        const size_t n = batches_.Build(pass, slice_, {}, 1);
+        batches_.Upload();
+        DrawShadowRuns(n);
+        glFlush();
+    }
     keptKey_ = key;
     keptLightViewProjection_ = box.viewProjection;
     keptValid_ = true;

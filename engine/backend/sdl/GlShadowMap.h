@@ -169,6 +169,8 @@ private:
     bool sampledHoldsKept_ = false;
     Matrix4 sampledLightViewProjection_{0.0f};
     std::vector<RenderList::Item> items_;
+    std::vector<RenderList::Item> slice_;  // of items_, drawn into the kept map at once
+    static constexpr size_t kKeptSlice = 256;
     std::vector<Settle*> opaqueSettles_;  // per opaque item of the pass, null for what is not a mesh
 
     // The box and sun of the map prepared last, and what MayShade reads of it.
