@@ -85,6 +85,45 @@ TEST_F(RenderSystemTest, CountsWhatEachCameraSees) {
     EXPECT_EQ(px[3], 255);
 }
 
+// The list reuses last frame's passes: nothing of a camera, light or renderer that has
+// gone may linger in the next frame's, and equal keys keep the renderers' order.
+TEST_F(RenderSystemTest, ALaterFrameHoldsOnlyWhatItsOwnCamerasSee) {
+    auto* second = engine.world().CreateGameObject("Second")->AddComponent<Camera>();
+    second->depth = 2;
+    GameObject* mainObj = engine.world().CreateGameObject("Main");
+    mainObj->transform()->SetPosition({0, 0, -10});
+    auto* cam = mainObj->AddComponent<Camera>();
+    auto* sun = engine.world().CreateGameObject("Sun")->AddComponent<Light>();
+    MeshRenderer* a = Cube("A", {0, 0, 0});
+    MeshRenderer* b = Cube("B", {0, 0, 0});
+    MeshRenderer* c = Cube("C", {0, 0, 0});
+    auto* sprite = engine.world().CreateGameObject("Sprite")->AddComponent<SpriteRenderer>();
+    sprite->SetSprite("Sprite/none");
+    engine.Step(1.0f / 60);
+    const RenderList& list = engine.System<RenderSystem>().LastFrame();
+    ASSERT_EQ(list.passes.size(), 2u);
+    ASSERT_EQ(list.passes[0].opaque.size(), 3u);
+    EXPECT_EQ(list.passes[0].opaque[0].renderer, a);
+    EXPECT_EQ(list.passes[0].opaque[1].renderer, b);
+    EXPECT_EQ(list.passes[0].opaque[2].renderer, c);
+    EXPECT_EQ(list.passes[0].blended.size(), 1u);
+    EXPECT_EQ(list.passes[0].lights.size(), 1u);
+
+    second->SetEnabled(false);
+    sun->SetEnabled(false);
+    b->SetEnabled(false);
+    sprite->SetEnabled(false);
+    engine.Step(1.0f / 60);
+    ASSERT_EQ(list.passes.size(), 1u);
+    EXPECT_EQ(list.passes[0].camera, cam);
+    ASSERT_EQ(list.passes[0].opaque.size(), 2u);
+    EXPECT_EQ(list.passes[0].opaque[0].renderer, a);
+    EXPECT_EQ(list.passes[0].opaque[1].renderer, c);
+    EXPECT_TRUE(list.passes[0].blended.empty());
+    EXPECT_TRUE(list.passes[0].lights.empty());
+    EXPECT_EQ(list.passes[0].opaque[0].kind, RenderList::Item::Kind::Mesh);
+}
+
 TEST_F(RenderSystemTest, RenderTexturesDrawFirstAndDepthOrders) {
     auto target = RenderTexture::Create(256, 256);
     auto* preview = engine.world().CreateGameObject("Preview")->AddComponent<Camera>();
