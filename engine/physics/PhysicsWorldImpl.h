@@ -238,7 +238,7 @@ struct PhysicsWorld::Impl {
     btCollisionObject* ObjectOf(const ColliderNode* n) const;
     ColliderNode* ChildNode(const ObjectView& v, int index) const;
     btVector3 OwnerVelocity(const ColliderNode* n) const;
-    static GameObject* BodyObjectOf(Collider* c);
+    GameObject* BodyObjectOf(Collider* c) const;
     void DeliverTrigger(int hook, Collider* receiver, Collider* other);
     void DeliverCollision(Collider* receiver, const Collision& c);
     static bool StillInWorld(const Ref<Collider>& c, uint64_t id);

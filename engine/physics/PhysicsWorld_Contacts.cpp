@@ -364,8 +364,15 @@ void ForEachReceiver(GameObject* own, GameObject* bodyObject, const Ref<Collider
 
 }  // namespace
 
-GameObject* PhysicsWorld::Impl::BodyObjectOf(Collider* c) {
-    Rigidbody* rb = c->node_ && c->node_->body ? c->node_->body->rb : c->attachedRigidbody();
+GameObject* PhysicsWorld::Impl::BodyObjectOf(Collider* c) const {
+    Rigidbody* rb = nullptr;
+    if (const ColliderNode* n = c->node_; n && n->owner == this) {
+        // A static collider may have gained a body since the last sync: asked, not assumed.
+        const BodyNode* b = n->body ? n->body : FindBody(c);
+        rb = b ? b->rb : nullptr;
+    } else {
+        rb = c->attachedRigidbody();
+    }
     return rb ? rb->gameObject() : nullptr;
 }
 
