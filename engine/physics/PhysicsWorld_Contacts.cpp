@@ -165,8 +165,10 @@ void PhysicsWorld::Impl::ScanContacts(float) {
     for (int i = 0; i < pairs.size(); ++i) {
         const auto* oa = static_cast<const btCollisionObject*>(pairs[i].m_pProxy0->m_clientObject);
         const auto* ob = static_cast<const btCollisionObject*>(pairs[i].m_pProxy1->m_clientObject);
-        const ObjectView a = View(oa), b = View(ob);
-        if (!a.trigger && !b.trigger) continue;
+        // A trigger's object is placed with no contact response, so the flags
+        // tell the trigger pairs apart without reaching for the colliders.
+        if (!((oa->getCollisionFlags() | ob->getCollisionFlags()) & btCollisionObject::CF_NO_CONTACT_RESPONSE))
+            continue;
         if (!PairAllowed(oa, ob)) continue;
         scanSideA.clear();
         scanSideB.clear();
