@@ -79,25 +79,29 @@ void SingleChildCompoundAlgorithm::processCollision(const btCollisionObjectWrapp
     const btScalar threshold = resultOut->m_closestPointDistanceThreshold;
     const btVector3 extend(threshold, threshold, threshold);
 
-    // The cull by the compound's own tree: the other's bounds in the compound's frame.
-    bool reached = true;
-    if (const btDbvt* tree = compound->getDynamicAabbTree()) {
-        const btTransform otherInCompound = bodyTrans.inverse() * otherWrap->getWorldTransform();
-        btVector3 localMin, localMax;
-        otherShape->getAabb(otherInCompound, localMin, localMax);
-        localMin -= extend;
-        localMax += extend;
-        const ATTRIBUTE_ALIGNED16(btDbvtVolume) bounds = btDbvtVolume::FromMM(localMin, localMax);
-        reached = tree->m_root && Intersect(tree->m_root->volume, bounds);
-    }
-
     const btTransform childWorld = bodyTrans * childTrans;
     btVector3 childMin, childMax, otherMin, otherMax;
     childShape->getAabb(childWorld, childMin, childMax);
     otherShape->getAabb(otherWrap->getWorldTransform(), otherMin, otherMax);
 
-    if (reached && (!gCompoundChildShapePairCallback || gCompoundChildShapePairCallback(otherShape, childShape)) &&
-        TestAabbAgainstAabb2(childMin - extend, childMax + extend, otherMin, otherMax)) {
+    // The child's bounds first, then the cull by the compound's own tree (the
+    // other's bounds in the compound's frame): the pair needs both, and the
+    // first is the cheaper one to fail.
+    bool reached = TestAabbAgainstAabb2(childMin - extend, childMax + extend, otherMin, otherMax) &&
+                   (!gCompoundChildShapePairCallback || gCompoundChildShapePairCallback(otherShape, childShape));
+    if (reached) {
+        if (const btDbvt* tree = compound->getDynamicAabbTree()) {
+            const btTransform otherInCompound = bodyTrans.inverse() * otherWrap->getWorldTransform();
+            btVector3 localMin, localMax;
+            otherShape->getAabb(otherInCompound, localMin, localMax);
+            localMin -= extend;
+            localMax += extend;
+            const ATTRIBUTE_ALIGNED16(btDbvtVolume) bounds = btDbvtVolume::FromMM(localMin, localMax);
+            reached = tree->m_root && Intersect(tree->m_root->volume, bounds);
+        }
+    }
+
+    if (reached) {
         btTransform preTransform = childTrans;
         if (compoundWrap->m_preTransform) preTransform = preTransform * *compoundWrap->m_preTransform;
         btCollisionObjectWrapper childWrap(compoundWrap, childShape, compoundWrap->getCollisionObject(), childWorld,
