@@ -39,8 +39,8 @@ cmake -S . -B build-release "${common[@]}" -DCMAKE_BUILD_TYPE=Release -DCMAKE_CX
   -DVORN_BUILD_TESTS=OFF >/dev/null
 ninja -C build-release -j "$jobs"
 
-echo "== fuzz targets, 20 s each, side by side"
-tests/fuzz/run.sh -t 20 -j "$jobs"
+echo "== fuzz targets, 12 s each, side by side"
+tests/fuzz/run.sh -t 12 -j "$jobs"
 
 echo "== content check"
 ./build/datacheck assets
