@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/TypeBuilder.h"
 #include "engine/core/EnumJson.h"
+#include "engine/ui/CanvasScaler.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UISystem.h"
 
@@ -74,6 +75,34 @@ void Canvas::FitToScreen(int width, int height) {
     if (rt->LocalPosition() != want) rt->SetLocalPosition(want);
     if (rt->LocalRotation() != math::Identity()) rt->SetLocalRotation(math::Identity());
     if (rt->LocalScale() != Vector3{s, s, s}) rt->SetLocalScale({s, s, s});
+}
+
+// Components keep their order on an object and a destroyed one never comes back,
+// so the first live scaler found stays the first while it lives; and with none
+// found, one can only appear by being made.
+CanvasScaler* Canvas::Scaler() {
+    CanvasScaler* s = scaler_.Get();
+    if (s ? s->IsActiveAndEnabled() : scalerLookup_ == CanvasScaler::Changes()) return s;
+    s = gameObject()->GetComponent<CanvasScaler>();
+    scaler_ = s;
+    scalerLookup_ = CanvasScaler::Changes();
+    return s;
+}
+
+// Once first, always first while this canvas lives (the same reasoning as for the scaler).
+bool Canvas::FirstOnObject() {
+    if (!firstOnObject_) firstOnObject_ = gameObject()->GetComponent<Canvas>() == this;
+    return firstOnObject_;
+}
+
+void Canvas::FitWithScaler(int width, int height) {
+    if (CanvasScaler* s = Scaler(); s && s->IsActiveAndEnabled()) {
+        // The scaler scales its object's first live canvas, which is nearly always this one.
+        if (IsActiveAndEnabled() && IsScreenSpace() && FirstOnObject())
+            SetScaleFactor(s->ScaleFactorFor(width, height));
+        else s->Apply(width, height);
+    }
+    FitToScreen(width, height);
 }
 
 std::vector<Canvas*> Canvas::SortedRoots(const World& world) {

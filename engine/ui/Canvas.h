@@ -16,6 +16,7 @@
 
 namespace engine {
 
+class CanvasScaler;
 class GameObject;
 class RectTransform;
 class World;
@@ -50,6 +51,9 @@ public:
 
     // Places a screen-space root canvas over a screen of this size in pixels.
     void FitToScreen(int width, int height);
+    // Scales (by the object's enabled CanvasScaler) and places a screen-space root
+    // canvas: what the UI system does to every one of them before and after a frame.
+    void FitWithScaler(int width, int height);
 
     // Enabled canvases of `world` that sort on their own, topmost first.
     static std::vector<Canvas*> SortedRoots(const World& world);
@@ -58,6 +62,13 @@ public:
 
 private:
     void Unlist();
+    // The object's first live CanvasScaler (what GetComponent answers), looked up once.
+    CanvasScaler* Scaler();
+    // Whether this is the object's first live canvas, the one its scaler scales.
+    bool FirstOnObject();
+    Ref<CanvasScaler> scaler_;
+    uint64_t scalerLookup_ = 0;  // CanvasScaler::Changes() at the last lookup, 0 for none yet
+    bool firstOnObject_ = false;
     Ref<RectTransform> listedOn_;
     float scaleFactor_ = 1.0f;
     uint64_t enableSerial_ = 0;

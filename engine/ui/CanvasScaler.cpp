@@ -1,6 +1,7 @@
 #include "engine/ui/CanvasScaler.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 
 #include "engine/core/GameObject.h"
@@ -9,6 +10,14 @@
 #include "engine/ui/Canvas.h"
 
 namespace engine {
+
+namespace {
+uint64_t g_scalerChanges = 0;
+}
+
+CanvasScaler::CanvasScaler() { ++g_scalerChanges; }
+CanvasScaler::~CanvasScaler() { ++g_scalerChanges; }
+uint64_t CanvasScaler::Changes() { return g_scalerChanges; }
 
 float CanvasScaler::ComputeScaleFactor(float w, float h) const {
     if (uiScaleMode == ScaleMode::ConstantPixelSize) return scaleFactor > 0 ? scaleFactor : 1.0f;
@@ -27,10 +36,31 @@ float CanvasScaler::ComputeScaleFactor(float w, float h) const {
     }
 }
 
+CanvasScaler::Memo CanvasScaler::Inputs(int w, int h) const {
+    return Memo{uiScaleMode,
+                screenMatchMode,
+                std::bit_cast<uint32_t>(scaleFactor),
+                std::bit_cast<uint32_t>(referenceResolution.x),
+                std::bit_cast<uint32_t>(referenceResolution.y),
+                std::bit_cast<uint32_t>(matchWidthOrHeight),
+                w,
+                h};
+}
+
+float CanvasScaler::ScaleFactorFor(int screenWidth, int screenHeight) {
+    // The same bits in give the same factor out; the logarithms are what a frame would pay for.
+    const Memo in = Inputs(screenWidth, screenHeight);
+    if (memoValid_ && in == memo_) return memoFactor_;
+    memoFactor_ = ComputeScaleFactor(static_cast<float>(screenWidth), static_cast<float>(screenHeight));
+    memo_ = in;
+    memoValid_ = true;
+    return memoFactor_;
+}
+
 void CanvasScaler::Apply(int screenWidth, int screenHeight) {
     Canvas* c = gameObject()->GetComponent<Canvas>();
     if (!c || !c->IsScreenSpace()) return;
-    c->SetScaleFactor(ComputeScaleFactor(static_cast<float>(screenWidth), static_cast<float>(screenHeight)));
+    c->SetScaleFactor(ScaleFactorFor(screenWidth, screenHeight));
 }
 
 bool FromJson(const nlohmann::json& j, ScaleMode& v, std::string& err) {

@@ -9,7 +9,6 @@
 #include "engine/input/ScreenSize.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Canvas.h"
-#include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/PointerHandlers.h"
@@ -78,12 +77,8 @@ void UISystem::Joined() {
 void UISystem::FitCanvases() {
     const World& world = engine().world();
     const int w = ScreenSize::Width(), h = ScreenSize::Height();
-    for (Canvas* c : world.Listed<Canvas>()) {
-        if (!c->IsActiveAndEnabled() || !c->IsScreenSpace() || c->ParentCanvas()) continue;
-        if (CanvasScaler* s = c->gameObject()->GetComponent<CanvasScaler>(); s && s->IsActiveAndEnabled())
-            s->Apply(w, h);
-        c->FitToScreen(w, h);
-    }
+    for (Canvas* c : world.Listed<Canvas>())
+        if (c->IsActiveAndEnabled() && c->IsScreenSpace() && !c->ParentCanvas()) c->FitWithScaler(w, h);
 }
 
 void UISystem::RefreshNow() {

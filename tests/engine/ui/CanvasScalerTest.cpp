@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 
 #include "engine/ui/CanvasScaler.h"
 #include "tests/engine/ui/UIFixture.h"
@@ -71,6 +72,107 @@ TEST_F(CanvasScalerCanvasTest, CanvasFollowsTheScreenAndItsOrientation) {
     EXPECT_NEAR(c[2].x, 720.0f, 1e-3f);
     EXPECT_NEAR(c[2].y, 1280.0f, 1e-3f);
     EXPECT_NEAR(c[0].x, 720.0f - 72.0f, 1e-3f);
+}
+
+// The fit is remembered between frames; each row changes one thing it depends on
+// after the previous fit, and the next frame must show it.
+TEST_F(CanvasScalerCanvasTest, EveryChangeAfterAFitIsAppliedNextFrame) {
+    auto* scaler = canvas->AddComponent<CanvasScaler>();
+    scaler->uiScaleMode = ScaleMode::ScaleWithScreenSize;
+    scaler->referenceResolution = {1000, 800};
+    Step();
+    Canvas* c = canvas->GetComponent<Canvas>();
+    auto* rt = RectTransform::Of(canvas->transform());
+    ASSERT_FLOAT_EQ(c->ScaleFactor(), 1.0f);
+    CanvasScaler* second = nullptr;
+    struct Row {
+        const char* change;
+        std::function<void()> apply;
+        float factor;
+        int width;  // screen pixels
+    };
+    const Row rows[] = {
+        {"screen resized", [] { ScreenSize::Set(2000, 1600); }, 2.0f, 2000},
+        {"reference changed",
+         [&] {
+             scaler->referenceResolution = {500, 400};
+         },
+         4.0f, 2000},
+        {"match changed",
+         [&] {
+             scaler->referenceResolution = {500, 800};
+             scaler->matchWidthOrHeight = 1;
+         },
+         2.0f, 2000},
+        {"match mode changed", [&] { scaler->screenMatchMode = ScreenMatchMode::Expand; }, 2.0f, 2000},
+        {"shrink", [&] { scaler->screenMatchMode = ScreenMatchMode::Shrink; }, 4.0f, 2000},
+        {"constant size",
+         [&] {
+             scaler->uiScaleMode = ScaleMode::ConstantPixelSize;
+             scaler->scaleFactor = 1.5f;
+         },
+         1.5f, 2000},
+        {"constant factor changed", [&] { scaler->scaleFactor = 3; }, 3.0f, 2000},
+        {"scaler disabled",
+         [&] {
+             scaler->SetEnabled(false);
+             scaler->scaleFactor = 2;
+         },
+         3.0f, 2000},
+        {"screen resized, scaler off", [] { ScreenSize::Set(1200, 900); }, 3.0f, 1200},
+        {"scaler enabled", [&] { scaler->SetEnabled(true); }, 2.0f, 1200},
+        // Destroyed at the end of the frame: it scales that frame, then nothing does.
+        {"scaler destroyed",
+         [&] {
+             scaler->scaleFactor = 5;
+             engine.world().Destroy(scaler);
+         },
+         5.0f, 1200},
+        {"screen resized, no scaler", [] { ScreenSize::Set(1000, 800); }, 5.0f, 1000},
+        {"another scaler added",
+         [&] {
+             second = canvas->AddComponent<CanvasScaler>();
+             second->scaleFactor = 0.5f;
+         },
+         0.5f, 1000},
+        {"its factor changed", [&] { second->scaleFactor = 0.25f; }, 0.25f, 1000},
+    };
+    for (const Row& r : rows) {
+        r.apply();
+        Step();
+        EXPECT_FLOAT_EQ(c->ScaleFactor(), r.factor) << r.change;
+        EXPECT_FLOAT_EQ(rt->rect().width, static_cast<float>(r.width) / r.factor) << r.change;
+        EXPECT_FLOAT_EQ(rt->LocalScale().x, r.factor) << r.change;
+    }
+}
+
+// GetComponent answers the first live one: a scaler or canvas behind the first
+// takes over when the first is destroyed.
+TEST_F(CanvasScalerCanvasTest, TheNextScalerOrCanvasOnTheObjectTakesOver) {
+    auto* first = canvas->AddComponent<CanvasScaler>();
+    auto* next = canvas->AddComponent<CanvasScaler>();
+    first->scaleFactor = 2;
+    next->scaleFactor = 4;
+    Step();
+    Canvas* c = canvas->GetComponent<Canvas>();
+    EXPECT_FLOAT_EQ(c->ScaleFactor(), 2.0f);
+    engine.world().Destroy(first);
+    Step(2);
+    EXPECT_FLOAT_EQ(c->ScaleFactor(), 4.0f);
+
+    // Two canvases on one object, the first switched off: the scaler still scales
+    // the first, until it is destroyed and the second is the object's first.
+    GameObject* o = engine.world().CreateGameObject("Twin");
+    auto* a = o->AddComponent<Canvas>();
+    auto* b = o->AddComponent<Canvas>();
+    o->AddComponent<CanvasScaler>()->scaleFactor = 3;
+    a->SetEnabled(false);
+    Step();
+    EXPECT_FLOAT_EQ(a->ScaleFactor(), 3.0f);
+    EXPECT_FLOAT_EQ(b->ScaleFactor(), 1.0f);
+    engine.world().Destroy(a);
+    Step(2);
+    EXPECT_FLOAT_EQ(b->ScaleFactor(), 3.0f);
 }
 
 }  // namespace
