@@ -202,24 +202,32 @@ void ParticleSystem::EmitOver(double t0, double t1) {
 }
 
 void ParticleSystem::StepParticles(float dt) {
+    if (particles_.empty()) return;
     Vector3 g{0, -kGravity * gravityModifier, 0};
     if (simulationSpace == ParticleSimulationSpace::Local && transform() && gravityModifier != 0)
         g = glm::inverse(transform()->Rotation()) * g;
-    particles_.erase(std::remove_if(particles_.begin(), particles_.end(),
-                                    [dt](Particle& p) {
-                                        p.age += dt;
-                                        return p.age >= p.lifetime;
-                                    }),
-                     particles_.end());
-    for (Particle& p : particles_) {
+    // One pass: the dead leave (the living keep their order) and the living move.
+    // A flat size curve has one value at every age; it is read once, not per particle.
+    const auto& sizeKeys = sizeOverLifetime.keys();
+    const bool flatSize = !sizeOverLifetimeEnabled || sizeKeys.size() == 1;
+    const float flatSizeFactor = !sizeOverLifetimeEnabled ? 1.0f : sizeKeys.size() == 1 ? sizeKeys.front().value : 0.0f;
+    const size_t n = particles_.size();
+    size_t kept = 0;
+    for (size_t i = 0; i < n; ++i) {
+        Particle& p = particles_[i];
+        p.age += dt;
+        if (p.age >= p.lifetime) continue;
         p.velocity += g * dt;
         p.position += p.velocity * dt;
         const float t = p.age / p.lifetime;
-        p.size = p.startSize * (sizeOverLifetimeEnabled ? sizeOverLifetime.Evaluate(t) : 1.0f);
+        p.size = p.startSize * (flatSize ? flatSizeFactor : sizeOverLifetime.Evaluate(t));
         p.color = colorOverLifetimeEnabled
                       ? Mul(p.startColor, Color::Lerp(colorOverLifetimeStart, colorOverLifetimeEnd, t))
                       : p.startColor;
+        if (kept != i) particles_[kept] = p;
+        ++kept;
     }
+    particles_.resize(kept);
 }
 
 void ParticleSystem::Advance(float dt) {
