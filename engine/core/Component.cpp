@@ -20,7 +20,11 @@ const char* ArgKindName(ArgKind k) {
 
 Component::~Component() = default;
 
-Transform* Component::transform() const { return gameObject_ ? gameObject_->transform() : nullptr; }
+uint32_t detail::NextComponentTypeId() {
+    static uint32_t last = 0;
+    return ++last;
+}
+
 World& Component::world() const { return gameObject_->world(); }
 Engine* Component::engine() const { return gameObject_ ? gameObject_->world().engine() : nullptr; }
 const std::string& Component::name() const { return gameObject_->name(); }

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 #include <type_traits>
+#include <vector>
 
 #include "engine/core/Message.h"
 #include "engine/core/Object.h"
@@ -28,6 +29,19 @@ namespace detail {
 enum FrameHook : uint8_t { kUpdateHook = 0, kFixedUpdateHook = 1, kLateUpdateHook = 2, kFrameHookCount = 3 };
 using FrameHookMask = uint8_t;
 constexpr FrameHookMask kAllFrameHooks = 0b111;
+
+// A small number for each concrete component type, handed out on first use
+// (0 is never handed out: a component without one is looked at the slow way).
+uint32_t NextComponentTypeId();
+template <typename T>
+uint32_t ComponentTypeIdOf() {
+    static const uint32_t id = NextComponentTypeId();
+    return id;
+}
+// For each type T asked for, by concrete type number: whether that type is a T
+// (0 not known yet, 1 yes, -1 no). Learnt once per pair from a live component.
+template <typename T>
+inline std::vector<int8_t> g_isA;
 }  // namespace detail
 
 // A behaviour attached to a GameObject. Hooks follow the usual engine order:
@@ -39,7 +53,7 @@ public:
     ~Component() override;
 
     GameObject* gameObject() const { return gameObject_; }
-    Transform* transform() const;
+    Transform* transform() const { return transform_; }
     World& world() const;
     // The engine of this component's world; null only for a component not on an object.
     Engine* engine() const;
@@ -105,11 +119,15 @@ private:
     friend class GameObject;
     friend class World;
     GameObject* gameObject_ = nullptr;
+    // Its object's transform, kept here because every behaviour asks for it.
+    Transform* transform_ = nullptr;
+    uint32_t typeId_ = 0;  // detail::ComponentTypeIdOf its concrete type
     bool enabled_ = true;
     bool awoken_ = false;
     bool started_ = false;
     bool enabledCalled_ = false;  // OnEnable delivered and not yet balanced by OnDisable
     bool destroyed_ = false;
+    bool startQueued_ = false;  // in the world's list of those waiting for Start
     detail::FrameHookMask frameHooks_ = detail::kAllFrameHooks;
     // The world's index of components by concrete type: its list and place there,
     // and the order it joined its object in.

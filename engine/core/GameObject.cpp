@@ -12,6 +12,9 @@ namespace engine {
 GameObject::GameObject(World& world, std::string name) : world_(&world), name_(std::move(name)) {
     auto t = std::make_unique<Transform>();
     t->gameObject_ = this;
+    t->transform_ = t.get();
+    t->changeHook_ = false;
+    t->typeId_ = detail::ComponentTypeIdOf<Transform>();
     transform_ = t.get();
     components_.push_back(std::move(t));
 }
@@ -90,6 +93,7 @@ void GameObject::Wake(Component* c) {
 void GameObject::Attach(std::unique_ptr<Component> c) {
     Component* raw = c.get();
     raw->gameObject_ = this;
+    raw->transform_ = transform_;
     components_.push_back(std::move(c));
     StructureChanged();
     world_->IndexComponent(raw);
@@ -114,6 +118,7 @@ void GameObject::AttachTransform(std::unique_ptr<Component> owned) {
     world_->IndexComponent(fresh);
     transform_ = fresh;
     components_[0] = std::move(owned);  // frees the old transform
+    for (const auto& c : components_) c->transform_ = fresh;
     StructureChanged();
     ComponentAdded(fresh);
 }

@@ -41,6 +41,7 @@ public:
         auto owned = std::make_unique<T>(std::forward<Args>(args)...);
         T* raw = owned.get();
         static_cast<Component*>(raw)->frameHooks_ = Component::FrameHooksOf<T>();
+        static_cast<Component*>(raw)->typeId_ = detail::ComponentTypeIdOf<T>();
         if constexpr (std::is_base_of_v<Transform, T>) {
             AttachTransform(std::move(owned));
         } else {
@@ -55,7 +56,7 @@ public:
     T* GetComponent() const {
         for (const auto& c : components_)
             if (!c->destroyed_)
-                if (auto* p = dynamic_cast<T*>(c.get())) return p;
+                if (T* p = As<T>(c.get())) return p;
         return nullptr;
     }
     template <typename T>
@@ -63,8 +64,22 @@ public:
         std::vector<T*> out;
         for (const auto& c : components_)
             if (!c->destroyed_)
-                if (auto* p = dynamic_cast<T*>(c.get())) out.push_back(p);
+                if (T* p = As<T>(c.get())) out.push_back(p);
         return out;
+    }
+
+    // `c` as a T, or null: what dynamic_cast answers, from a table learnt once
+    // per pair of types instead of a walk of the type tree every time.
+    template <typename T>
+    static T* As(Component* c) {
+        if constexpr (std::is_base_of_v<Component, T>) {
+            const uint32_t id = c->typeId_;
+            const std::vector<int8_t>& known = detail::g_isA<T>;
+            if (id < known.size() && known[id] != 0) return known[id] > 0 ? static_cast<T*>(c) : nullptr;
+            return LearnAs<T>(c);
+        } else {
+            return dynamic_cast<T*>(c);
+        }
     }
     // Self first, then children depth-first in sibling order.
     template <typename T>
@@ -102,20 +117,31 @@ private:
     void ComponentAdded(Component* c);
     void UpdateActiveInHierarchy(bool parentActive);
     void Wake(Component* c);
+    template <typename T>
+    [[gnu::noinline]] static T* LearnAs(Component* c) {
+        T* p = dynamic_cast<T*>(c);
+        if (const uint32_t id = c->typeId_) {
+            std::vector<int8_t>& known = detail::g_isA<T>;
+            if (known.size() <= id) known.resize(id + 1, 0);
+            known[id] = p ? 1 : -1;
+        }
+        return p;
+    }
     static void StructureChanged() { ++structureClock_; }
     static inline uint64_t structureClock_ = 1;
 
-    World* world_;
-    std::string name_;
-    std::string tag_ = "Untagged";
-    int layer_ = 0;
+    // What every frame reads first, on one cache line.
+    Transform* transform_ = nullptr;
     bool activeSelf_ = true;
     bool activeInHierarchy_ = true;
     bool constructing_ = false;
     bool destroyed_ = false;
-    uint64_t serial_ = 0;  // creation order in its world
-    Transform* transform_ = nullptr;
+    int layer_ = 0;
     std::vector<std::unique_ptr<Component>> components_;
+    World* world_;
+    uint64_t serial_ = 0;  // creation order in its world
+    std::string name_;
+    std::string tag_ = "Untagged";
 };
 
 }  // namespace engine

@@ -47,8 +47,8 @@ void Transform::NotifyWatchers() {
 
 void Transform::Touch() {
     version_ = ++g_transformClock;
-    OnTransformChanged();
-    NotifyWatchers();
+    if (changeHook_) OnTransformChanged();
+    if (watchers_) NotifyWatchers();
     for (Transform* c : children_) c->Touch();
 }
 
@@ -209,8 +209,9 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
 }
 
 void Transform::RemoveChild(Transform* child) {
-    auto it = std::find(children_.begin(), children_.end(), child);
-    if (it != children_.end()) children_.erase(it);
+    // From the back: a parent going takes its children last first.
+    auto it = std::find(children_.rbegin(), children_.rend(), child);
+    if (it != children_.rend()) children_.erase(std::next(it).base());
 }
 
 Transform* Transform::Root() {

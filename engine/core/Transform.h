@@ -119,13 +119,17 @@ private:
     void Invalidate();
     void RemoveChild(Transform* child);
 
+    // What a move writes and walks, together.
+    uint64_t version_ = 1;
+    TransformWatcher* watchers_ = nullptr;
+    std::vector<Transform*> children_;
+    // Whether this type overrides OnTransformChanged: only a plain transform,
+    // which its object makes itself, is known not to.
+    bool changeHook_ = true;
     Vector3 localPosition_{0, 0, 0};
     Quaternion localRotation_{1, 0, 0, 0};
     Vector3 localScale_{1, 1, 1};
     Transform* parent_ = nullptr;
-    std::vector<Transform*> children_;
-    uint64_t version_ = 1;
-    TransformWatcher* watchers_ = nullptr;
 
     // The world pose as last computed, each part tagged with the version it was
     // computed at: a part is good while the version is unchanged (every change

@@ -161,8 +161,10 @@ void World::WakeTree(GameObject* root) {
 }
 
 void World::QueueStart(Component* c) {
-    if (c->started_ || IsTransform(c)) return;
-    if (std::find(pendingStart_.begin(), pendingStart_.end(), c) == pendingStart_.end()) pendingStart_.push_back(c);
+    // An object's one transform never starts.
+    if (c->started_ || c->startQueued_ || c == c->transform_) return;
+    c->startQueued_ = true;
+    pendingStart_.push_back(c);
 }
 
 void World::RunStarts() {
@@ -170,6 +172,7 @@ void World::RunStarts() {
     for (int round = 0; round < 16 && !pendingStart_.empty(); ++round) {
         startBatch_.clear();
         startBatch_.swap(pendingStart_);
+        for (Component* c : startBatch_) c->startQueued_ = false;
         for (Component* c : startBatch_) {
             if (c->destroyed_ || c->started_ || !c->IsActiveAndEnabled()) continue;
             c->started_ = true;
@@ -223,6 +226,7 @@ void World::Destroy(GameObject* obj, float delay) {
     obj->MarkDestroyRequested();
     const double now = engine_ ? engine_->clock().time : 0.0;
     destroyQueue_.push_back({obj->Handle(), now + std::max(0.0f, delay), false});
+    earliestDue_ = std::min(earliestDue_, destroyQueue_.back().at);
 }
 
 void World::Destroy(Component* c, float delay) {
@@ -234,19 +238,29 @@ void World::Destroy(Component* c, float delay) {
     c->MarkDestroyRequested();
     const double now = engine_ ? engine_->clock().time : 0.0;
     destroyQueue_.push_back({c->Handle(), now + std::max(0.0f, delay), true});
+    earliestDue_ = std::min(earliestDue_, destroyQueue_.back().at);
 }
 
 void World::ProcessDestroys(double now) {
-    if (destroyQueue_.empty()) {
+    if (destroyQueue_.empty() || earliestDue_ > now + 1e-9) {
         if (HookListsSparse()) CompactHookLists();
         return;
     }
     std::vector<PendingDestroy> due = std::move(dueScratch_);
     due.clear();
-    auto it = std::stable_partition(destroyQueue_.begin(), destroyQueue_.end(),
-                                    [now](const PendingDestroy& p) { return p.at > now + 1e-9; });
-    due.assign(std::make_move_iterator(it), std::make_move_iterator(destroyQueue_.end()));
-    destroyQueue_.erase(it, destroyQueue_.end());
+    // Those not due yet keep their order at the front.
+    size_t kept = 0;
+    earliestDue_ = kNever;
+    for (PendingDestroy& p : destroyQueue_) {
+        if (p.at > now + 1e-9) {
+            earliestDue_ = std::min(earliestDue_, p.at);
+            if (&destroyQueue_[kept] != &p) destroyQueue_[kept] = std::move(p);
+            ++kept;
+        } else {
+            due.push_back(std::move(p));
+        }
+    }
+    destroyQueue_.resize(kept);
     ++destroyBatch_;
     for (const PendingDestroy& p : due) {
         if (!p.target->object) continue;
@@ -280,8 +294,11 @@ void World::DestroyComponentNow(Component* c) {
     if (engine_) engine_->routines().StopAll(c);
     Unlist(c);
     UnindexComponent(c);
-    auto pit = std::find(pendingStart_.begin(), pendingStart_.end(), c);
-    if (pit != pendingStart_.end()) pendingStart_.erase(pit);
+    if (c->startQueued_) {
+        c->startQueued_ = false;
+        auto pit = std::find(pendingStart_.begin(), pendingStart_.end(), c);
+        if (pit != pendingStart_.end()) pendingStart_.erase(pit);
+    }
     GameObject* o = c->gameObject_;
     auto& comps = o->components_;
     for (size_t i = 0; i < comps.size(); ++i)

@@ -192,6 +192,8 @@ private:
         bool component;
     };
     std::vector<PendingDestroy> destroyQueue_;
+    static constexpr double kNever = 1e300;
+    double earliestDue_ = kNever;  // of destroyQueue_
     std::vector<PendingDestroy> dueScratch_;
     std::vector<GameObject*> doomed_;  // destroyed, not yet freed
     int destroyBatch_ = 0;

@@ -15,11 +15,71 @@ using namespace engine;
 namespace {
 
 struct Quiet : Component {};
+struct Base : Component {};
+struct Derived : Base {};
+struct Other : Component {};
+// A component that is not first among its bases: the answer must point at the
+// component part, not at the start of the object.
+struct Mixin {
+    virtual ~Mixin() = default;
+    int weight = 7;
+};
+struct Mixed : Mixin, Base {};
 
 struct GameObjectTest : ::testing::Test {
     Engine engine;
     World& world() { return engine.world(); }
 };
+
+TEST_F(GameObjectTest, LookupsAnswerAsACastWouldForEveryPairOfTypesInAnyOrder) {
+    GameObject* plain = world().CreateGameObject("plain");
+    GameObject* derived = world().CreateGameObject("derived");
+    GameObject* mixed = world().CreateGameObject("mixed");
+    Base* base = plain->AddComponent<Base>();
+    Other* other = plain->AddComponent<Other>();
+    Derived* der = derived->AddComponent<Derived>();
+    Mixed* mix = mixed->AddComponent<Mixed>();
+    // Each pair is asked twice: once to learn it, once from what was learnt.
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        EXPECT_EQ(derived->GetComponent<Derived>(), der);
+        EXPECT_EQ(plain->GetComponent<Derived>(), nullptr);
+        EXPECT_EQ(plain->GetComponent<Base>(), base);
+        EXPECT_EQ(derived->GetComponent<Base>(), der);
+        EXPECT_EQ(mixed->GetComponent<Base>(), mix);
+        EXPECT_EQ(mixed->GetComponent<Mixed>(), mix);
+        EXPECT_EQ(mixed->GetComponent<Derived>(), nullptr);
+        ASSERT_NE(mixed->GetComponent<Mixin>(), nullptr);
+        EXPECT_EQ(mixed->GetComponent<Mixin>()->weight, 7);
+        EXPECT_EQ(plain->GetComponent<Mixin>(), nullptr);
+        EXPECT_EQ(plain->GetComponent<Other>(), other);
+        EXPECT_EQ(plain->GetComponent<Component>(), plain->transform());
+        EXPECT_EQ(plain->GetComponent<Transform>(), plain->transform());
+        EXPECT_EQ(plain->GetComponents<Component>(), (std::vector<Component*>{plain->transform(), base, other}));
+        EXPECT_EQ(derived->GetComponentInParent<Derived>(), der);
+    }
+}
+
+TEST_F(GameObjectTest, LookupsFollowComponentsAddedAndDestroyedMidFrame) {
+    GameObject* o = world().CreateGameObject("o");
+    Base* first = o->AddComponent<Base>();
+    EXPECT_EQ(o->GetComponent<Derived>(), nullptr);
+    Derived* second = o->AddComponent<Derived>();
+    EXPECT_EQ(o->GetComponent<Derived>(), second);
+    EXPECT_EQ(o->GetComponent<Base>(), first);
+    EXPECT_EQ(o->GetComponents<Base>(), (std::vector<Base*>{first, second}));
+    // Asked for destruction, still there until the end of the frame; then the next in line answers.
+    world().Destroy(first);
+    EXPECT_EQ(o->GetComponent<Base>(), first);
+    engine.Step(1.0f / 60);
+    EXPECT_EQ(o->GetComponent<Base>(), second);
+    world().Destroy(second);
+    engine.Step(1.0f / 60);
+    EXPECT_EQ(o->GetComponent<Base>(), nullptr);
+    EXPECT_EQ(o->GetComponent<Derived>(), nullptr);
+    Derived* third = o->AddComponent<Derived>();
+    EXPECT_EQ(o->GetComponent<Base>(), third);
+}
 
 TEST_F(GameObjectTest, StructureVersionMovesWithComponentsAndParentsButNotWithPoses) {
     GameObject* parent = world().CreateGameObject("parent");
