@@ -236,8 +236,8 @@ void GlMeshBatches::KeepMerged(uint64_t key, const Run& run, size_t firstVertex,
                          [](const Tri& x, const Tri& y) { return x.plane < y.plane; });
         KeptRun::Block& block = kept.blocks.emplace_back();
         block.normal = facings[group.facing];
-        block.firstIndex = indices.size();
-        block.triangles = group.tris.size();
+        block.firstIndex = static_cast<uint32_t>(indices.size());
+        block.triangles = static_cast<uint32_t>(group.tris.size());
         bool first = true;
         for (const Tri& tri : group.tris) {
             put(tri.index);

@@ -44,8 +44,8 @@ public:
     struct KeptRun {
         struct Block {
             Vector3 normal{0, 0, 0};  // towards the front side
-            size_t firstIndex = 0;    // its triangles' indices, and their planes, start here
-            size_t triangles = 0;
+            uint32_t firstIndex = 0;  // its triangles' indices, and their planes, start here
+            uint32_t triangles = 0;
             Bounds bounds;
             GlShadowMap::Reach reach;
         };

@@ -499,11 +499,18 @@ bool GlShadowMap::AnyCouldShade(const Binned& binned, const Bounds& receiver, co
     return false;
 }
 
+static_assert(GlShadowMap::kShadowMapSize / 8 < INT16_MAX, "a receiver's cells fit its small record");
+
 bool GlShadowMap::MayShade(const Bounds& receiver, Reach& reach) const {
     if (!usable() || moving_.start.empty()) return true;
     if (reach.boxSerial != boxSerial_) {
         // The lookup's four taps reach a texel beyond the point; half a texel more for rounding.
-        reach.finite = CellsOf(receiver, 1.5f, reach.x0, reach.y0, reach.x1, reach.y1);
+        int x0 = 0, y0 = 0, x1 = 0, y1 = 0;  // within 0..Cells(), a few hundred at most
+        reach.finite = CellsOf(receiver, 1.5f, x0, y0, x1, y1);
+        reach.x0 = static_cast<int16_t>(x0);
+        reach.y0 = static_cast<int16_t>(y0);
+        reach.x1 = static_cast<int16_t>(x1);
+        reach.y1 = static_cast<int16_t>(y1);
         reach.boxSerial = boxSerial_;
         reach.keptSerial = 0;
     }

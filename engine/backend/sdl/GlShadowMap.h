@@ -17,6 +17,7 @@
 #include <epoxy/gl.h>
 
 #include <array>
+#include <cstdint>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -63,11 +64,12 @@ public:
     Matrix4 Prepare(const RenderList::Pass& pass, const Light& light);
 
     // What a receiver's answer was found with; kept by whoever asks, one per receiver box.
+    // Small: a room's floor keeps thousands of them.
     struct Reach {
-        uint64_t boxSerial = 0;              // the light box its cells were found for
-        int x0 = 0, y0 = 0, x1 = 0, y1 = 0;  // cells under its light-space footprint (half open)
+        uint64_t boxSerial = 0;                  // the light box its cells were found for
+        uint64_t keptSerial = 0;                 // the kept map the still casters' part was answered for
+        int16_t x0 = 0, y0 = 0, x1 = 0, y1 = 0;  // cells under its light-space footprint (half open)
         bool finite = true;
-        uint64_t keptSerial = 0;  // the kept map the still casters' part was answered for
         bool stillShade = true;
     };
     // Whether a caster in the map prepared last could darken a surface inside `receiver`

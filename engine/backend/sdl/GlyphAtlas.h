@@ -1,7 +1,7 @@
 #pragma once
 // Rasterised glyphs in one GL texture (one byte of coverage per texel, read as
 // white with that alpha), packed in shelves and kept until the texture is full.
-// It starts at a quarter of its largest size and, when full, starts over at twice
+// It starts at a quarter of its largest side (a HUD's glyphs fit in 256 KB) and, when full, starts over at twice
 // the side until it is the largest; each start over comes after the owner has
 // drawn what already uses it. Most screens never need the largest (4 MB).
 #include <epoxy/gl.h>
@@ -16,7 +16,7 @@ namespace engine {
 
 class GlyphAtlas {
 public:
-    static constexpr int kFirstSize = 1024;
+    static constexpr int kFirstSize = 512;
     static constexpr int kMaxSize = 2048;
 
     struct Glyph {
