@@ -1,7 +1,8 @@
 #include "engine/resources/Resources.h"
 
 #include <algorithm>
-#include <fstream>
+#include <cstdio>
+#include <memory>
 #include <system_error>
 #include <tuple>
 
@@ -283,11 +284,11 @@ std::optional<std::string> Resources::LoadBytes(std::string_view path, Kind kind
     const std::uintmax_t size = fs::file_size(file, ec);
     if (ec) return fail(ec.message());
     if (size > kMaxResourceBytes) return fail("file too large");
-    std::ifstream in(file, std::ios::binary);
+    // Plain stdio: a stream's locale set-up costs more than reading most of these files.
+    std::unique_ptr<std::FILE, int (*)(std::FILE*)> in(std::fopen(file.c_str(), "rb"), &std::fclose);
     if (!in) return fail("cannot open");
     std::string content(static_cast<std::size_t>(size), '\0');
-    in.read(content.data(), static_cast<std::streamsize>(content.size()));
-    if (in.gcount() != static_cast<std::streamsize>(content.size())) return fail("short read");
+    if (std::fread(content.data(), 1, content.size(), in.get()) != content.size()) return fail("short read");
     return content;
 }
 

@@ -1,6 +1,7 @@
 #include "engine/resources/Template.h"
 
 #include <nlohmann/json.hpp>
+#include <typeindex>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -16,9 +17,11 @@ using nlohmann::json;
 
 namespace {
 
+// Never destroyed: freeing every parsed tree one node at a time is a good part
+// of a short run's exit, and the process gives the memory back at once anyway.
 std::unordered_map<std::string, std::shared_ptr<const Template>>& Cache() {
-    static std::unordered_map<std::string, std::shared_ptr<const Template>> cache;
-    return cache;
+    static auto* cache = new std::unordered_map<std::string, std::shared_ptr<const Template>>();
+    return *cache;
 }
 
 // Template references currently being loaded, so a template that names itself fails instead of recursing.
@@ -49,6 +52,14 @@ std::string Stem(const std::string& path) {
 }
 
 }  // namespace
+
+struct Template::FieldPlan {
+    std::type_index type = typeid(void);
+    std::vector<const FieldReader*> readers;  // by position in the entry; null: not looked up yet
+};
+struct Template::Plans {
+    std::unordered_map<const json*, FieldPlan> byEntry;
+};
 
 struct TemplateBuilder {
     const Template& t;
@@ -126,107 +137,148 @@ struct TemplateBuilder {
         return true;
     }
 
-    void ApplyCommon(GameObject* o, const json& j, const std::string& where) const {
+    // A JSON path made only when something is to be reported: a floor of chips
+    // instantiates the same tree a thousand times without a complaint.
+    struct Where {
+        const Where* up = nullptr;
+        const char* part = nullptr;  // null at the root
+        std::size_t index = 0;
+        bool indexed = false;
+        std::string Str() const {
+            std::string out = up ? up->Str() : std::string();
+            if (part) {
+                out += '/';
+                out += part;
+            }
+            if (indexed) {
+                out += '/';
+                out += std::to_string(index);
+            }
+            return out;
+        }
+    };
+
+    void ApplyCommon(GameObject* o, const json& j, const Where& where) const {
         std::string err;
-        if (j.contains("name")) {
-            std::string n;
-            if (FromJson(j["name"], n, err)) o->SetName(n);
-            else Fail(where + "/name", err);
+        if (auto n = j.find("name"); n != j.end()) {
+            std::string v;
+            if (FromJson(*n, v, err)) o->SetName(v);
+            else Fail(where.Str() + "/name", err);
         }
-        if (j.contains("tag")) {
-            std::string tg;
-            if (FromJson(j["tag"], tg, err)) o->SetTag(tg);
-            else Fail(where + "/tag", err);
+        if (auto tg = j.find("tag"); tg != j.end()) {
+            std::string v;
+            if (FromJson(*tg, v, err)) o->SetTag(v);
+            else Fail(where.Str() + "/tag", err);
         }
-        if (j.contains("layer")) {
+        if (auto ly = j.find("layer"); ly != j.end()) {
             int l = 0;
-            if (FromJson(j["layer"], l, err)) o->SetLayer(l);
-            else Fail(where + "/layer", err);
+            if (FromJson(*ly, l, err)) o->SetLayer(l);
+            else Fail(where.Str() + "/layer", err);
         }
-        if (j.contains("transform")) {
-            const json& tr = j["transform"];
+        if (auto trIt = j.find("transform"); trIt != j.end()) {
+            const json& tr = *trIt;
             Transform* t = o->transform();
-            if (tr.contains("position")) {
+            if (auto p = tr.find("position"); p != tr.end()) {
                 Vector3 v;
-                if (FromJson(tr["position"], v, err)) t->SetLocalPosition(v);
-                else Fail(where + "/transform/position", err);
+                if (FromJson(*p, v, err)) t->SetLocalPosition(v);
+                else Fail(where.Str() + "/transform/position", err);
             }
-            if (tr.contains("rotation")) {
+            if (auto r = tr.find("rotation"); r != tr.end()) {
                 Quaternion q;
-                if (FromJson(tr["rotation"], q, err)) t->SetLocalRotation(q);
-                else Fail(where + "/transform/rotation", err);
+                if (FromJson(*r, q, err)) t->SetLocalRotation(q);
+                else Fail(where.Str() + "/transform/rotation", err);
             }
-            if (tr.contains("scale")) {
+            if (auto sc = tr.find("scale"); sc != tr.end()) {
                 Vector3 v;
-                if (FromJson(tr["scale"], v, err)) t->SetLocalScale(v);
-                else Fail(where + "/transform/scale", err);
+                if (FromJson(*sc, v, err)) t->SetLocalScale(v);
+                else Fail(where.Str() + "/transform/scale", err);
             }
         }
-        if (j.contains("active")) {
+        if (auto ac = j.find("active"); ac != j.end()) {
             bool a = true;
-            if (FromJson(j["active"], a, err)) o->SetActive(a);
-            else Fail(where + "/active", err);
+            if (FromJson(*ac, a, err)) o->SetActive(a);
+            else Fail(where.Str() + "/active", err);
         }
     }
 
-    void ApplyFields(Component& c, const json& fields, const std::string& where, const char* skipKey) const {
-        for (auto it = fields.begin(); it != fields.end(); ++it) {
-            if (skipKey && it.key() == skipKey) continue;
+    // The field readers of one component entry, in the entry's key order, found
+    // for the type the first copy made; later copies of that type reuse them.
+    const FieldReader* ReaderFor(const Component& c, const json& fields, std::size_t position,
+                                 const std::string& key) const {
+        Template::FieldPlan& plan = t.plans_->byEntry[&fields];
+        const std::type_index type = typeid(c);
+        if (plan.type != type) {
+            plan.type = type;
+            plan.readers.assign(fields.size(), nullptr);
+        }
+        const FieldReader*& r = plan.readers[position];
+        // A field not found is looked up again each time, so it is reported each time as before.
+        if (!r) r = TypeRegistry::Get().FindField(c, key);
+        return r;
+    }
+
+    void ApplyFields(Component& c, const json& fields, const Where& where, const char* skipKey) const {
+        std::size_t position = 0;
+        for (auto it = fields.begin(); it != fields.end(); ++it, ++position) {
+            const std::string& key = it.key();
+            if (skipKey && key == skipKey) continue;
             std::string err;
-            if (it.key() == "enabled") {
+            if (key == "enabled") {
                 bool on = true;
                 if (FromJson(it.value(), on, err)) c.SetEnabled(on);
-                else Fail(where + "/enabled", err);
+                else Fail(where.Str() + "/enabled", err);
                 continue;
             }
-            const FieldReader* f = TypeRegistry::Get().FindField(c, it.key());
+            const FieldReader* f = ReaderFor(c, fields, position, key);
             if (!f) {
-                Fail(where + "/" + it.key(), "unknown field");
+                Fail(where.Str() + "/" + key, "unknown field");
                 continue;
             }
-            if (!(*f)(c, it.value(), err)) Fail(where + "/" + it.key(), err);
+            if (!(*f)(c, it.value(), err)) Fail(where.Str() + "/" + key, err);
         }
     }
 
-    GameObject* Build(World& world, const json& j, Transform* parent, const std::string& where,
+    GameObject* Build(World& world, const json& j, Transform* parent, const Where& where,
                       const std::string& defaultName) const {
-        if (j.contains("template")) {
-            auto sub = Template::Load(j["template"].get<std::string>());
+        if (auto ref = j.find("template"); ref != j.end()) {
+            auto sub = Template::Load(ref->get_ref<const std::string&>());
             if (!sub) return nullptr;
             TemplateBuilder inner{*sub, errors};
-            GameObject* o = inner.Build(world, *sub->json_, parent, "", sub->name_);
+            GameObject* o = inner.Build(world, *sub->json_, parent, Where{}, sub->name_);
             if (o) ApplyCommon(o, j, where);
             return o;
         }
         GameObject* o = world.CreateGameObject(defaultName, parent);
         o->SetConstructing(true);
         ApplyCommon(o, j, where);
-        if (j.contains("rect")) {
-            if (Component* rt = o->AddComponent("RectTransform")) ApplyFields(*rt, j["rect"], where + "/rect", nullptr);
+        if (auto rect = j.find("rect"); rect != j.end()) {
+            if (Component* rt = o->AddComponent("RectTransform"))
+                ApplyFields(*rt, *rect, Where{&where, "rect"}, nullptr);
         }
-        if (j.contains("components")) {
-            const json& cs = j["components"];
+        if (auto csIt = j.find("components"); csIt != j.end()) {
+            const json& cs = *csIt;
             for (size_t i = 0; i < cs.size(); ++i) {
-                const std::string at = where + "/components/" + std::to_string(i);
+                const Where at{&where, "components", i, true};
                 const char* kind = KindKey(cs[i]);
-                Component* c = o->AddComponent(cs[i][kind].get<std::string>());
+                Component* c = o->AddComponent(cs[i][kind].get_ref<const std::string&>());
                 if (!c) {
-                    Fail(at, "component could not be added");
+                    Fail(at.Str(), "component could not be added");
                     continue;
                 }
                 ApplyFields(*c, cs[i], at, kind);
             }
         }
-        if (j.contains("children")) {
-            const json& ch = j["children"];
+        if (auto chIt = j.find("children"); chIt != j.end()) {
+            const json& ch = *chIt;
+            static const std::string kChildName = "GameObject";
             for (size_t i = 0; i < ch.size(); ++i)
-                Build(world, ch[i], o->transform(), where + "/children/" + std::to_string(i), "GameObject");
+                Build(world, ch[i], o->transform(), Where{&where, "children", i, true}, kChildName);
         }
         return o;
     }
 };
 
-Template::Template() : json_(std::make_unique<json>()) {}
+Template::Template() : json_(std::make_unique<json>()), plans_(std::make_unique<Plans>()) {}
 Template::~Template() = default;
 
 std::shared_ptr<const Template> Template::Parse(const std::string& path, const std::string& text, std::string& error) {
@@ -242,6 +294,7 @@ std::shared_ptr<const Template> Template::Parse(const std::string& path, const s
     Loading().erase(path);
     if (!ok) return nullptr;
     t->name_ = j.contains("name") && j["name"].is_string() ? j["name"].get<std::string>() : Stem(path);
+    t->cloneName_ = t->name_ + "(Clone)";
     *t->json_ = std::move(j);
     return t;
 }
@@ -282,9 +335,9 @@ void FinishTree(World& world, GameObject* root) {
 
 GameObject* Template::Instantiate(World& world, Transform* parent, std::vector<std::string>* errors) const {
     TemplateBuilder b{*this, errors};
-    GameObject* o = b.Build(world, *json_, parent, "", name_);
+    GameObject* o = b.Build(world, *json_, parent, TemplateBuilder::Where{}, name_);
     if (!o) return nullptr;
-    o->SetName(name_ + "(Clone)");
+    o->SetName(cloneName_);
     FinishTree(world, o);
     return o;
 }
@@ -292,9 +345,9 @@ GameObject* Template::Instantiate(World& world, Transform* parent, std::vector<s
 GameObject* Template::Instantiate(World& world, Vector3 position, Quaternion rotation, Transform* parent,
                                   std::vector<std::string>* errors) const {
     TemplateBuilder b{*this, errors};
-    GameObject* o = b.Build(world, *json_, parent, "", name_);
+    GameObject* o = b.Build(world, *json_, parent, TemplateBuilder::Where{}, name_);
     if (!o) return nullptr;
-    o->SetName(name_ + "(Clone)");
+    o->SetName(cloneName_);
     o->transform()->SetPositionAndRotation(position, rotation);
     FinishTree(world, o);
     return o;

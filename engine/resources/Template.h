@@ -48,8 +48,13 @@ private:
     std::string path_;
     std::string name_;
     std::unique_ptr<nlohmann::json> json_;  // never null; held apart so this header stays light
+    std::string cloneName_;
     // Referenced templates, resolved at load so a missing one fails the parent.
     std::vector<std::shared_ptr<const Template>> refs_;
+    // Field readers of each component entry, found by the first copy made.
+    struct FieldPlan;
+    struct Plans;
+    std::unique_ptr<Plans> plans_;
     friend struct TemplateBuilder;
 };
 

@@ -4,6 +4,8 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <system_error>
 
 #include "engine/resources/TextReader.h"
@@ -335,6 +337,14 @@ std::size_t Utf8Length(std::string_view s) {
 
 bool Utf8Valid(std::string_view s) {
     for (std::size_t pos = 0; pos < s.size();) {
+        // Runs of plain ASCII, most of every file, are passed eight bytes at a time.
+        while (s.size() - pos >= 8) {
+            std::uint64_t word;
+            std::memcpy(&word, s.data() + pos, sizeof word);
+            if (word & 0x8080808080808080ull) break;
+            pos += 8;
+        }
+        if (pos >= s.size()) break;
         const std::size_t before = pos;
         const char32_t cp = Utf8Next(s, pos);
         // A real U+FFFD in the text takes three bytes; a malformed byte takes one.

@@ -130,6 +130,45 @@ TEST_F(TemplateTest, BadValueKeepsDefaultAndReportsPath) {
     EXPECT_EQ(o->GetComponent<Spinner>()->label, "ok");
 }
 
+// Every copy gets every field and every complaint, however many were made before.
+TEST_F(TemplateTest, LaterCopiesApplyTheSameFieldsAndReportTheSameErrors) {
+    Add("Prefab/Test/Pair", R"({"components": [{"type": "Spinner", "label": "a", "speed": "fast", "axis": [1, 0, 0]},
+        {"type": "Badge", "size": 4, "enabled": false}]})");
+    auto t = Template::Load("Prefab/Test/Pair");
+    ASSERT_NE(t, nullptr);
+    for (int copy = 0; copy < 3; ++copy) {
+        std::vector<std::string> errors;
+        GameObject* o = t->Instantiate(engine.world(), nullptr, &errors);
+        ASSERT_EQ(errors.size(), 1u) << copy;
+        EXPECT_EQ(errors[0], "Prefab/Test/Pair: /components/0/speed: expected a number");
+        auto* s = o->GetComponent<Spinner>();
+        EXPECT_EQ(s->label, "a");
+        EXPECT_EQ(s->axis, (Vector3{1, 0, 0}));
+        auto* b = o->GetComponent<Badge>();
+        EXPECT_EQ(b->size, 4);
+        EXPECT_FALSE(b->IsEnabled());
+    }
+}
+
+// A template read again after its resource changed builds from the new text,
+// even when the same entry now lists its fields in another order.
+TEST_F(TemplateTest, ReloadedTemplateUsesItsNewFields) {
+    Add("Prefab/Test/Swap", R"({"components": [{"type": "Spinner", "label": "old", "speed": 1}]})");
+    GameObject* before = Instantiate("Prefab/Test/Swap");
+    ASSERT_NE(before, nullptr);
+    EXPECT_EQ(before->GetComponent<Spinner>()->label, "old");
+    Add("Prefab/Test/Swap", R"({"components": [{"type": "Badge", "size": 7},
+        {"type": "Spinner", "axis": [0, 0, 1], "speed": 5}]})");
+    Template::ClearCache();
+    GameObject* after = Instantiate("Prefab/Test/Swap");
+    ASSERT_NE(after, nullptr);
+    EXPECT_EQ(after->GetComponent<Badge>()->size, 7);
+    auto* s = after->GetComponent<Spinner>();
+    EXPECT_EQ(s->label, "");
+    EXPECT_EQ(s->speed, 5);
+    EXPECT_EQ(s->axis, (Vector3{0, 0, 1}));
+}
+
 TEST_F(TemplateTest, SelfReferenceFailsInsteadOfRecursing) {
     Add("Prefab/Loop", R"({"children": [{"template": "Prefab/Loop"}]})");
     EXPECT_EQ(Template::Load("Prefab/Loop"), nullptr);

@@ -354,3 +354,17 @@ TEST(TextUtilEscape, ControlCharactersAreShown) {
 
 }  // namespace
 }  // namespace engine
+
+// Long plain runs are skipped in words: a bad byte is still found at every
+// place around a word's edge, and at the very end.
+TEST(TextUtilUtf8, BadByteIsFoundAnywhereInLongAsciiText) {
+    for (std::size_t at = 0; at < 20; ++at) {
+        std::string text(20, 'a');
+        text[at] = '\x80';
+        EXPECT_FALSE(engine::TextUtil::Utf8Valid(text)) << at;
+        text[at] = 'a';
+        text.insert(at, "\xE3\x81\x82");  // a whole character is fine anywhere
+        EXPECT_TRUE(engine::TextUtil::Utf8Valid(text)) << at;
+    }
+    EXPECT_TRUE(engine::TextUtil::Utf8Valid(std::string(64, 'z')));
+}
