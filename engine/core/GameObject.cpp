@@ -1,6 +1,7 @@
 #include "engine/core/GameObject.h"
 
 #include <algorithm>
+#include <array>
 
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
@@ -138,14 +139,24 @@ Component* GameObject::AddComponent(const std::string& typeName) {
 
 bool GameObject::SendMessage(const std::string& method, const MessageArg& arg) const {
     bool any = false;
-    // Receivers may add or remove components; walk a snapshot of handles.
-    std::vector<std::shared_ptr<detail::Handle>> snapshot;
-    snapshot.reserve(components_.size());
+    // Receivers may add or remove components; walk a snapshot of handles, kept
+    // on the stack for the usual few receivers (messages go out every frame).
+    constexpr size_t kOnStack = 8;
+    std::array<std::shared_ptr<detail::Handle>, kOnStack> first;
+    std::vector<std::shared_ptr<detail::Handle>> more;
+    size_t taken = 0;
     for (const auto& c : components_)
-        if (!c->destroyed_ && HasMethod(*c, method)) snapshot.push_back(c->Handle());
-    for (const auto& h : snapshot)
+        if (!c->destroyed_ && HasMethod(*c, method)) {
+            if (taken < kOnStack) first[taken] = c->Handle();
+            else more.push_back(c->Handle());
+            ++taken;
+        }
+    auto call = [&](const std::shared_ptr<detail::Handle>& h) {
         if (h->object) any = CallMethod(*static_cast<Component*>(h->object), method, arg) || any;
-    if (snapshot.empty())
+    };
+    for (size_t i = 0; i < std::min(taken, kOnStack); ++i) call(first[i]);
+    for (const auto& h : more) call(h);
+    if (taken == 0)
         Log::Once(LogLevel::Warning, "nomethod:" + name_ + ":" + method,
                   Log::Concat("no method '", method, "' on '", name_, "'"));
     return any;

@@ -1,5 +1,7 @@
 #include "engine/core/TypeRegistry.h"
 
+#include <array>
+
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 
@@ -34,31 +36,37 @@ void TypeRegistry::AddBase(std::type_index type, std::type_index base) {
     byName_[it->second].bases.push_back(base);
 }
 
-const MethodEntry* TypeRegistry::FindMethod(const Component& c, const std::string& method) const {
-    const ComponentType* t = Find(typeid(c));
-    // Walk the registered base chain breadth-first; classes rarely nest deeply.
-    std::vector<const ComponentType*> todo;
-    if (t) todo.push_back(t);
-    for (size_t i = 0; i < todo.size() && i < 16; ++i) {
-        auto m = todo[i]->methods.find(method);
-        if (m != todo[i]->methods.end()) return &m->second;
+namespace {
+// The registered base chain breadth-first, at most the first 16 types (classes
+// rarely nest deeply), until `look` finds something. Kept on the stack: messages
+// are sent every frame.
+template <typename Look>
+auto FirstInChain(const TypeRegistry& registry, const ComponentType* t, Look look) -> decltype(look(t)) {
+    constexpr size_t kMost = 16;
+    std::array<const ComponentType*, kMost> todo{};
+    size_t queued = 0;
+    if (t) todo[queued++] = t;
+    for (size_t i = 0; i < queued; ++i) {
+        if (auto found = look(todo[i])) return found;
         for (std::type_index b : todo[i]->bases)
-            if (const ComponentType* bt = Find(b)) todo.push_back(bt);
+            if (const ComponentType* bt = registry.Find(b); bt && queued < kMost) todo[queued++] = bt;
     }
     return nullptr;
 }
+}  // namespace
+
+const MethodEntry* TypeRegistry::FindMethod(const Component& c, const std::string& method) const {
+    return FirstInChain(*this, Find(typeid(c)), [&method](const ComponentType* t) -> const MethodEntry* {
+        auto m = t->methods.find(method);
+        return m != t->methods.end() ? &m->second : nullptr;
+    });
+}
 
 const FieldReader* TypeRegistry::FindField(const Component& c, const std::string& field) const {
-    const ComponentType* t = Find(typeid(c));
-    std::vector<const ComponentType*> todo;
-    if (t) todo.push_back(t);
-    for (size_t i = 0; i < todo.size() && i < 16; ++i) {
-        auto f = todo[i]->fields.find(field);
-        if (f != todo[i]->fields.end()) return &f->second;
-        for (std::type_index b : todo[i]->bases)
-            if (const ComponentType* bt = Find(b)) todo.push_back(bt);
-    }
-    return nullptr;
+    return FirstInChain(*this, Find(typeid(c)), [&field](const ComponentType* t) -> const FieldReader* {
+        auto f = t->fields.find(field);
+        return f != t->fields.end() ? &f->second : nullptr;
+    });
 }
 
 std::vector<std::string> TypeRegistry::TypeNames() const {
@@ -73,7 +81,8 @@ bool HasMethod(const Component& c, const std::string& method) {
 
 bool CallMethod(Component& c, const std::string& method, const MessageArg& arg, MessageResult* result) {
     const MethodEntry* m = TypeRegistry::Get().FindMethod(c, method);
-    const std::string receiver = c.gameObject() ? c.gameObject()->name() : std::string("?");
+    static const std::string unknown = "?";
+    const std::string& receiver = c.gameObject() ? c.gameObject()->name() : unknown;
     if (!m) {
         Log::Once(LogLevel::Warning, "nomethod:" + c.TypeName() + ":" + method,
                   Log::Concat("no method '", method, "' on '", receiver, "'"));
