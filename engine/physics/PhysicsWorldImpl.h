@@ -178,6 +178,21 @@ struct PhysicsWorld::Impl {
         ColliderNode* high;
         RawPoint point;
     };
+    // One box pair's GJK answer and everything it was worked out from.
+    struct GjkRecord {
+        uint64_t idA, idB;  // node ids, in the order the pair was asked
+        btTransform worldA, worldB;
+        btVector3 coreA, coreB;
+        btScalar marginA, marginB;
+        bool overlaps;
+        static bool Before(const GjkRecord& x, const GjkRecord& y) {
+            return x.idA != y.idA ? x.idA < y.idA : x.idB < y.idB;
+        }
+        bool SameInput(const GjkRecord& o) const {
+            return worldA == o.worldA && worldB == o.worldB && coreA == o.coreA && coreB == o.coreB &&
+                   marginA == o.marginA && marginB == o.marginB;
+        }
+    };
     struct ContactRef {
         PairKey key;
         size_t order;
@@ -233,7 +248,7 @@ struct PhysicsWorld::Impl {
 
     // Contacts.
     void ScanContacts(float dt);
-    bool Overlaps(const ColliderNode* a, const ColliderNode* b) const;
+    bool Overlaps(const ColliderNode* a, const ColliderNode* b);
     bool StillNear(const ColliderNode* a, const ColliderNode* b);
     btCollisionObject* ObjectOf(const ColliderNode* n) const;
     ColliderNode* ChildNode(const ObjectView& v, int index) const;
@@ -290,6 +305,7 @@ struct PhysicsWorld::Impl {
     std::vector<ContactHit> scanContacts;
     std::vector<ContactHit> scanContactsSorted;
     std::vector<ContactRef> scanContactOrder;
+    std::vector<GjkRecord> gjkSeen, gjkNext;  // by pair
     std::vector<TriggerEvent> scanTriggerEvents;
     std::vector<CollisionEvent> scanCollisionEvents;
 };

@@ -1,6 +1,7 @@
 // Trigger overlaps and collision contacts after each step, and the messages
 // they send. Callbacks may create, disable or destroy anything, so every event
 // is checked against the live pair tables and handles just before it is sent.
+#include <BulletCollision/CollisionShapes/btBoxShape.h>
 #include <BulletCollision/NarrowPhaseCollision/btGjkEpa2.h>
 
 #include <algorithm>
@@ -100,7 +101,7 @@ void CoreSegment(const ColliderNode* n, btVector3& p0, btVector3& p1, btScalar& 
 
 }  // namespace
 
-bool PhysicsWorld::Impl::Overlaps(const ColliderNode* a, const ColliderNode* b) const {
+bool PhysicsWorld::Impl::Overlaps(const ColliderNode* a, const ColliderNode* b) {
     // Spheres, capsules and boxes against each other exactly; only box against
     // box goes to GJK.
     const bool roundA = a->shape.type != ColliderType::Box, roundB = b->shape.type != ColliderType::Box;
@@ -127,14 +128,32 @@ bool PhysicsWorld::Impl::Overlaps(const ColliderNode* a, const ColliderNode* b) 
     int quick = BoxBoundsTest(a, minB, maxB);
     if (quick < 0) quick = BoxBoundsTest(b, minA, maxA);
     if (quick >= 0) return quick == 1;
-    const auto* sa = static_cast<const btConvexShape*>(a->btShape.get());
-    const auto* sb = static_cast<const btConvexShape*>(b->btShape.get());
-    btVector3 guess = b->world.getOrigin() - a->world.getOrigin();
-    if (guess.length2() < btScalar(1e-12)) guess.setValue(1, 0, 0);
-    btGjkEpaSolver2::sResults r;
-    // Distance works on the shapes without their margins; a failure means the cores meet.
-    if (!btGjkEpaSolver2::Distance(sa, a->world, sb, b->world, guess, r)) return true;
-    return r.distance <= sa->getMargin() + sb->getMargin();
+    const auto* sa = static_cast<const btBoxShape*>(a->btShape.get());
+    const auto* sb = static_cast<const btBoxShape*>(b->btShape.get());
+    // A pair that stands exactly as it stood at the last scan gets the answer
+    // GJK gave then: the same input gives GJK the same result.
+    GjkRecord rec{a->id,
+                  b->id,
+                  a->world,
+                  b->world,
+                  sa->getHalfExtentsWithoutMargin(),
+                  sb->getHalfExtentsWithoutMargin(),
+                  sa->getMargin(),
+                  sb->getMargin(),
+                  false};
+    const auto known = std::lower_bound(gjkSeen.begin(), gjkSeen.end(), rec, GjkRecord::Before);
+    if (known != gjkSeen.end() && known->idA == rec.idA && known->idB == rec.idB && known->SameInput(rec)) {
+        rec.overlaps = known->overlaps;
+    } else {
+        btVector3 guess = b->world.getOrigin() - a->world.getOrigin();
+        if (guess.length2() < btScalar(1e-12)) guess.setValue(1, 0, 0);
+        btGjkEpaSolver2::sResults r;
+        // Distance works on the shapes without their margins; a failure means the cores meet.
+        rec.overlaps = !btGjkEpaSolver2::Distance(sa, a->world, sb, b->world, guess, r) ||
+                       r.distance <= sa->getMargin() + sb->getMargin();
+    }
+    gjkNext.push_back(rec);
+    return rec.overlaps;
 }
 
 btCollisionObject* PhysicsWorld::Impl::ObjectOf(const ColliderNode* n) const {
@@ -182,6 +201,10 @@ void PhysicsWorld::Impl::ScanContacts(float) {
                 else hits.push_back({detail::MakeKey(na->id, nb->id), nb, na});
             }
     }
+    // What GJK answered this scan, for the next one; pairs not asked again are forgotten.
+    std::sort(gjkNext.begin(), gjkNext.end(), GjkRecord::Before);
+    gjkSeen.swap(gjkNext);
+    gjkNext.clear();
     std::sort(hits.begin(), hits.end(), [](const TriggerHit& x, const TriggerHit& y) { return x.key < y.key; });
     hits.erase(
         std::unique(hits.begin(), hits.end(), [](const TriggerHit& x, const TriggerHit& y) { return x.key == y.key; }),

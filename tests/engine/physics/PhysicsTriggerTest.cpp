@@ -208,3 +208,29 @@ TEST_F(PhysicsTriggerTest, TriggerOnlyKinematicBodyMeetsSolidsAndKeepsItsVelocit
     EXPECT_GE(crateLog->collisions.size(), 1u);
     EXPECT_GT(crate->transform()->Position().z, 4.6f);
 }
+
+// Two turned boxes whose bounds overlap while they stand apart: only the exact
+// box test answers. One that grows without moving must be seen to meet the
+// other, and one that shrinks back to part, though neither transform changed.
+TEST_F(PhysicsTriggerTest, TurnedBoxesThatGrowOrShrinkInPlaceMeetAndPart) {
+    const Quaternion turn = glm::angleAxis(glm::radians(45.0f), Vector3{0, 1, 0});
+    BoxCollider* gate = Box("Gate", {5, 0, 5}, {1, 1, 1}, true);
+    gate->transform()->SetRotation(turn);
+    ContactLog* gateLog = Watch(gate->gameObject());
+    BoxCollider* guard = Box("Guard", {5.9f, 0, 5.9f}, {1, 1, 1});
+    guard->transform()->SetRotation(turn);
+    Body(guard, true);
+    ContactLog* guardLog = Watch(guard->gameObject());
+    Steps(3);
+    EXPECT_EQ(gateLog->enters, 0);
+
+    gate->size = {1.8f, 1, 1.8f};
+    Steps(2);
+    EXPECT_EQ(gateLog->enters, 1);
+    EXPECT_EQ(guardLog->enters, 1);
+
+    gate->size = {1, 1, 1};
+    Steps(2);
+    EXPECT_EQ(gateLog->exits, 1);
+    EXPECT_EQ(guardLog->exits, 1);
+}
