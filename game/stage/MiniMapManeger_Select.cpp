@@ -30,7 +30,12 @@ constexpr float kPoseTime = 0.5f;
 constexpr float kRoll = 14;
 constexpr engine::Vector3 kPortraitPos{0.178f, 0.98f, 0.024f};
 constexpr engine::Vector3 kLandscapePos{0, 0.85f, 0};
-const engine::Color kSelectMapColor{0.36f, 0.52f, 0.70f, 0.85f};
+const engine::Color kSelectMapColor{0.96f, 0.84f, 0.46f, 0.9f};
+// The selection maps stand by the menu backdrop, where the main camera draws
+// them with it (the play's mini map keeps a layer and a camera of its own); a
+// floor's map, 40 chips across, shrinks to a board the menu's size.
+constexpr int kSelectMapLayer = 0;
+constexpr float kSelectMapScale = 0.004f;
 
 std::string Numbered(const char* name, int i) { return engine::StrCat(name, std::to_string(i)); }
 
@@ -41,7 +46,7 @@ void MiniMapManeger::SelectObjectsFind() {
         AreaSelectMinimapCenterParentObj = engine::Find("AreaSelectMinimapCenterParentObj");
     if (!AreaSelectMinimapCenterParentObj) {
         engine::GameObject* wheel = world().CreateGameObject("AreaSelectMinimapCenterParentObj", transform());
-        wheel->SetLayer(kMiniMapLayer);
+        wheel->SetLayer(kSelectMapLayer);
         AreaSelectMinimapCenterParentObj = wheel;
     }
     engine::Transform* wheel = AreaSelectMinimapCenterParentObj->transform();
@@ -54,7 +59,7 @@ void MiniMapManeger::SelectObjectsFind() {
         }
         if (!holder) {
             engine::GameObject* o = world().CreateGameObject(Numbered("AreaSelectMinimapCenterObj", i), wheel);
-            o->SetLayer(kMiniMapLayer);
+            o->SetLayer(kSelectMapLayer);
             o->SetActive(false);
             holder = o;
         }
@@ -64,11 +69,12 @@ void MiniMapManeger::SelectObjectsFind() {
         }
         if (!map) {
             engine::GameObject* o = world().CreateGameObject(Numbered("AreaSelectMinimapObj", i), holder->transform());
-            o->SetLayer(kMiniMapLayer);
+            o->SetLayer(kSelectMapLayer);
             auto* r = o->AddComponent<engine::MeshRenderer>();
             r->SetSharedMaterial(std::make_shared<engine::Material>(engine::ShaderKind::Transparent, kSelectMapColor));
             r->castShadows = false;
             r->receiveShadows = false;
+            o->transform()->SetLocalScale({kSelectMapScale, kSelectMapScale, kSelectMapScale});
             map = o;
         }
     }

@@ -1,8 +1,9 @@
 // The road from the home menu to a play in a real window, by mouse clicks: the
 // wheel's front board opens the tower selection, the centred tower opens its
-// area pages and the start button starts the first area's play. Without a display the
-// in-window test skips and SdlHomeUnderXvfb runs it again under xvfb-run. With
-// VORN_KEEP_SCREENSHOT set the screens are kept as <that path>-<screen>.png.
+// area pages beside its area map, and the start button starts the first area's
+// play. Without a display the in-window test skips and SdlHomeUnderXvfb runs it
+// again under xvfb-run. With VORN_KEEP_SCREENSHOT set the screens are kept as
+// <that path>-<screen>.png.
 #include <SDL.h>
 #include <gtest/gtest.h>
 
@@ -13,6 +14,7 @@
 #include "engine/backend/sdl/SdlBackend.h"
 #include "engine/core/Engine.h"
 #include "game/flow/GameMaster.h"
+#include "game/stage/MiniMapManeger.h"
 #include "game/ui/UIManeger.h"
 #include "tests/sdl/WindowTestSupport.h"
 
@@ -49,6 +51,15 @@ TEST_F(SdlHomeWindowTest, ClicksLeadFromHomeThroughTheTowerAndAreaSelectionToAPl
     EXPECT_EQ(ui->SelectTowerNumber, chosen);
     ASSERT_TRUE(Frames(25));
     KeepScreen("areas");
+    // The area map stands by the menu backdrop in its lit gold, over the screen's green-blue.
+    auto* maps = engine::Find("MiniMapManeger")->GetComponent<MiniMapManeger>();
+    ASSERT_NE(maps, nullptr);
+    ASSERT_GT(maps->AreaSelectMinimapCnt, 0);
+    SDL_Surface* areas = Shot((folder->path() / "areas.png").string());
+    ASSERT_NE(areas, nullptr);
+    const auto map = [](int r, int g, int b) { return r > 60 && g > r && g - b > 15 && b < 110 && g < 170; };
+    EXPECT_GT(sdltest::CountPixels(areas, kWidth / 2, 0, kWidth, kHeight / 2, map), 800) << "the area map";
+    SDL_FreeSurface(areas);
     ClickOn("AreaSelectStartButton(Clone)");
     // The start is under way: the rest of it is the play's, tested with the play.
     ASSERT_TRUE(FramesUntil(10, [&] { return ui->PlayTransitionRunning(); }));
