@@ -80,8 +80,12 @@ uint32_t RenderSystem::NextParticleSeed() {
 void RenderSystem::AfterLateUpdate() {
     const float scaled = Time::DeltaTime();
     const float unscaled = Time::UnscaledDeltaTime();
-    for (ParticleSystem* p : particles_) p->Advance(p->useUnscaledTime ? unscaled : scaled);
-    for (TrailRenderer* t : trails_) t->Advance();
+    // A stopped system has nothing to move or emit, and a trail that neither lays points
+    // nor holds any has nothing to age: a pool of idle effects costs a test each.
+    for (ParticleSystem* p : particles_)
+        if (!p->isStopped()) p->Advance(p->useUnscaledTime ? unscaled : scaled);
+    for (TrailRenderer* t : trails_)
+        if (t->emitting || t->positionCount() > 0) t->Advance();
 }
 
 void RenderSystem::CompactRenderers() const {
