@@ -100,14 +100,17 @@ void Animator::Rebind() { ResetMachine(); }
 // ---------------------------------------------------------------- parameters
 
 int Animator::Param(const std::string& name, PT type, bool allowTrigger) const {
-    const std::string& who = gameObject() ? gameObject()->name() : std::string();
+    // The owner's name is only for the warnings; a found parameter never copies it.
+    auto owner = [this] { return gameObject() ? gameObject()->name() : std::string(); };
     if (!controller_) {
+        const std::string who = owner();
         Log::Once(LogLevel::Warning, "anim-idle:" + who + ":" + name,
                   Log::Concat("animator on '", who, "' has no controller; parameter '", name, "' ignored"));
         return -1;
     }
     const int i = controller_->FindParameter(name);
     if (i < 0) {
+        const std::string who = owner();
         Log::Once(
             LogLevel::Warning, "anim-param:" + controllerPath_ + ":" + name,
             Log::Concat("animator on '", who, "': controller '", controllerPath_, "' has no parameter '", name, "'"));
@@ -115,6 +118,7 @@ int Animator::Param(const std::string& name, PT type, bool allowTrigger) const {
     }
     const PT actual = controller_->Parameters()[static_cast<size_t>(i)].type;
     if (actual != type && !(allowTrigger && actual == PT::Trigger)) {
+        const std::string who = owner();
         Log::Once(LogLevel::Warning, "anim-ptype:" + controllerPath_ + ":" + name,
                   Log::Concat("animator on '", who, "': parameter '", name, "' is a ", ParameterTypeName(actual),
                               ", not a ", ParameterTypeName(type)));
@@ -179,14 +183,16 @@ AnimatorStateInfo Animator::GetNextAnimatorStateInfo(int layer) const {
 bool Animator::IsInTransition(int layer) const { return layer == 0 && inTransition_; }
 
 void Animator::Play(const std::string& stateName, float normalizedTime) {
-    const std::string& who = gameObject() ? gameObject()->name() : std::string();
+    auto owner = [this] { return gameObject() ? gameObject()->name() : std::string(); };
     if (!controller_) {
+        const std::string who = owner();
         Log::Once(LogLevel::Warning, "anim-idle-play:" + who,
                   Log::Concat("animator on '", who, "' has no controller; Play('", stateName, "') ignored"));
         return;
     }
     const int index = controller_->FindState(stateName);
     if (index < 0) {
+        const std::string who = owner();
         Log::Once(
             LogLevel::Warning, "anim-state:" + controllerPath_ + ":" + stateName,
             Log::Concat("animator on '", who, "': controller '", controllerPath_, "' has no state '", stateName, "'"));
@@ -287,7 +293,7 @@ bool Animator::SendEvents(int state, double from, double to, bool inclusive) {
 bool Animator::Holds(const AnimatorController::Transition& t, double prevNormalized, double normalized) const {
     for (const auto& c : t.conditions) {
         const Value& v = values_[static_cast<size_t>(c.parameter)];
-        const bool isInt = controller_->Parameters()[static_cast<size_t>(c.parameter)].type == PT::Int;
+        const bool isInt = c.type == PT::Int;
         const double x = isInt ? static_cast<double>(v.i) : static_cast<double>(v.f);
         bool ok = false;
         switch (c.mode) {
@@ -328,8 +334,7 @@ bool Animator::StartTransition(int index) {
     const auto& t = controller_->Transitions()[static_cast<size_t>(index)];
     // Triggers are spent by the transition that used them.
     for (const auto& c : t.conditions)
-        if (controller_->Parameters()[static_cast<size_t>(c.parameter)].type == PT::Trigger)
-            values_[static_cast<size_t>(c.parameter)].b = false;
+        if (c.type == PT::Trigger) values_[static_cast<size_t>(c.parameter)].b = false;
     ++epoch_;
     next_ = {t.to, static_cast<double>(t.offset) * controller_->States()[static_cast<size_t>(t.to)].length, true};
     inTransition_ = true;

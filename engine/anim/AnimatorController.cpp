@@ -278,6 +278,7 @@ struct AnimatorControllerReader {
             cond.parameter = c.FindParameter(param);
             if (cond.parameter < 0) return Fail(Child(cat, "parameter"), "unknown parameter '" + param + "'");
             const T type = c.parameters_[static_cast<size_t>(cond.parameter)].type;
+            cond.type = type;
             const bool flag = type == T::Trigger || type == T::Bool;
             if (mode == "If") cond.mode = M::If;
             else if (mode == "IfNot") cond.mode = M::IfNot;

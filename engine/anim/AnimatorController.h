@@ -57,6 +57,8 @@ public:
         int parameter = -1;
         ConditionMode mode = ConditionMode::If;
         float threshold = 0;
+        // The parameter's type, kept here so a step reads it without visiting the parameter.
+        ParameterType type = ParameterType::Bool;
     };
     struct Transition {
         int from = -1;  // -1: Any State
