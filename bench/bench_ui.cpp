@@ -12,6 +12,7 @@
 #include "engine/backend/headless/ScriptedInput.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -93,5 +94,24 @@ void BM_UIFrameWithDrag500(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_UIFrameWithDrag500);
+
+// The fitting of 20 screen-space canvases, each with a scaler, on a screen that
+// does not change: what every frame pays before and after its behaviours run.
+void BM_UIFitCanvases20(benchmark::State& state) {
+    Log::SetEnabled(false);
+    ScreenSize::Set(1920, 1080);
+    Engine engine;
+    for (int i = 0; i < 20; ++i) {
+        GameObject* o = engine.world().CreateGameObject("Canvas");
+        o->AddComponent<Canvas>()->sortingOrder = i;
+        auto* scaler = o->AddComponent<CanvasScaler>();
+        scaler->uiScaleMode = ScaleMode::ScaleWithScreenSize;
+        scaler->referenceResolution = {1280, 720};
+        scaler->matchWidthOrHeight = 0.5f;
+    }
+    UISystem& ui = engine.System<UISystem>();
+    for (auto _ : state) ui.RefreshNow();
+}
+BENCHMARK(BM_UIFitCanvases20);
 
 }  // namespace
