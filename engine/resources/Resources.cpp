@@ -1,8 +1,10 @@
 #include "engine/resources/Resources.h"
 
 #include <algorithm>
-#include <cstdio>
-#include <memory>
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <system_error>
 #include <tuple>
 
@@ -279,16 +281,40 @@ std::optional<std::string> Resources::LoadBytes(std::string_view path, Kind kind
                   Log::Concat("Resources: cannot read \"", file.string(), "\": ", why));
         return std::nullopt;
     };
-    if (!StillInside(file)) return fail("it now links outside the assets folder");
-    std::error_code ec;
-    const std::uintmax_t size = fs::file_size(file, ec);
-    if (ec) return fail(ec.message());
+    // Opening without following a link answers the link check for nearly every
+    // file; only a link found there is looked at again.
+    int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
+    if (fd < 0 && errno == ELOOP) {
+        if (!StillInside(file)) return fail("it now links outside the assets folder");
+        fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    }
+    if (fd < 0) {
+        // The reasons as the size and the opening report them.
+        std::error_code ec;
+        const std::uintmax_t size = fs::file_size(file, ec);
+        if (ec) return fail(ec.message());
+        if (size > kMaxResourceBytes) return fail("file too large");
+        return fail("cannot open");
+    }
+    struct Closer {
+        int fd;
+        ~Closer() { ::close(fd); }
+    } closer{fd};
+    struct stat st {};
+    if (::fstat(fd, &st) != 0) return fail(std::error_code(errno, std::generic_category()).message());
+    if (S_ISDIR(st.st_mode)) return fail(std::make_error_code(std::errc::is_a_directory).message());
+    if (!S_ISREG(st.st_mode)) return fail(std::make_error_code(std::errc::not_supported).message());
+    const auto size = static_cast<std::uintmax_t>(st.st_size);
     if (size > kMaxResourceBytes) return fail("file too large");
-    // Plain stdio: a stream's locale set-up costs more than reading most of these files.
-    std::unique_ptr<std::FILE, int (*)(std::FILE*)> in(std::fopen(file.c_str(), "rb"), &std::fclose);
-    if (!in) return fail("cannot open");
     std::string content(static_cast<std::size_t>(size), '\0');
-    if (std::fread(content.data(), 1, content.size(), in.get()) != content.size()) return fail("short read");
+    std::size_t got = 0;
+    while (got < content.size()) {
+        const ssize_t n = ::read(fd, content.data() + got, content.size() - got);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) break;
+        got += static_cast<std::size_t>(n);
+    }
+    if (got != content.size()) return fail("short read");
     return content;
 }
 

@@ -1,5 +1,6 @@
 #include "engine/resources/Template.h"
 
+#include <array>
 #include <nlohmann/json.hpp>
 #include <typeindex>
 #include <unordered_map>
@@ -31,12 +32,14 @@ std::unordered_set<std::string>& Loading() {
 }
 
 const FieldReader* FindFieldOfType(const ComponentType& t, const std::string& field) {
-    std::vector<const ComponentType*> todo{&t};
-    for (size_t i = 0; i < todo.size() && i < 16; ++i) {
+    // Breadth-first up the registered bases; sixteen types is deeper than any class here.
+    std::array<const ComponentType*, 16> todo{&t};
+    std::size_t count = 1;
+    for (std::size_t i = 0; i < count; ++i) {
         auto f = todo[i]->fields.find(field);
         if (f != todo[i]->fields.end()) return &f->second;
         for (std::type_index b : todo[i]->bases)
-            if (const ComponentType* bt = TypeRegistry::Get().Find(b)) todo.push_back(bt);
+            if (const ComponentType* bt = TypeRegistry::Get().Find(b); bt && count < todo.size()) todo[count++] = bt;
     }
     return nullptr;
 }
@@ -65,78 +68,6 @@ struct TemplateBuilder {
     const Template& t;
     std::vector<std::string>* errors;
 
-    void Fail(const std::string& where, const std::string& what) const {
-        std::string msg = t.path_ + ": " + where + ": " + what;
-        Log::Error(msg);
-        if (errors) errors->push_back(std::move(msg));
-    }
-
-    // Structure check (types, keys, fields); values are checked when applied.
-    static bool Check(const std::string& file, const json& j, const std::string& where, std::string& error,
-                      std::vector<std::shared_ptr<const Template>>& refs, bool isRoot) {
-        auto fail = [&](const std::string& at, const std::string& what) {
-            error = file + ": " + at + ": " + what;
-            return false;
-        };
-        if (!j.is_object()) return fail(where.empty() ? "/" : where, "expected an object");
-        const bool isRef = j.contains("template");
-        static const std::unordered_set<std::string> keys = {"name", "tag",        "layer",    "active",  "transform",
-                                                             "rect", "components", "children", "template"};
-        for (auto it = j.begin(); it != j.end(); ++it)
-            if (!keys.count(it.key())) return fail(where + "/" + it.key(), "unknown key");
-        if (isRef) {
-            if (isRoot) return fail(where + "/template", "the root cannot be a template reference");
-            if (!j["template"].is_string()) return fail(where + "/template", "expected a template path");
-            if (j.contains("components") || j.contains("children") || j.contains("rect"))
-                return fail(where, "a template reference only takes name, tag, layer, active and transform");
-            const std::string ref = j["template"].get<std::string>();
-            if (Loading().count(ref)) return fail(where + "/template", "template refers to itself: " + ref);
-            auto sub = Template::Load(ref);
-            if (!sub) return fail(where + "/template", "cannot load template '" + ref + "'");
-            refs.push_back(sub);
-        }
-        if (j.contains("transform")) {
-            const json& tr = j["transform"];
-            if (!tr.is_object()) return fail(where + "/transform", "expected an object");
-            for (auto it = tr.begin(); it != tr.end(); ++it)
-                if (it.key() != "position" && it.key() != "rotation" && it.key() != "scale")
-                    return fail(where + "/transform/" + it.key(), "unknown key");
-        }
-        if (j.contains("rect")) {
-            const ComponentType* rt = TypeRegistry::Get().Find("RectTransform");
-            if (!rt) return fail(where + "/rect", "no RectTransform type is registered");
-            if (!j["rect"].is_object()) return fail(where + "/rect", "expected an object");
-            for (auto it = j["rect"].begin(); it != j["rect"].end(); ++it)
-                if (!FindFieldOfType(*rt, it.key())) return fail(where + "/rect/" + it.key(), "unknown field");
-        }
-        if (j.contains("components")) {
-            const json& cs = j["components"];
-            if (!cs.is_array()) return fail(where + "/components", "expected an array");
-            for (size_t i = 0; i < cs.size(); ++i) {
-                const std::string at = where + "/components/" + std::to_string(i);
-                const json& c = cs[i];
-                const char* kind = KindKey(c);
-                if (!c.is_object() || !c.contains(kind) || !c[kind].is_string())
-                    return fail(at, "a component needs a \"type\" (or a \"component\")");
-                const ComponentType* ct = TypeRegistry::Get().Find(c[kind].get<std::string>());
-                if (!ct || !ct->add)
-                    return fail(at + "/" + kind, "unknown component type '" + c[kind].get<std::string>() + "'");
-                for (auto it = c.begin(); it != c.end(); ++it) {
-                    if (it.key() == kind || it.key() == "enabled") continue;
-                    if (!FindFieldOfType(*ct, it.key()))
-                        return fail(at + "/" + it.key(), "unknown field of " + ct->name);
-                }
-            }
-        }
-        if (j.contains("children")) {
-            const json& ch = j["children"];
-            if (!ch.is_array()) return fail(where + "/children", "expected an array");
-            for (size_t i = 0; i < ch.size(); ++i)
-                if (!Check(file, ch[i], where + "/children/" + std::to_string(i), error, refs, false)) return false;
-        }
-        return true;
-    }
-
     // A JSON path made only when something is to be reported: a floor of chips
     // instantiates the same tree a thousand times without a complaint.
     struct Where {
@@ -157,6 +88,81 @@ struct TemplateBuilder {
             return out;
         }
     };
+
+    void Fail(const std::string& where, const std::string& what) const {
+        std::string msg = t.path_ + ": " + where + ": " + what;
+        Log::Error(msg);
+        if (errors) errors->push_back(std::move(msg));
+    }
+
+    // Structure check (types, keys, fields); values are checked when applied.
+    static bool Check(const std::string& file, const json& j, const Where& where, std::string& error,
+                      std::vector<std::shared_ptr<const Template>>& refs, bool isRoot) {
+        auto fail = [&](const std::string& at, const std::string& what) {
+            error = file + ": " + at + ": " + what;
+            return false;
+        };
+        if (!j.is_object()) {
+            const std::string at = where.Str();
+            return fail(at.empty() ? "/" : at, "expected an object");
+        }
+        const bool isRef = j.contains("template");
+        static const std::unordered_set<std::string> keys = {"name", "tag",        "layer",    "active",  "transform",
+                                                             "rect", "components", "children", "template"};
+        for (auto it = j.begin(); it != j.end(); ++it)
+            if (!keys.count(it.key())) return fail(where.Str() + "/" + it.key(), "unknown key");
+        if (isRef) {
+            if (isRoot) return fail(where.Str() + "/template", "the root cannot be a template reference");
+            if (!j["template"].is_string()) return fail(where.Str() + "/template", "expected a template path");
+            if (j.contains("components") || j.contains("children") || j.contains("rect"))
+                return fail(where.Str(), "a template reference only takes name, tag, layer, active and transform");
+            const std::string ref = j["template"].get<std::string>();
+            if (Loading().count(ref)) return fail(where.Str() + "/template", "template refers to itself: " + ref);
+            auto sub = Template::Load(ref);
+            if (!sub) return fail(where.Str() + "/template", "cannot load template '" + ref + "'");
+            refs.push_back(sub);
+        }
+        if (j.contains("transform")) {
+            const json& tr = j["transform"];
+            if (!tr.is_object()) return fail(where.Str() + "/transform", "expected an object");
+            for (auto it = tr.begin(); it != tr.end(); ++it)
+                if (it.key() != "position" && it.key() != "rotation" && it.key() != "scale")
+                    return fail(where.Str() + "/transform/" + it.key(), "unknown key");
+        }
+        if (j.contains("rect")) {
+            const ComponentType* rt = TypeRegistry::Get().Find("RectTransform");
+            if (!rt) return fail(where.Str() + "/rect", "no RectTransform type is registered");
+            if (!j["rect"].is_object()) return fail(where.Str() + "/rect", "expected an object");
+            for (auto it = j["rect"].begin(); it != j["rect"].end(); ++it)
+                if (!FindFieldOfType(*rt, it.key())) return fail(where.Str() + "/rect/" + it.key(), "unknown field");
+        }
+        if (j.contains("components")) {
+            const json& cs = j["components"];
+            if (!cs.is_array()) return fail(where.Str() + "/components", "expected an array");
+            for (size_t i = 0; i < cs.size(); ++i) {
+                const Where at{&where, "components", i, true};
+                const json& c = cs[i];
+                const char* kind = KindKey(c);
+                if (!c.is_object() || !c.contains(kind) || !c[kind].is_string())
+                    return fail(at.Str(), "a component needs a \"type\" (or a \"component\")");
+                const ComponentType* ct = TypeRegistry::Get().Find(c[kind].get<std::string>());
+                if (!ct || !ct->add)
+                    return fail(at.Str() + "/" + kind, "unknown component type '" + c[kind].get<std::string>() + "'");
+                for (auto it = c.begin(); it != c.end(); ++it) {
+                    if (it.key() == kind || it.key() == "enabled") continue;
+                    if (!FindFieldOfType(*ct, it.key()))
+                        return fail(at.Str() + "/" + it.key(), "unknown field of " + ct->name);
+                }
+            }
+        }
+        if (j.contains("children")) {
+            const json& ch = j["children"];
+            if (!ch.is_array()) return fail(where.Str() + "/children", "expected an array");
+            for (size_t i = 0; i < ch.size(); ++i)
+                if (!Check(file, ch[i], Where{&where, "children", i, true}, error, refs, false)) return false;
+        }
+        return true;
+    }
 
     void ApplyCommon(GameObject* o, const json& j, const Where& where) const {
         std::string err;
@@ -290,7 +296,7 @@ std::shared_ptr<const Template> Template::Parse(const std::string& path, const s
     auto t = std::make_shared<Template>();
     t->path_ = path;
     Loading().insert(path);
-    const bool ok = TemplateBuilder::Check(path, j, "", error, t->refs_, true);
+    const bool ok = TemplateBuilder::Check(path, j, TemplateBuilder::Where{}, error, t->refs_, true);
     Loading().erase(path);
     if (!ok) return nullptr;
     t->name_ = j.contains("name") && j["name"].is_string() ? j["name"].get<std::string>() : Stem(path);

@@ -131,6 +131,28 @@ TEST_F(ResourcesFiles, PathsLeavingTheFolderAreRefused) {
     EXPECT_EQ(res.FindFile("Text/Inside", Kind::Text), std::nullopt);
 }
 
+// A file that changed after the walk answers empty with the reason, and a
+// link put there that stays inside is still read.
+TEST_F(ResourcesFiles, FileChangedAfterTheWalkAnswersWithTheReason) {
+    Write("Text/Gone.txt", "a");
+    Write("Text/Folder.txt", "b");
+    Write("Text/Linked.txt", "c");
+    Write("Text/Target.txt", "target");
+    Resources res(root);
+    fs::remove(root / "Text" / "Gone.txt");
+    fs::remove(root / "Text" / "Folder.txt");
+    fs::create_directory(root / "Text" / "Folder.txt");
+    fs::remove(root / "Text" / "Linked.txt");
+    fs::create_symlink(root / "Text" / "Target.txt", root / "Text" / "Linked.txt");
+    test::LogCapture log;
+    EXPECT_EQ(res.LoadText("Text/Gone"), std::nullopt);
+    EXPECT_EQ(res.LoadText("Text/Folder"), std::nullopt);
+    EXPECT_EQ(res.LoadText("Text/Linked"), "target");
+    EXPECT_EQ(log.Count("Gone.txt\": No such file or directory"), 1u);
+    EXPECT_EQ(log.Count("Folder.txt\": Is a directory"), 1u);
+    EXPECT_EQ(log.Count("cannot read"), 2u);
+}
+
 TEST_F(ResourcesFiles, MissingResourceAnswersEmptyAndLogsOncePerPath) {
     test::LogCapture log;
     Resources res(root);
