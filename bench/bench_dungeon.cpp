@@ -14,10 +14,11 @@
 #include "game/stage/RandomDungeonMaker.h"
 #include "game/stage/StageMakeManeger.h"
 #include "game/ui/UIManeger.h"
+#include "bench/MainSceneBench.h"
 
 namespace {
 
-constexpr float kFrame = 1.0f / 60.0f;
+using benchscene::kFrame;
 
 RandomDungeonMaker::Settings Catacomb() {
     RandomDungeonMaker::Settings s;
@@ -49,55 +50,25 @@ void BM_RandomFloorsGenerated(benchmark::State& state) {
 BENCHMARK(BM_RandomFloorsGenerated);
 
 // The main scene on the first random floor of the catacombs.
-struct Scene {
-    std::filesystem::path dir;
-    engine::Engine engine;
-    GameMaster* hub = nullptr;
-    UIManeger* ui = nullptr;
+struct Scene : benchscene::MainSceneBench {
     bool ok = false;
-    Scene() {
-        dir = std::filesystem::temp_directory_path() / "vorn-bench-dungeon";
-        std::filesystem::create_directories(dir);
-        engine::DataFolder::SetPath(dir.string());
-        engine::Log::SetEnabled(false);
-        engine::EventLog::SetEnabled(false);
-        if (!engine.scenes().LoadSceneImmediate(engine.world(), "Scene/MainScene")) return;
-        engine::GameObject* hubObj = engine::Find("GameMaster");
-        hub = hubObj ? hubObj->GetComponent<GameMaster>() : nullptr;
-        engine::GameObject* uiObj = engine::Find("UIManeger");
-        ui = uiObj ? uiObj->GetComponent<UIManeger>() : nullptr;
-        if (!hub || !ui) return;
-        for (int i = 0; i < 600 && !(hub->HeroineMenuBackSytheObj && !ui->stageAreaNameBuffer.empty()); ++i)
-            engine.Step(kFrame);
+    Scene() : MainSceneBench("vorn-bench-dungeon") {
+        if (!Boot()) return;
         hub->waveModeFlag = 1;
         hub->SurvivalModeStart("SoulCatacomb", "RandomArea", 10);
         engine.Step(kFrame);
         ok = hub->RandomDungeonMakerScript && hub->RandomDungeonMakerScript->floorMade;
     }
-    ~Scene() {
-        std::error_code ec;
-        std::filesystem::remove_all(dir, ec);
-    }
 };
 
+// The floor before goes as a portal's move removes it, then the next is made and built.
 void BM_RandomFloorToPlayableFloor(benchmark::State& state) {
     Scene scene;
     if (!scene.ok) {
         state.SkipWithError("the catacombs' first random floor was not built");
         return;
     }
-    for (auto _ : state) {
-        // The floor before goes as a portal's move removes it, then the next is made and built.
-        state.PauseTiming();
-        scene.ui->FieldObjectDestroy();
-        scene.hub->areaCenterObject = nullptr;
-        scene.engine.Step(kFrame);
-        state.ResumeTiming();
-        scene.hub->DungeonPlayinit("SoulCatacomb", "RandomArea");
-        scene.engine.Step(kFrame);
-    }
-    const StageMakeManeger* stage = scene.hub->stageMakeManegerScript.Get();
-    state.counters["rooms"] = stage ? static_cast<double>(stage->areaObject.size()) : 0;
+    benchscene::RebuildFloorEachIteration(state, scene, "SoulCatacomb", "RandomArea");
 }
 BENCHMARK(BM_RandomFloorToPlayableFloor)->Unit(benchmark::kMillisecond);
 

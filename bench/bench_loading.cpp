@@ -17,10 +17,11 @@
 #include "game/flow/GameMaster.h"
 #include "game/stage/StageMakeManeger.h"
 #include "game/ui/UIManeger.h"
+#include "bench/MainSceneBench.h"
 
 namespace {
 
-constexpr float kFrame = 1.0f / 60.0f;
+using benchscene::kFrame;
 constexpr const char* kFloorChip = "Prefab/StageChipPrefab/Ruins/FloorOpen";
 
 struct QuietLogs {
@@ -71,53 +72,15 @@ void BM_InstantiateFloorChips(benchmark::State& state) {
 }
 BENCHMARK(BM_InstantiateFloorChips)->Unit(benchmark::kMillisecond);
 
-struct MainScene {
-    std::filesystem::path dir;
-    engine::Engine engine;
-    GameMaster* hub = nullptr;
-    UIManeger* ui = nullptr;
-    explicit MainScene(const char* folder) {
-        dir = std::filesystem::temp_directory_path() / folder;
-        std::filesystem::create_directories(dir);
-        engine::DataFolder::SetPath(dir.string());
-    }
-    // Loads the main scene and runs it to the top menu.
-    bool Boot() {
-        if (!engine.scenes().LoadSceneImmediate(engine.world(), "Scene/MainScene")) return false;
-        engine::GameObject* hubObj = engine::Find("GameMaster");
-        hub = hubObj ? hubObj->GetComponent<GameMaster>() : nullptr;
-        engine::GameObject* uiObj = engine::Find("UIManeger");
-        ui = uiObj ? uiObj->GetComponent<UIManeger>() : nullptr;
-        if (!hub || !ui) return false;
-        for (int i = 0; i < 600 && !(hub->HeroineMenuBackSytheObj && !ui->stageAreaNameBuffer.empty()); ++i)
-            engine.Step(kFrame);
-        return hub->HeroineMenuBackSytheObj != nullptr;
-    }
-    ~MainScene() {
-        std::error_code ec;
-        std::filesystem::remove_all(dir, ec);
-    }
-};
-
 // The first floor of the ruined spire built again and again in one main scene.
 void BM_TowerFloorBuild(benchmark::State& state) {
     QuietLogs quiet;
-    MainScene scene("vorn-bench-loading-floor");
+    benchscene::MainSceneBench scene("vorn-bench-loading-floor");
     if (!scene.Boot()) {
         state.SkipWithError("the main scene did not reach the top menu");
         return;
     }
-    for (auto _ : state) {
-        state.PauseTiming();
-        scene.ui->FieldObjectDestroy();
-        scene.hub->areaCenterObject = nullptr;
-        scene.engine.Step(kFrame);
-        state.ResumeTiming();
-        scene.hub->DungeonPlayinit("RuinedSpire", "Area1");
-        scene.engine.Step(kFrame);
-    }
-    const StageMakeManeger* stage = scene.hub->stageMakeManegerScript.Get();
-    state.counters["rooms"] = stage ? static_cast<double>(stage->areaObject.size()) : 0;
+    benchscene::RebuildFloorEachIteration(state, scene, "RuinedSpire", "Area1");
 }
 BENCHMARK(BM_TowerFloorBuild)->Unit(benchmark::kMillisecond);
 
@@ -126,7 +89,7 @@ void BM_BootToTopMenu(benchmark::State& state) {
     QuietLogs quiet;
     for (auto _ : state) {
         engine::Template::ClearCache();
-        auto scene = std::make_unique<MainScene>("vorn-bench-loading-boot");
+        auto scene = std::make_unique<benchscene::MainSceneBench>("vorn-bench-loading-boot");
         if (!scene->Boot()) {
             state.SkipWithError("the main scene did not reach the top menu");
             return;
