@@ -1128,7 +1128,7 @@ def with_tutorial_components(name, t):
     return t
 
 
-# The bosses' menu models: the boss banner's and the arena preview's stand-ins, each the
+# The bosses' menu models, shown by the boss banner and the arena preview: each the
 # look of the enemy the floor's wave script calls, without its body, weapons and brain.
 BOSS_UI_MODELS = {
     "BossPictureIceWitch": "TutorialUR_Lich_ChaosBossAiNormal",

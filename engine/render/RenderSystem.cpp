@@ -136,7 +136,7 @@ std::shared_ptr<Texture> RenderSystem::LoadTexture(const std::string& path) {
         if (found && !Texture::ReadPngSize(*bytes, w, h))
             Log::Once(LogLevel::Warning, "texture.notpng:" + key, Log::Concat("texture \"", path, "\" is not a PNG"));
     }
-    // A missing picture was logged once by the resource index; it shows as the stand-in.
+    // A missing picture was logged once by the resource index; it draws as a plain 1 x 1 texture.
     const bool missing = !found || w == 0;
     auto tex = std::make_shared<Texture>(path, missing ? 1 : w, missing ? 1 : h, missing);
     textures_.emplace(key, tex);

@@ -11,7 +11,7 @@
 // ones drawn instanced; a kept run draws the same triangles the frame's buffers
 // would, less the groups of faces that turn their backs on the pass's camera, and
 // in a shadowed pass its blocks that no shadow can reach skip the map's lookup
-// (same pixels, less work); round stand-in shapes far from the camera are drawn
+// (same pixels, less work); round primitive shapes far from the camera are drawn
 // coarser.
 // Build and Upload go together; the runs hold until the next Build.
 #include <epoxy/gl.h>
