@@ -100,10 +100,11 @@ struct Room {
             walk->phase = a;
             walk->speed = 1.5f + 0.1f * static_cast<float>(i % 7);
         }
-        for (int i = 0; i < 120; ++i) Frame();
+        for (int i = 0; i < 120; ++i) engine.Step(HeadlessBackend::kFrameDelta);
     }
     ~Room() { backend.Shutdown(engine); }
-    void Frame() { engine.Step(HeadlessBackend::kFrameDelta); }
+    // Out of line so that a profiler can count the measured frames alone.
+    [[gnu::noinline]] void Frame() { engine.Step(HeadlessBackend::kFrameDelta); }
 };
 
 void BM_RoomFrame(benchmark::State& state) {
