@@ -93,11 +93,13 @@ void CapsuleBoxAlgorithm::processCollision(const btCollisionObjectWrapper* body0
                           btClamped(onSegment.z(), -h.z(), h.z()));
     const btVector3 gap = onSegment - onBox;
     const btScalar coreDistance = gap.length();
-    const btScalar capsuleMargin = capsule->getMarginNonVirtual();
-    const btScalar boxMargin = box->getMarginNonVirtual();
+    // Neither class changes how its margin is kept, so the plain field is what
+    // the virtual and the non-virtual getters both give.
+    const btScalar capsuleMargin = capsule->getMarginNV();
+    const btScalar boxMargin = box->getMarginNV();
     const btScalar distance = coreDistance - capsuleMargin - boxMargin;
     // The same reach as GJK's: the margins, the breaking threshold and the closest-point allowance.
-    const btScalar reach = capsule->getMargin() + box->getMargin() + manifold_->getContactBreakingThreshold() +
+    const btScalar reach = capsuleMargin + boxMargin + manifold_->getContactBreakingThreshold() +
                            resultOut->m_closestPointDistanceThreshold;
     if (distance < 0 || distance * distance < reach * reach) {
         const btVector3 up = gap / coreDistance;  // from the box towards the capsule, box frame

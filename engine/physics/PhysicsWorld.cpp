@@ -429,27 +429,6 @@ bool PhysicsWorld::Impl::StillInWorld(const Ref<Collider>& c, uint64_t id) {
 
 // ---------------------------------------------------------------- filtering
 
-PhysicsWorld::Impl::ObjectView PhysicsWorld::Impl::View(const btCollisionObject* o) const {
-    ObjectView v;
-    if (o->getUserIndex() == detail::kColliderObject) {
-        v.collider = static_cast<ColliderNode*>(o->getUserPointer());
-        v.body = v.collider->body;
-        v.trigger = v.collider->trigger;
-        v.layers = 1u << v.collider->layer;
-    } else {
-        v.body = static_cast<BodyNode*>(o->getUserPointer());
-        v.bodyObject = true;
-        v.layers = v.body->layers;
-    }
-    return v;
-}
-
-bool PhysicsWorld::Impl::LayersMeet(uint32_t a, uint32_t b) const {
-    for (int i = 0; i < 32 && a; ++i, a >>= 1)
-        if ((a & 1u) && (collideMask[i] & b)) return true;
-    return false;
-}
-
 bool PhysicsWorld::Impl::PairAllowed(const btCollisionObject* oa, const btCollisionObject* ob) const {
     const ObjectView a = View(oa), b = View(ob);
     // Static meets static never: a trigger sees only what moves with a body.

@@ -241,8 +241,27 @@ struct PhysicsWorld::Impl {
     void WriteBack();
 
     // Filtering.
-    ObjectView View(const btCollisionObject* o) const;
-    bool LayersMeet(uint32_t a, uint32_t b) const;
+    ObjectView View(const btCollisionObject* o) const {
+        ObjectView v;
+        if (o->getUserIndex() == detail::kColliderObject) {
+            v.collider = static_cast<ColliderNode*>(o->getUserPointer());
+            v.body = v.collider->body;
+            v.trigger = v.collider->trigger;
+            v.layers = 1u << v.collider->layer;
+        } else {
+            v.body = static_cast<BodyNode*>(o->getUserPointer());
+            v.bodyObject = true;
+            v.layers = v.body->layers;
+        }
+        return v;
+    }
+    // Whether some layer of a meets some layer of b; asked for every pair, so
+    // it visits only the layers a has.
+    bool LayersMeet(uint32_t a, uint32_t b) const {
+        for (; a; a &= a - 1)
+            if (collideMask[static_cast<size_t>(__builtin_ctz(a))] & b) return true;
+        return false;
+    }
     bool PairAllowed(const btCollisionObject* a, const btCollisionObject* b) const;
     bool SolidPairAllowed(const btCollisionObject* a, const btCollisionObject* b) const;
 

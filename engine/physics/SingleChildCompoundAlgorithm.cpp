@@ -9,6 +9,8 @@
 
 #include <new>
 
+#include "engine/physics/ShapeBounds.h"
+
 namespace engine::detail {
 
 SingleChildCompoundAlgorithm::SingleChildCompoundAlgorithm(const btCollisionAlgorithmConstructionInfo& ci,
@@ -81,8 +83,8 @@ void SingleChildCompoundAlgorithm::processCollision(const btCollisionObjectWrapp
 
     const btTransform childWorld = bodyTrans * childTrans;
     btVector3 childMin, childMax, otherMin, otherMax;
-    childShape->getAabb(childWorld, childMin, childMax);
-    otherShape->getAabb(otherWrap->getWorldTransform(), otherMin, otherMax);
+    ShapeAabb(childShape, childWorld, childMin, childMax);
+    ShapeAabb(otherShape, otherWrap->getWorldTransform(), otherMin, otherMax);
 
     // The child's bounds first, then the cull by the compound's own tree (the
     // other's bounds in the compound's frame): the pair needs both, and the
@@ -91,9 +93,11 @@ void SingleChildCompoundAlgorithm::processCollision(const btCollisionObjectWrapp
                    (!gCompoundChildShapePairCallback || gCompoundChildShapePairCallback(otherShape, childShape));
     if (reached) {
         if (const btDbvt* tree = compound->getDynamicAabbTree()) {
-            const btTransform otherInCompound = bodyTrans.inverse() * otherWrap->getWorldTransform();
             btVector3 localMin, localMax;
-            otherShape->getAabb(otherInCompound, localMin, localMax);
+            if (otherShape->getShapeType() == BOX_SHAPE_PROXYTYPE)
+                BoxAabbIn(static_cast<const btBoxShape*>(otherShape), bodyTrans.inverse(),
+                          otherWrap->getWorldTransform(), localMin, localMax);
+            else otherShape->getAabb(bodyTrans.inverse() * otherWrap->getWorldTransform(), localMin, localMax);
             localMin -= extend;
             localMax += extend;
             const ATTRIBUTE_ALIGNED16(btDbvtVolume) bounds = btDbvtVolume::FromMM(localMin, localMax);
