@@ -128,27 +128,49 @@ int Animator::Param(const std::string& name, PT type, bool allowTrigger) const {
 }
 
 void Animator::SetTrigger(const std::string& name) {
-    if (const int i = Param(name, PT::Trigger, false); i >= 0) values_[static_cast<size_t>(i)].b = true;
+    if (const int i = Param(name, PT::Trigger, false); i >= 0) {
+        bool& b = values_[static_cast<size_t>(i)].b;
+        if (!b) ParameterChanged();
+        b = true;
+    }
 }
 void Animator::ResetTrigger(const std::string& name) {
-    if (const int i = Param(name, PT::Trigger, false); i >= 0) values_[static_cast<size_t>(i)].b = false;
+    if (const int i = Param(name, PT::Trigger, false); i >= 0) {
+        bool& b = values_[static_cast<size_t>(i)].b;
+        if (b) ParameterChanged();
+        b = false;
+    }
 }
 void Animator::SetBool(const std::string& name, bool value) {
-    if (const int i = Param(name, PT::Bool, false); i >= 0) values_[static_cast<size_t>(i)].b = value;
+    if (const int i = Param(name, PT::Bool, false); i >= 0) {
+        bool& b = values_[static_cast<size_t>(i)].b;
+        if (b != value) ParameterChanged();
+        b = value;
+    }
 }
 bool Animator::GetBool(const std::string& name) const {
     const int i = Param(name, PT::Bool, true);
     return i >= 0 && values_[static_cast<size_t>(i)].b;
 }
 void Animator::SetInteger(const std::string& name, int value) {
-    if (const int i = Param(name, PT::Int, false); i >= 0) values_[static_cast<size_t>(i)].i = value;
+    if (const int i = Param(name, PT::Int, false); i >= 0) {
+        int& v = values_[static_cast<size_t>(i)].i;
+        if (v != value) ParameterChanged();
+        v = value;
+    }
 }
 int Animator::GetInteger(const std::string& name) const {
     const int i = Param(name, PT::Int, false);
     return i >= 0 ? values_[static_cast<size_t>(i)].i : 0;
 }
 void Animator::SetFloat(const std::string& name, float value) {
-    if (const int i = Param(name, PT::Float, false); i >= 0) values_[static_cast<size_t>(i)].f = value;
+    if (const int i = Param(name, PT::Float, false); i >= 0) {
+        float& v = values_[static_cast<size_t>(i)].f;
+        // -0 and 0 compare alike with every threshold, and NaN never equals itself,
+        // so "not equal" is exactly "a condition may now read differently".
+        if (!(v == value)) ParameterChanged();
+        v = value;
+    }
 }
 float Animator::GetFloat(const std::string& name) const {
     const int i = Param(name, PT::Float, false);
@@ -215,8 +237,9 @@ void Animator::Play(const std::string& stateName, float normalizedTime) {
 void Animator::Advance(float dt) {
     if (callbackDepth_ == 0) retired_.clear();
     if (!controller_ || current_.state < 0) return;
-    // Keeps the controller alive through the step whatever callbacks do to ours.
-    const std::shared_ptr<const AnimatorController> hold = controller_;
+    // Every callback below that changes the state, or swaps the controller,
+    // stops the step, so controller_ is read here only while it is still the
+    // one the step began with (and the controller cache keeps it alive).
     if (!entered_) {
         entered_ = true;
         if (!Behaviours(current_.state, 0, current_)) return;
@@ -231,11 +254,14 @@ void Animator::Advance(float dt) {
         transitionElapsed_ += step;
         if (transitionElapsed_ >= transitionDuration_ && !FinishTransition()) return;
     } else {
-        const double normalized = current_.time / hold->States()[static_cast<size_t>(current_.state)].length;
-        if (!CheckTransitions(prevNormalized, normalized)) return;
+        const auto& s = controller_->States()[static_cast<size_t>(current_.state)];
+        if (!Quiet() || !s.timedTransitions.empty()) {
+            const double normalized = current_.time / s.length;
+            if (!CheckTransitions(prevNormalized, normalized)) return;
+        }
     }
-    if (!Behaviours(current_.state, 1, current_)) return;
-    if (inTransition_) Behaviours(next_.state, 1, next_);
+    if (HasBehaviours(current_.state) && !Behaviours(current_.state, 1, current_)) return;
+    if (inTransition_ && HasBehaviours(next_.state)) Behaviours(next_.state, 1, next_);
 }
 
 bool Animator::Move(Playing& p, float dt, double& prevNormalized) {
@@ -320,13 +346,24 @@ bool Animator::Holds(const AnimatorController::Transition& t, double prevNormali
 
 bool Animator::CheckTransitions(double prevNormalized, double normalized) {
     const auto& transitions = controller_->Transitions();
+    const auto& state = controller_->States()[static_cast<size_t>(current_.state)];
+    if (Quiet()) {
+        // The conditions read the same values in the same state as last time, when
+        // none of the transitions without an exit time held; Any State has none.
+        for (int index : state.timedTransitions)
+            if (Holds(transitions[static_cast<size_t>(index)], prevNormalized, normalized))
+                return StartTransition(index);
+        return true;
+    }
     for (int index : controller_->AnyStateTransitions()) {
         const auto& t = transitions[static_cast<size_t>(index)];
         if (t.to == current_.state && !t.canTransitionToSelf) continue;
         if (Holds(t, prevNormalized, normalized)) return StartTransition(index);
     }
-    for (int index : controller_->States()[static_cast<size_t>(current_.state)].transitions)
+    for (int index : state.transitions)
         if (Holds(transitions[static_cast<size_t>(index)], prevNormalized, normalized)) return StartTransition(index);
+    quiet_ = true;
+    quietEpoch_ = epoch_;
     return true;
 }
 
@@ -355,7 +392,7 @@ bool Animator::FinishTransition() {
 }
 
 bool Animator::Behaviours(int state, int which, const Playing& p) {
-    if (state < 0 || static_cast<size_t>(state) >= behaviours_.size() || behaviours_[state].empty()) return true;
+    if (!HasBehaviours(state)) return true;
     const AnimatorStateInfo info = Info(p);
     const auto alive = Handle();
     const uint64_t mark = epoch_;

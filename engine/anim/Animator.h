@@ -100,6 +100,12 @@ private:
     bool StartTransition(int index);
     bool FinishTransition();
     bool Behaviours(int state, int which, const Playing& p);  // 0 enter, 1 update, 2 exit
+    bool HasBehaviours(int state) const {
+        return state >= 0 && static_cast<size_t>(state) < behaviours_.size() && !behaviours_[state].empty();
+    }
+    // A setter that changes a value may make a condition hold.
+    void ParameterChanged() { quiet_ = false; }
+    bool Quiet() const { return quiet_ && quietEpoch_ == epoch_; }
 
     std::string controllerPath_;
     std::shared_ptr<const AnimatorController> controller_;
@@ -111,7 +117,12 @@ private:
     bool wasDisabled_ = false;
     float transitionElapsed_ = 0;
     float transitionDuration_ = 0;
-    uint64_t epoch_ = 0;     // bumped by every state change that user code can cause
+    uint64_t epoch_ = 0;  // bumped by every state change that user code can cause
+    // Set when a check found that no transition without an exit time holds, for
+    // the state and controller of quietEpoch_: until a parameter or the state
+    // changes, a check only needs the current state's exit-time transitions.
+    bool quiet_ = false;
+    uint64_t quietEpoch_ = 0;
     int callbackDepth_ = 0;  // inside events or behaviours
     // Behaviours replaced while one of them may be running; freed after the step.
     std::vector<std::unique_ptr<StateMachineBehaviour>> retired_;

@@ -301,7 +301,11 @@ struct AnimatorControllerReader {
         if (t.conditions.empty() && !t.hasExitTime) return Fail(at, "a transition needs conditions or an exit time");
         const int index = static_cast<int>(c.transitions_.size());
         if (t.from < 0) c.anyState_.push_back(index);
-        else c.states_[static_cast<size_t>(t.from)].transitions.push_back(index);
+        else {
+            auto& from = c.states_[static_cast<size_t>(t.from)];
+            from.transitions.push_back(index);
+            if (t.hasExitTime) from.timedTransitions.push_back(index);
+        }
         c.transitions_.push_back(std::move(t));
         return true;
     }

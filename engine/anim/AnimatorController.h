@@ -81,6 +81,9 @@ public:
         std::vector<Event> events;  // by time
         std::vector<std::string> behaviours;
         std::vector<int> transitions;  // outgoing, in file order
+        // Those of `transitions` with an exit time, in file order: the only ones
+        // that can start while no parameter and no state has changed.
+        std::vector<int> timedTransitions;
     };
 
     static constexpr const char* LayerName = "Base Layer";

@@ -15,6 +15,7 @@ void AnimatorSystem::Add(Animator* a) {
 void AnimatorSystem::Remove(Animator* a) {
     if (!a || a->systemSlot_ >= animators_.size() || animators_[a->systemSlot_] != a) return;
     animators_[a->systemSlot_] = nullptr;
+    holes_ = true;
     a->systemSlot_ = SIZE_MAX;
     --count_;
 }
@@ -28,6 +29,9 @@ void AnimatorSystem::AfterUpdate() {
     const size_t n = animators_.size();
     for (size_t i = 0; i < n; ++i)
         if (Animator* a = animators_[i]) a->Advance(a->unscaledTime ? unscaled : scaled);
+    updating_ = false;
+    if (!holes_) return;
+    holes_ = false;
     size_t w = 0;
     for (size_t i = 0; i < animators_.size(); ++i)
         if (Animator* a = animators_[i]) {
@@ -35,7 +39,6 @@ void AnimatorSystem::AfterUpdate() {
             animators_[w++] = a;
         }
     animators_.resize(w);
-    updating_ = false;
 }
 
 }  // namespace engine

@@ -24,6 +24,7 @@ public:
 private:
     std::vector<Animator*> animators_;  // removed ones leave null until the next pass
     size_t count_ = 0;
+    bool holes_ = false;  // some slot is null
     bool updating_ = false;
 };
 

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <fstream>
 #include <iterator>
+#include <random>
+#include <set>
 
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorController.h"
@@ -412,4 +414,165 @@ TEST_F(AnimatorTest, TemplatesSetTheControllerByPath) {
     Run(Dt);
     EXPECT_TRUE(a->IsInTransition());
     Template::ClearCache();
+}
+
+namespace {
+// Sets the trigger "Go" of its own animator when an event calls it.
+struct ArmingSink : Component {
+    void Arm() { gameObject()->GetComponent<Animator>()->SetTrigger("Go"); }
+};
+ENGINE_REGISTER(ArmingSink) { r.Method("Arm", &ArmingSink::Arm); }
+
+// Swaps its animator's controller while it runs, and lets the old one go.
+struct SwapBehaviour : StateMachineBehaviour {
+    void OnStateUpdate(Animator& a, const AnimatorStateInfo&) override {
+        AnimatorController::ClearCache();
+        a.SetController("Anim/Eager");
+    }
+};
+ENGINE_STATE_BEHAVIOUR(SwapBehaviour);
+
+// Its default state leaves at once with the default values.
+const char* EagerJson = R"({
+  "parameters": [{"name": "Go", "type": "bool", "default": true}],
+  "states": [{"name": "Idle", "loop": true}, {"name": "Run", "loop": true}],
+  "transitions": [{"from": "Idle", "to": "Run", "conditions": [{"parameter": "Go", "mode": "If"}]}]
+})";
+}  // namespace
+
+// A check that found nothing to start is not repeated while nothing it reads
+// changes; each row is a change it must notice on the very next step.
+TEST_F(AnimatorTest, ASettledMachineSeesEveryChangeOnTheNextStep) {
+    Resources::Get().AddMemory("Anim/Eager", Resources::Kind::AnimController, EagerJson);
+    struct Case {
+        const char* what;
+        void (*change)(Animator&);
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"a bool set between frames", [](Animator& a) { a.SetBool("Run", true); }, "Run"},
+        {"a float set between frames", [](Animator& a) { a.SetFloat("Speed", 0.75f); }, "Dash"},
+        {"a trigger set between frames", [](Animator& a) { a.SetTrigger("Hurt"); }, "Damage"},
+        {"a bool set and set back",
+         [](Animator& a) {
+             a.SetBool("Run", true);
+             a.SetBool("Run", false);
+         },
+         "Idle"},
+        // Run -> Idle holds with the values that held nothing in Idle.
+        {"a state entered by Play", [](Animator& a) { a.Play("Run"); }, "Idle"},
+        {"a controller swapped", [](Animator& a) { a.SetController("Anim/Eager"); }, "Run"},
+        {"a machine reset by Rebind",
+         [](Animator& a) {
+             a.SetController("Anim/Eager");
+             a.Advance(Dt);
+             a.Rebind();
+         },
+         "Run"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Animator* a = Make("Anim/Machine");
+        Run(Dt * 4);
+        ASSERT_EQ(State(a), "Idle");
+        c.change(*a);
+        a->Advance(Dt);
+        EXPECT_EQ(State(a), c.expected);
+        a->gameObject()->SetActive(false);
+    }
+}
+
+TEST_F(AnimatorTest, AParameterSetByAnEventCountsInTheSameStep) {
+    Resources::Get().AddMemory("Anim/Armed", Resources::Kind::AnimController, R"({
+      "parameters": [{"name": "Go", "type": "trigger"}],
+      "states": [{"name": "Idle", "length": 1, "loop": true, "events": [{"time": 0.5, "function": "Arm"}]},
+                 {"name": "Run", "loop": true}],
+      "transitions": [{"from": "Idle", "to": "Run", "conditions": [{"parameter": "Go", "mode": "If"}]}]
+    })");
+    Animator* a = Make("Anim/Armed");
+    a->gameObject()->AddComponent<ArmingSink>();
+    a->Advance(0.25f);
+    a->Advance(0.2f);
+    ASSERT_EQ(State(a), "Idle");
+    a->Advance(0.1f);  // passes 0.5: the event arms the trigger before the check
+    EXPECT_EQ(State(a), "Run");
+    EXPECT_FALSE(a->GetBool("Go"));
+}
+
+TEST_F(AnimatorTest, ABehaviourMaySwapTheControllerItRunsUnder) {
+    Resources::Get().AddMemory("Anim/Eager", Resources::Kind::AnimController, EagerJson);
+    Resources::Get().AddMemory("Anim/Swapper", Resources::Kind::AnimController, R"({
+      "states": [{"name": "Idle", "loop": true, "behaviours": ["SwapBehaviour"]}]
+    })");
+    Animator* a = Make("Anim/Swapper");
+    a->Advance(Dt);  // the behaviour frees the controller the step began with
+    EXPECT_EQ(a->ControllerPath(), "Anim/Eager");
+    EXPECT_EQ(State(a), "Idle");
+    a->Advance(Dt);
+    EXPECT_EQ(State(a), "Run");
+}
+
+// Random play of parameters and jumps: an animator whose every step re-reads
+// all its conditions (a parameter no condition uses changes every frame) and
+// one left alone stay in the same state at the same time throughout.
+TEST_F(AnimatorTest, SkippedChecksNeverChangeWhatPlays) {
+    Resources::Get().AddMemory("Anim/Mixed", Resources::Kind::AnimController, R"({
+      "parameters": [{"name": "Move", "type": "bool"}, {"name": "Hit", "type": "trigger"},
+                     {"name": "Level", "type": "int"}, {"name": "Pace", "type": "float"},
+                     {"name": "Noise", "type": "float"}],
+      "states": [{"name": "Idle", "length": 1, "loop": true}, {"name": "Walk", "length": 0.5, "loop": true},
+                 {"name": "Swing", "length": 0.4}, {"name": "Spin", "length": 0.8, "loop": true},
+                 {"name": "Rest", "length": 0.6}],
+      "transitions": [
+        {"from": "Any State", "to": "Swing", "conditions": [{"parameter": "Hit", "mode": "If"}],
+         "duration": 0.1, "canTransitionToSelf": false},
+        {"from": "Idle", "to": "Walk", "conditions": [{"parameter": "Move", "mode": "If"}], "duration": 0.05},
+        {"from": "Idle", "to": "Spin", "conditions": [{"parameter": "Pace", "mode": "Greater", "threshold": 0.5}]},
+        {"from": "Walk", "to": "Idle", "conditions": [{"parameter": "Move", "mode": "IfNot"}]},
+        {"from": "Walk", "to": "Rest", "conditions": [{"parameter": "Level", "mode": "NotEqual", "threshold": 0}],
+         "hasExitTime": true, "exitTime": 0.75, "duration": 0.1},
+        {"from": "Walk", "to": "Spin", "conditions": [{"parameter": "Pace", "mode": "Greater", "threshold": 0.9}]},
+        {"from": "Spin", "to": "Idle", "conditions": [{"parameter": "Pace", "mode": "Less", "threshold": 0.25}],
+         "duration": 0.2},
+        {"from": "Spin", "to": "Swing", "conditions": [{"parameter": "Level", "mode": "Equals", "threshold": 2}],
+         "hasExitTime": true, "exitTime": 0.5},
+        {"from": "Swing", "to": "Idle", "hasExitTime": true, "exitTime": 1, "duration": 0.1},
+        {"from": "Rest", "to": "Idle", "hasExitTime": true, "exitTime": 1}
+      ]
+    })");
+    Animator* checked = Make("Anim/Mixed");
+    Animator* left = Make("Anim/Mixed");
+    const char* states[] = {"Idle", "Walk", "Swing", "Spin", "Rest"};
+    const float paces[] = {0.0f, 0.2f, 0.3f, 0.6f, 1.0f};
+    std::mt19937 rng(1234);
+    std::set<int> seen;
+    int blendFrames = 0;
+    for (int frame = 0; frame < 3000; ++frame) {
+        const uint32_t r = rng();
+        auto both = [&](auto&& f) {
+            f(*checked);
+            f(*left);
+        };
+        if (r % 5 == 0) both([&](Animator& a) { a.SetBool("Move", (r >> 8) & 1); });
+        if (r % 23 == 1) both([](Animator& a) { a.SetTrigger("Hit"); });
+        if (r % 97 == 2) both([](Animator& a) { a.ResetTrigger("Hit"); });
+        if (r % 11 == 3) both([&](Animator& a) { a.SetInteger("Level", static_cast<int>((r >> 8) % 4)); });
+        if (r % 9 == 4) both([&](Animator& a) { a.SetFloat("Pace", paces[(r >> 12) % 5]); });
+        if (r % 61 == 5)
+            both([&](Animator& a) { a.Play(states[(r >> 8) % 5], static_cast<float>((r >> 16) % 4) * 0.25f); });
+        checked->SetFloat("Noise", static_cast<float>(frame));
+        engine.Step(Dt);
+        const AnimatorStateInfo c = checked->GetCurrentAnimatorStateInfo(), l = left->GetCurrentAnimatorStateInfo();
+        const AnimatorStateInfo cn = checked->GetNextAnimatorStateInfo(), ln = left->GetNextAnimatorStateInfo();
+        ASSERT_EQ(c.fullPathHash, l.fullPathHash) << "frame " << frame;
+        ASSERT_EQ(c.normalizedTime, l.normalizedTime) << "frame " << frame;
+        ASSERT_EQ(checked->IsInTransition(), left->IsInTransition()) << "frame " << frame;
+        ASSERT_EQ(cn.fullPathHash, ln.fullPathHash) << "frame " << frame;
+        ASSERT_EQ(cn.normalizedTime, ln.normalizedTime) << "frame " << frame;
+        ASSERT_EQ(checked->GetBool("Hit"), left->GetBool("Hit")) << "frame " << frame;
+        seen.insert(l.fullPathHash);
+        blendFrames += left->IsInTransition() ? 1 : 0;
+    }
+    EXPECT_EQ(seen.size(), 5u);  // every state played
+    EXPECT_GT(blendFrames, 100);
 }
