@@ -12,6 +12,9 @@ FACE = [0.18, 0.14, 0.3, 1]
 BOARD = [0.07, 0.06, 0.13, 0.9]
 INK = [0.95, 0.93, 0.88, 1]
 GOLD = [0.93, 0.78, 0.42, 1]
+# The item menu's two boards leave a column between themselves and the list, where
+# the menus' 3D camera shows the selected item's model (the menu script places it).
+BOARD_WIDTH = 540
 
 
 def rect(size, pos=(0, 0), amin=(0.5, 0.5), amax=(0.5, 0.5), pivot=(0.5, 0.5)):
@@ -73,12 +76,15 @@ def menu_button(name, jp, size=(400, 110), extra=None):
                  text("Label", (0, 0), (size[0] - 32, size[1] - 24), jp, 32)])
 
 
-def digits(assets, name, pos):
+def digits(assets, name, pos, scale=1.0):
+    """A number widget whose digits start at `pos` and run to the right."""
     with open(os.path.join(assets, "UI", "MultipleDigitsSP.json"), encoding="utf-8") as f:
         d = json.load(f)
     d = copy.deepcopy(d)
     d["name"] = name
-    d["rect"] = rect([560, 70], pos)
+    d["rect"] = rect([560, 70], pos, pivot=(0, 0.5))
+    if scale != 1.0:
+        d["transform"] = {"scale": [scale, scale, 1]}
     d["components"] = [c for c in d["components"]] + [{"type": "CanvasGroup"}]
     return d
 
@@ -131,40 +137,40 @@ def item_menu(assets):
                 scroll, discard]))
 
     gear_board = node("GearBoard", fill(), [{"type": "Image", "color": BOARD}],
-                      [text("GearName", (0, 150), (760, 70), "", 40, GOLD),
-                       text("GearDescription", (0, 20), (760, 170), "", 30),
-                       text("GearPosLabel", (-200, -130), (300, 60), "装備位置", 30),
-                       text("GearPos", (150, -130), (300, 60), "", 34, GOLD)], active=False)
+                      [text("GearName", (0, 150), (500, 70), "", 40, GOLD),
+                       text("GearDescription", (0, 20), (500, 170), "", 30),
+                       text("GearPosLabel", (-120, -130), (260, 60), "装備位置", 30),
+                       text("GearPos", (150, -130), (200, 60), "", 34, GOLD)], active=False)
     out["ItemMenuInformarionBoard"] = node(
-        "ItemMenuInformarionBoard", rect([800, 420]),
+        "ItemMenuInformarionBoard", rect([BOARD_WIDTH, 420]),
         [{"type": "ItemMenuInformarionBoard", "ContinueItemNameText": "Name",
           "ContinueitemDescriptionNameText": "Description", "ContinueItemCountText": "Count",
           "ContinueItemMaxCountText": "MaxCount", "GearItemInformatoinBoardObj": "GearBoard",
           "GearItemNameText": "GearBoard/GearName", "GearItemDescriptionNameText": "GearBoard/GearDescription",
           "GearItemEquipPosText": "GearBoard/GearPos"}],
-        framed([text("Name", (0, 150), (760, 70), "", 40, GOLD),
-                text("Description", (0, 20), (760, 170), "", 30),
-                text("CountLabel", (-260, -130), (220, 60), "所持数", 30),
-                text("Count", (-90, -130), (140, 60), "", 34, GOLD),
-                text("MaxCountLabel", (110, -130), (240, 60), "最大所持数", 30),
-                text("MaxCount", (300, -130), (140, 60), "", 34, GOLD),
+        framed([text("Name", (0, 150), (500, 70), "", 40, GOLD),
+                text("Description", (0, 20), (500, 170), "", 30),
+                text("CountLabel", (-120, -110), (260, 50), "所持数", 30),
+                text("Count", (150, -110), (160, 50), "", 34, GOLD),
+                text("MaxCountLabel", (-120, -165), (260, 50), "最大所持数", 30),
+                text("MaxCount", (150, -165), (160, 50), "", 34, GOLD),
                 gear_board]))
 
     out["ItemMenuInformarionEquipmentBoard"] = node(
-        "ItemMenuInformarionEquipmentBoard", rect([800, 360]),
+        "ItemMenuInformarionEquipmentBoard", rect([BOARD_WIDTH, 360]),
         [{"type": "CanvasGroup", "alpha": 0, "interactable": False, "blocksRaycasts": False},
          {"type": "ItemMenuCategoryCheck", "checkMainCategory": 5},
          {"type": "ItemMenuInformarionEquipmentBoard", "ItemMenuInformarionEquipmentNameText": "Name",
           "ItemMenuInformarionEquipmentLevelText": "Level", "ItemMenuInformarionEquipmentMAxLevelText": "MaxLevel",
           "AtkPowMultidigitObj": "AtkPow", "HealthMultidigitObj": "Health"}],
-        framed([text("Name", (0, 120), (760, 70), "", 40, GOLD),
-                text("LevelLabel", (-260, 30), (220, 60), "レベル", 30),
-                text("Level", (-90, 30), (160, 60), "", 34, GOLD),
-                text("MaxLevelLabel", (110, 30), (240, 60), "限界レベル", 30),
-                text("MaxLevel", (300, 30), (160, 60), "", 34, GOLD),
-                text("AtkLabel", (-260, -90), (220, 60), "攻撃力", 30),
-                text("HealthLabel", (-260, -150), (220, 60), "最大HP", 30),
-                digits(assets, "AtkPow", (90, -90)), digits(assets, "Health", (90, -150))]))
+        framed([text("Name", (0, 120), (500, 70), "", 40, GOLD),
+                text("LevelLabel", (-190, 30), (150, 60), "レベル", 30),
+                text("Level", (-75, 30), (90, 60), "", 34, GOLD),
+                text("MaxLevelLabel", (75, 30), (200, 60), "限界レベル", 30),
+                text("MaxLevel", (215, 30), (90, 60), "", 34, GOLD),
+                text("AtkLabel", (-170, -90), (180, 60), "攻撃力", 30),
+                text("HealthLabel", (-170, -150), (180, 60), "最大HP", 30),
+                digits(assets, "AtkPow", (-95, -90), 0.65), digits(assets, "Health", (-95, -150), 0.65)]))
 
     out["ItemMenuItemPreview3D"] = node(
         "ItemMenuItemPreview3D", None,

@@ -45,6 +45,7 @@ void DropItems::Start() {
             model->transform()->SetLocalPosition({0, 1, 0});
             model->transform()->SetLocalRotation(engine::math::Identity());
             model->transform()->SetLocalScale({1, 1, 1});
+            TakeLayer(model, parentName->layer());
             myNewDrop = model;
         }
     }
@@ -54,6 +55,12 @@ void DropItems::Start() {
     } else {
         TouchVolume(true);
     }
+}
+
+void DropItems::TakeLayer(engine::GameObject* model, int layer) {
+    if (!model) return;
+    model->SetLayer(layer);
+    for (engine::Transform* child : model->transform()->Children()) TakeLayer(child->gameObject(), layer);
 }
 
 void DropItems::TouchVolume(bool on) {

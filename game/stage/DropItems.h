@@ -31,6 +31,11 @@ public:
     engine::Ref<GameMaster> gameMasterScript;
     engine::Ref<ItemManeger> itemManegerScript;
 
+    // Puts `model` and everything under it on `layer`. The preview models are made
+    // for the menus' 3D camera; a drop moves its model onto the layer of the object
+    // that holds it, so the camera that sees the drop sees the model too.
+    static void TakeLayer(engine::GameObject* model, int layer);
+
     void Start() override;
     void OnTriggerEnter(engine::Collider* other) override;
 

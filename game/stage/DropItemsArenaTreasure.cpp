@@ -34,6 +34,7 @@ void DropItemsArenaTreasure::Start() {
             model->transform()->SetLocalPosition({0, 0.9f, 0});
             model->transform()->SetLocalRotation(engine::math::Identity());
             model->transform()->SetLocalScale({1, 1, 1});
+            DropItems::TakeLayer(model, parentName->layer());
             myNewDrop = model;
         }
     }
