@@ -1,8 +1,9 @@
-// The items' models in a real window: the item menu's preview column shows the
-// selected item's model beside the boards, and a drop on a floor shows its item.
-// Without a display the in-window test skips and SdlItemModelsUnderXvfb runs it
-// again under xvfb-run. With VORN_KEEP_SCREENSHOT set the screens are kept as
-// <that path>-<screen>.png.
+// The items' models and the result box's trophy in a real window: the item
+// menu's preview column shows the selected item's model beside the boards, a
+// drop on a floor shows its item, and the result box shows the trophy of the
+// achievement on its page. Without a display the in-window test skips and
+// SdlItemModelsUnderXvfb runs it again under xvfb-run. With VORN_KEEP_SCREENSHOT
+// set the screens are kept as <that path>-<screen>.png.
 #include <SDL.h>
 #include <gtest/gtest.h>
 
@@ -16,8 +17,12 @@
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
 #include "game/data/ItemManeger.h"
+#include "game/data/SaveManeger.h"
 #include "game/flow/GameMaster.h"
+#include "game/menus/home/AchievementSystemMessageBox.h"
+#include "game/menus/home/AchievementTrophyPreview3DObjectUI.h"
 #include "game/stage/DropItems.h"
+#include "game/ui/SystemMessageManeger.h"
 #include "game/ui/UIManeger.h"
 #include "tests/sdl/WindowTestSupport.h"
 
@@ -126,6 +131,45 @@ TEST_F(SdlItemModelsWindowTest, ADropOnTheFloorShowsItsItemsModel) {
     SDL_FreeSurface(before);
     SDL_FreeSurface(after);
     EXPECT_GT(changed, 600) << "around (" << p[0] << ", " << p[1] << ")";
+}
+
+TEST_F(SdlItemModelsWindowTest, TheResultBoxShowsTheTrophyOfTheAchievementOnItsPage) {
+    ASSERT_NE(sdltest::ReachTopMenu(engine, *backend), nullptr);
+    auto* ui = engine::Find("UIManeger")->GetComponent<UIManeger>();
+    auto* save = engine::Find("SaveManeger")->GetComponent<SaveManeger>();
+    auto* queue = engine::Find("UIManeger")->GetComponent<SystemMessageManeger>();
+    ui->MenuButtonAllScaleOut("dummy");
+    ASSERT_TRUE(Frames(40));
+    save->checkAchiveData.clear();
+    queue->SystemMessageManegerInit();
+    for (const int points : {25, 5}) {
+        SaveManeger::AwardData a;
+        a.awardPoint = points;
+        a.awardKey = "result " + std::to_string(points);
+        save->checkAchiveData.push_back(a);
+        queue->SystemMessageSet(a.awardKey);
+    }
+    ui->ResultAchieveMessageSet();
+    ASSERT_TRUE(Frames(60));
+    const auto stand = engine.world().FindObjectsOfType<AchievementTrophyPreview3DObjectUI>();
+    ASSERT_FALSE(stand.empty());
+    const std::array<int, 2> p = sdltest::WindowPointOf(stand.back()->gameObject());
+    const auto gold = [](int r, int g, int b) { return r > 200 && g > 150 && g < 210 && b < 90; };
+    const auto bronze = [](int r, int g, int b) { return r > 150 && r < 210 && g > 90 && g < 140 && b < 80; };
+    KeepScreen("result-gold");
+    SDL_Surface* first = Screen("first");
+    ASSERT_NE(first, nullptr);
+    EXPECT_GT(sdltest::CountPixels(first, p[0] - 60, p[1] - 60, p[0] + 60, p[1] + 60, gold), 400);
+    SDL_FreeSurface(first);
+
+    engine.world().FindObjectsOfType<AchievementSystemMessageBox>().back()->MessageNextButton();
+    ASSERT_TRUE(Frames(3));
+    KeepScreen("result-bronze");
+    SDL_Surface* second = Screen("second");
+    ASSERT_NE(second, nullptr);
+    EXPECT_GT(sdltest::CountPixels(second, p[0] - 60, p[1] - 60, p[0] + 60, p[1] + 60, bronze), 400);
+    EXPECT_LT(sdltest::CountPixels(second, p[0] - 60, p[1] - 60, p[0] + 60, p[1] + 60, gold), 50);
+    SDL_FreeSurface(second);
 }
 
 TEST(SdlItemModelsUnderXvfb, RunsTheWindowTest) { sdltest::RunSuiteUnderXvfb("SdlItemModelsWindowTest"); }

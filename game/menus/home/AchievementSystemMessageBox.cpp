@@ -71,6 +71,9 @@ engine::Routine AchievementSystemMessageBox::ShowRTN() {
     co_await engine::Wait(kShowDelay);
     MessageBoxMake(nowMessIndex);
     ButtonScaleCheck();
+    // The result box has no list to say it is built, so the trophy stand beside the
+    // pager would wait for ever: the first message shown is the pager's "built".
+    if (BlackBoard* b = Board()) b->trophyViewStartFlag = true;
     if (engine::GameObject* contents = contentsObj.Get())
         if (auto* rt = engine::RectTransform::Of(contents->transform())) rt->SetAnchoredPosition({0, 0});
 }

@@ -213,4 +213,49 @@ TEST_F(AchievementScreensTest, ResultPagerPagesThroughTheMessagesAndRefusesPastT
     EXPECT_EQ(TextOf(One<AchievementNumberImage>(), "totalNumber"), "1");
 }
 
+TEST_F(AchievementScreensTest, ResultBoxShowsTheTrophyOfTheShownAchievementAndFollowsThePager) {
+    Top();
+    auto* queue = On<SystemMessageManeger>("UIManeger");
+    ASSERT_TRUE(queue);
+    // Three result achievements of this play: bronze, gold, silver by their points.
+    save->checkAchiveData.clear();
+    queue->SystemMessageManegerInit();
+    for (const int points : {5, 25, 15}) {
+        SaveManeger::AwardData a;
+        a.awardPoint = points;
+        a.awardKey = "result " + std::to_string(points);
+        save->checkAchiveData.push_back(a);
+        queue->SystemMessageSet(a.awardKey);
+    }
+    ui->ResultAchieveMessageSet();
+    Step(2);
+    EXPECT_EQ(Trophy(), "") << "the stand waits until the first message is shown";
+    Run(0.4);
+    auto* box = One<AchievementSystemMessageBox>();
+    auto* stand = One<AchievementTrophyPreview3DObjectUI>();
+    ASSERT_TRUE(box && stand);
+    EXPECT_TRUE(stand->transform()->IsChildOf(box->transform()));
+    EXPECT_TRUE(board->trophyViewStartFlag);
+    EXPECT_EQ(Trophy(), "AchievementBronze(Clone)");
+    auto* counter = One<AchievementNumberImage>();
+    ASSERT_TRUE(counter && counter->transform()->IsChildOf(box->transform()));
+    EXPECT_EQ(TextOf(counter, "totalNumber"), "3");
+
+    struct Page {
+        bool next;
+        const char* trophy;
+        const char* number;
+    };
+    for (const Page p : {Page{true, "AchievementGold(Clone)", "2"}, Page{true, "AchievementSilver(Clone)", "3"},
+                         Page{true, "AchievementSilver(Clone)", "3"}, Page{false, "AchievementGold(Clone)", "2"},
+                         Page{false, "AchievementBronze(Clone)", "1"}, Page{false, "AchievementBronze(Clone)", "1"}}) {
+        if (p.next) box->MessageNextButton();
+        else box->MessagePreviusButton();
+        Step();
+        EXPECT_EQ(Trophy(), p.trophy) << "page " << box->nowMessIndex;
+        EXPECT_EQ(TextOf(counter, "nowNumber"), p.number);
+    }
+    EXPECT_EQ(stand->transform()->ChildCount(), 1u) << "one trophy at a time";
+}
+
 }  // namespace
