@@ -15,6 +15,7 @@ GameObject::GameObject(World& world, std::string name) : world_(&world), name_(s
     t->gameObject_ = this;
     t->transform_ = t.get();
     t->changeHook_ = false;
+    t->listening_ = false;
     t->typeId_ = detail::ComponentTypeIdOf<Transform>();
     transform_ = t.get();
     components_.push_back(std::move(t));
@@ -111,6 +112,8 @@ void GameObject::AttachTransform(std::unique_ptr<Component> owned) {
         if (it != p->children_.end()) *it = fresh;
     }
     for (Transform* ch : old->children_) ch->parent_ = fresh;
+    if (old->listening_) fresh->listening_ = true;
+    fresh->Linked();
     old->parent_ = nullptr;
     old->children_.clear();
     // The new transform takes the old one's place, first among the components.

@@ -28,6 +28,7 @@ void Transform::AddWatcher(TransformWatcher* w) {
     w->watched_ = this;
     w->next_ = watchers_;
     watchers_ = w;
+    Listen();
 }
 
 void Transform::RemoveWatcher(TransformWatcher* w) {
@@ -45,20 +46,33 @@ void Transform::NotifyWatchers() {
     for (TransformWatcher* w = watchers_; w; w = w->next_) w->TransformChanged();
 }
 
+void Transform::NotifyWatchersBelow() {
+    if (watchers_) NotifyWatchers();
+    for (Transform* c : children_)
+        if (c->listening_) c->NotifyWatchersBelow();
+}
+
+void Transform::Listen() {
+    for (Transform* t = this; t && !t->listening_; t = t->parent_) t->listening_ = true;
+}
+
 void Transform::Touch() {
     version_ = ++g_transformClock;
+    if (listening_) TellMoved();
+}
+
+void Transform::TellMoved() {
     if (changeHook_) OnTransformChanged();
     if (watchers_) NotifyWatchers();
-    for (Transform* c : children_) c->Touch();
+    for (Transform* c : children_)
+        if (c->listening_) c->TellMoved();
 }
 
 void Transform::Invalidate() {
     version_ = ++g_transformClock;
-    NotifyWatchers();
-    for (Transform* c : children_) c->Invalidate();
+    if (listening_) NotifyWatchersBelow();
 }
 
-uint64_t Transform::Version() const { return version_; }
 uint64_t Transform::LatestVersion() { return g_transformClock; }
 
 void Transform::CopyFrom(const Transform& o) {
@@ -88,21 +102,35 @@ void Transform::SetLocalScale(Vector3 s) {
 Vector3 Transform::LocalEulerAngles() const { return math::EulerAngles(localRotation_); }
 void Transform::SetLocalEulerAngles(Vector3 d) { SetLocalRotation(math::Euler(d)); }
 
-Matrix4 Transform::LocalToWorldMatrix() const {
-    if (world_.matrixAt == version_) return world_.matrix;
+const Matrix4& Transform::WorldMatrix(uint64_t& version) const {
+    uint64_t v = version_;
+    const Matrix4* above = nullptr;
+    if (parent_) {
+        uint64_t pv = 0;
+        above = &parent_->WorldMatrix(pv);
+        v = std::max(v, pv);
+    }
+    version = v;
+    if (world_.matrixAt == v) return world_.matrix;
     const Matrix4 local = glm::translate(Matrix4(1.0f), localPosition_) * glm::mat4_cast(localRotation_) *
                           glm::scale(Matrix4(1.0f), localScale_);
-    world_.matrix = parent_ ? parent_->LocalToWorldMatrix() * local : local;
-    world_.matrixAt = version_;
+    world_.matrix = above ? *above * local : local;
+    world_.matrixAt = v;
     return world_.matrix;
+}
+
+Matrix4 Transform::LocalToWorldMatrix() const {
+    uint64_t v = 0;
+    return WorldMatrix(v);
 }
 Matrix4 Transform::WorldToLocalMatrix() const { return glm::inverse(LocalToWorldMatrix()); }
 
 Vector3 Transform::Position() const {
     if (!parent_) return localPosition_;
-    if (world_.positionAt != version_) {
+    const uint64_t v = Version();
+    if (world_.positionAt != v) {
         world_.position = parent_->TransformPoint(localPosition_);
-        world_.positionAt = version_;
+        world_.positionAt = v;
     }
     return world_.position;
 }
@@ -112,13 +140,25 @@ void Transform::SetPosition(Vector3 p) {
     Touch();
 }
 
-Quaternion Transform::Rotation() const {
-    if (!parent_) return localRotation_;
-    if (world_.rotationAt != version_) {
-        world_.rotation = parent_->Rotation() * localRotation_;
-        world_.rotationAt = version_;
+const Quaternion& Transform::WorldRotation(uint64_t& version) const {
+    if (!parent_) {
+        version = version_;
+        return localRotation_;
+    }
+    uint64_t pv = 0;
+    const Quaternion& above = parent_->WorldRotation(pv);
+    const uint64_t v = std::max(version_, pv);
+    version = v;
+    if (world_.rotationAt != v) {
+        world_.rotation = above * localRotation_;
+        world_.rotationAt = v;
     }
     return world_.rotation;
+}
+
+Quaternion Transform::Rotation() const {
+    uint64_t v = 0;
+    return WorldRotation(v);
 }
 
 void Transform::SetRotation(Quaternion q) {
@@ -195,7 +235,10 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     if (parent_) parent_->RemoveChild(this);
     parent_ = parent;
     GameObject::StructureChanged();
-    if (parent_) parent_->children_.push_back(this);
+    if (parent_) {
+        parent_->children_.push_back(this);
+        Linked();
+    }
     if (worldPositionStays) {
         localPosition_ = parent_ ? parent_->InverseTransformPoint(wp) : wp;
         localRotation_ = parent_ ? glm::normalize(glm::inverse(parent_->Rotation()) * wr) : wr;

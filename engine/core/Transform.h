@@ -94,9 +94,15 @@ public:
     // is a path of direct children ("Body/Hand").
     Transform* Find(const std::string& childName, bool includeInactive = true) const;
 
-    // Bumped on every change of this transform or of any ancestor's; lets physics
-    // and renderers notice moves without callbacks.
-    uint64_t Version() const;
+    // Changes on every change of this transform or of any ancestor's; lets physics
+    // and renderers notice moves without callbacks. Every change stamps the moved
+    // transform with a fresh, larger number, and a version is the largest stamp on
+    // the way up to the root: a move never walks the quiet part of the tree below.
+    uint64_t Version() const {
+        uint64_t v = version_;
+        for (const Transform* p = parent_; p; p = p->parent_) v = v < p->version_ ? p->version_ : v;
+        return v;
+    }
     // The newest version handed out to any transform: unchanged means nothing moved.
     static uint64_t LatestVersion();
 
@@ -113,27 +119,44 @@ private:
     friend class GameObject;
     friend class World;
     void Touch();
+    // The change hooks and watchers of this subtree, parents first, in sibling order.
+    void TellMoved();
     void NotifyWatchers();
+    // The watchers of this subtree only.
+    void NotifyWatchersBelow();
     // A new version for this subtree without the change hook: the world pose
     // changed under it (its parent went away), nothing about it was set.
     void Invalidate();
     void RemoveChild(Transform* child);
+    // Marks this transform and its parents as having someone to tell below them.
+    void Listen();
+    // Just hung under parent_: the parents learn whether anyone below listens.
+    void Linked() {
+        if (listening_ && parent_) parent_->Listen();
+    }
+    const Matrix4& WorldMatrix(uint64_t& version) const;
+    const Quaternion& WorldRotation(uint64_t& version) const;
 
     // What a move writes and walks, together.
-    uint64_t version_ = 1;
+    uint64_t version_ = 1;  // this transform's own stamp (see Version)
     TransformWatcher* watchers_ = nullptr;
     std::vector<Transform*> children_;
     // Whether this type overrides OnTransformChanged: only a plain transform,
     // which its object makes itself, is known not to.
     bool changeHook_ = true;
+    // Whether this transform or one below it has a change hook or a watcher:
+    // a move tells only such subtrees. Set on a transform, it is set on its
+    // parent too. It stays set after the last listener goes (a quiet subtree
+    // walked is only slower, a listener skipped would be wrong).
+    bool listening_ = true;
     Vector3 localPosition_{0, 0, 0};
     Quaternion localRotation_{1, 0, 0, 0};
     Vector3 localScale_{1, 1, 1};
     Transform* parent_ = nullptr;
 
     // The world pose as last computed, each part tagged with the version it was
-    // computed at: a part is good while the version is unchanged (every change
-    // here or above bumps it). The formulas are the uncached ones, so a cached
+    // computed at: a part is good while Version() is unchanged (every change
+    // here or above changes it). The formulas are the uncached ones, so a cached
     // value is the very number a fresh computation gives.
     struct WorldCache {
         uint64_t matrixAt = 0;

@@ -33,6 +33,7 @@ GameObject* World::CreateGameObject(const std::string& name, Transform* parent) 
         GameObject::StructureChanged();
         o->transform_->parent_ = parent;
         parent->children_.push_back(o->transform_);
+        o->transform_->Linked();
         o->activeInHierarchy_ = parent->gameObject()->activeInHierarchy();
     }
     return o;

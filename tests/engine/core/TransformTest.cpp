@@ -156,4 +156,132 @@ TEST_F(TransformTest, WatchersHearMovesReparentingAndLayerChangesUntilEitherSide
     parent->transform()->SetPosition({0, 0, 0});
 }
 
+// What a move changes: the version of the moved transform and of everything
+// below it, however deep, and nothing else; the kept world pose deep down
+// follows a move far up.
+TEST_F(TransformTest, AMoveChangesTheVersionsBelowItAndNoOtherOnes) {
+    Transform* root = Make("root")->transform();
+    Transform* mid = Make("mid", root)->transform();
+    Transform* leaf = Make("leaf", mid)->transform();
+    Transform* sibling = Make("sibling", root)->transform();
+    Transform* other = Make("other")->transform();
+    mid->SetLocalPosition({1, 0, 0});
+    leaf->SetLocalPosition({0, 2, 0});
+    Transform* all[] = {root, mid, leaf, sibling, other};
+
+    struct Case {
+        const char* what;
+        void (*apply)(Transform* root, Transform* mid, Transform* leaf, Transform* other);
+        bool changes[5];  // root, mid, leaf, sibling, other
+    };
+    const Case cases[] = {
+        {"grandparent moved",
+         [](Transform* r, Transform*, Transform*, Transform*) {
+             r->SetPosition({3, 0, 0});
+         },
+         {true, true, true, true, false}},
+        {"grandparent turned",
+         [](Transform* r, Transform*, Transform*, Transform*) {
+             r->SetEulerAngles({0, 45, 0});
+         },
+         {true, true, true, true, false}},
+        {"grandparent scaled",
+         [](Transform* r, Transform*, Transform*, Transform*) {
+             r->SetLocalScale({2, 2, 2});
+         },
+         {true, true, true, true, false}},
+        {"parent moved",
+         [](Transform*, Transform* m, Transform*, Transform*) {
+             m->Translate({0, 0, 1});
+         },
+         {false, true, true, false, false}},
+        {"leaf moved",
+         [](Transform*, Transform*, Transform* l, Transform*) {
+             l->SetLocalPosition({0, 3, 0});
+         },
+         {false, false, true, false, false}},
+        {"parent reparented",
+         [](Transform*, Transform* m, Transform*, Transform* o) { m->SetParent(o); },
+         {false, true, true, false, false}},
+        {"old grandparent moved",
+         [](Transform* r, Transform*, Transform*, Transform*) {
+             r->SetPosition({0, 0, 0});
+         },
+         {true, false, false, true, false}},
+        {"new grandparent moved",
+         [](Transform*, Transform*, Transform*, Transform* o) {
+             o->SetPosition({0, -1, 0});
+         },
+         {false, true, true, false, true}},
+    };
+    for (const Case& c : cases) {
+        uint64_t before[5];
+        for (int i = 0; i < 5; ++i) {
+            (void)all[i]->LocalToWorldMatrix();  // kept before the move
+            (void)all[i]->Position();
+            (void)all[i]->Rotation();
+            before[i] = all[i]->Version();
+        }
+        c.apply(root, mid, leaf, other);
+        for (int i = 0; i < 5; ++i) {
+            EXPECT_EQ(all[i]->Version() != before[i], c.changes[i]) << c.what << ", transform " << i;
+            ExpectKeptPoseIsFresh(all[i], c.what);
+        }
+    }
+}
+
+// Counts its change hook calls: a transform type with a hook of its own.
+struct HookedTransform : Transform {
+    int calls = 0;
+    void OnTransformChanged() override { ++calls; }
+};
+
+// Watchers and change hooks deep down, among transforms no one listens to, are
+// told of every move above them, also once their subtree hangs somewhere else.
+TEST_F(TransformTest, ListenersDeepDownHearMovesFarAboveThemWhereverTheirSubtreeHangs) {
+    Transform* root = Make("root")->transform();
+    for (int i = 0; i < 3; ++i) Make("quiet", root);
+    Transform* arm = Make("arm", root)->transform();
+    Transform* hand = Make("hand", arm)->transform();
+    Transform* finger = Make("finger", hand)->transform();
+    Make("quiet", hand);
+    Spy deep;
+    finger->AddWatcher(&deep);
+
+    root->SetPosition({1, 0, 0});
+    EXPECT_EQ(deep.told, 1) << "a watcher three levels down";
+
+    // A subtree with a watcher in it, built apart, then hung under a quiet parent.
+    Transform* loose = Make("loose")->transform();
+    Transform* looseChild = Make("looseChild", loose)->transform();
+    Spy hung;
+    looseChild->AddWatcher(&hung);
+    Transform* quietParent = root->GetChild(0);
+    loose->SetParent(quietParent);
+    EXPECT_EQ(hung.told, 1) << "hung under a new parent";
+    root->SetPosition({2, 0, 0});
+    EXPECT_EQ(hung.told, 2) << "its new grandparent moved";
+    EXPECT_EQ(deep.told, 2);
+
+    // Moved away: the old parents no longer reach it, the new one does.
+    hand->SetParent(nullptr);
+    EXPECT_EQ(deep.told, 3);
+    arm->SetPosition({0, 5, 0});
+    EXPECT_EQ(deep.told, 3) << "its old parent moved";
+    Transform* newParent = Make("newParent")->transform();
+    hand->SetParent(newParent);
+    newParent->SetPosition({0, 0, 4});
+    EXPECT_EQ(deep.told, 5) << "hung again, then its new parent moved";
+
+    // A transform type with a change hook, made under a quiet parent by
+    // replacing the plain one there.
+    Transform* base = Make("base")->transform();
+    GameObject* panel = Make("panel", Make("mid", base)->transform());
+    auto* hooked = panel->AddComponent<HookedTransform>();
+    const int calls = hooked->calls;
+    base->SetPosition({1, 1, 1});
+    EXPECT_EQ(hooked->calls, calls + 1) << "a hook two levels down";
+    ExpectKeptPoseIsFresh(hooked, "hooked transform after its grandparent moved");
+}
+
 }  // namespace
