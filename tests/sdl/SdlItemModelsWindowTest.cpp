@@ -18,6 +18,7 @@
 #include "engine/render/Camera.h"
 #include "game/data/ItemManeger.h"
 #include "game/data/SaveManeger.h"
+#include "game/data/TranslattionManeger.h"
 #include "game/flow/GameMaster.h"
 #include "game/menus/home/AchievementSystemMessageBox.h"
 #include "game/menus/home/AchievementTrophyPreview3DObjectUI.h"
@@ -138,6 +139,7 @@ TEST_F(SdlItemModelsWindowTest, TheResultBoxShowsTheTrophyOfTheAchievementOnItsP
     auto* ui = engine::Find("UIManeger")->GetComponent<UIManeger>();
     auto* save = engine::Find("SaveManeger")->GetComponent<SaveManeger>();
     auto* queue = engine::Find("UIManeger")->GetComponent<SystemMessageManeger>();
+    auto* words = engine::Find("TranslattionManeger")->GetComponent<TranslattionManeger>();
     ui->MenuButtonAllScaleOut("dummy");
     ASSERT_TRUE(Frames(40));
     save->checkAchiveData.clear();
@@ -146,8 +148,9 @@ TEST_F(SdlItemModelsWindowTest, TheResultBoxShowsTheTrophyOfTheAchievementOnItsP
         SaveManeger::AwardData a;
         a.awardPoint = points;
         a.awardKey = "result " + std::to_string(points);
+        a.awardDescription = a.awardKey;
         save->checkAchiveData.push_back(a);
-        queue->SystemMessageSet(a.awardKey);
+        queue->SystemMessageSet(words->TranslationMessageToLocal(a.awardDescription));
     }
     ui->ResultAchieveMessageSet();
     ASSERT_TRUE(Frames(60));

@@ -3,10 +3,14 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/TypeBuilder.h"
+#include "game/data/ManegerLinks.h"
 #include "game/data/SaveManeger.h"
 #include "game/flow/BlackBoard.h"
+#include "game/ui/SystemMessageBox.h"
+#include "game/ui/SystemMessageManeger.h"
 
 ENGINE_REGISTER(AchievementTrophyPreview3DObjectUI) {
+    r.Field("ResultFlag", &AchievementTrophyPreview3DObjectUI::ResultFlag);
     r.Method("TrophyInstansce", &AchievementTrophyPreview3DObjectUI::TrophyInstansce);
 }
 
@@ -33,8 +37,33 @@ engine::Routine AchievementTrophyPreview3DObjectUI::WaitForList() {
 void AchievementTrophyPreview3DObjectUI::Update() {
     const BlackBoard* b = board.Get();
     if (!startF || !b || b->newAchievementIndex == oldIndex) return;
-    TrophyInstansce(b->newAchievementIndex);
     oldIndex = b->newAchievementIndex;
+    if (!ResultFlag) {
+        TrophyInstansce(oldIndex);
+        return;
+    }
+    if (const int shown = AchievementOfPage(oldIndex); shown >= 0) {
+        TrophyInstansce(shown);
+    } else if (engine::GameObject* old = oldTrophy.Get()) {
+        engine::Destroy(old);
+        oldTrophy = nullptr;
+    }
+}
+
+int AchievementTrophyPreview3DObjectUI::AchievementOfPage(int page) {
+    const SystemMessageManeger* queue = SystemMessageBox::FindQueue();
+    SaveManeger* save = saveManegerScript.Get();
+    if (!queue || !save || page < 0 || static_cast<size_t>(page) >= queue->systemMessageText.size()) return -1;
+    // The descriptions are queued in the list's order, other messages among them.
+    int next = 0;
+    for (int p = 0; p <= page && next < maxValue; ++p) {
+        if (queue->systemMessageText[static_cast<size_t>(p)] !=
+            ManegerLinks::Translate(translattionManeger, save->NewAwardDescriptionGet(next)))
+            continue;
+        if (p == page) return next;
+        ++next;
+    }
+    return -1;
 }
 
 void AchievementTrophyPreview3DObjectUI::TrophyInstansce(int index) {

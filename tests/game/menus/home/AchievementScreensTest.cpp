@@ -10,6 +10,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
 #include "game/data/SaveManeger.h"
+#include "game/data/TranslattionManeger.h"
 #include "game/flow/BlackBoard.h"
 #include "game/flow/GameMaster.h"
 #include "game/menus/home/AchievementDataElement.h"
@@ -216,46 +217,54 @@ TEST_F(AchievementScreensTest, ResultPagerPagesThroughTheMessagesAndRefusesPastT
 TEST_F(AchievementScreensTest, ResultBoxShowsTheTrophyOfTheShownAchievementAndFollowsThePager) {
     Top();
     auto* queue = On<SystemMessageManeger>("UIManeger");
-    ASSERT_TRUE(queue);
-    // Three result achievements of this play: bronze, gold, silver by their points.
+    auto* words = On<TranslattionManeger>("TranslattionManeger");
+    ASSERT_TRUE(queue && words);
+    // Three result achievements of this play (bronze, gold, silver by their points),
+    // queued after a stage the clear opened, with a reward notice between them.
     save->checkAchiveData.clear();
     queue->SystemMessageManegerInit();
+    queue->SystemMessageSet("ダンジョン更新情報!");
     for (const int points : {5, 25, 15}) {
         SaveManeger::AwardData a;
         a.awardPoint = points;
         a.awardKey = "result " + std::to_string(points);
+        a.awardDescription = "points " + std::to_string(points);
         save->checkAchiveData.push_back(a);
-        queue->SystemMessageSet(a.awardKey);
+        queue->SystemMessageSet(words->TranslationMessageToLocal(a.awardDescription));
+        if (points == 25) queue->SystemMessageSet("reward waits");
     }
     ui->ResultAchieveMessageSet();
     Step(2);
-    EXPECT_EQ(Trophy(), "") << "the stand waits until the first message is shown";
+    auto* stand = One<AchievementTrophyPreview3DObjectUI>();
+    ASSERT_TRUE(stand);
+    EXPECT_FALSE(stand->startF) << "the stand waits until the first message is shown";
     Run(0.4);
     auto* box = One<AchievementSystemMessageBox>();
-    auto* stand = One<AchievementTrophyPreview3DObjectUI>();
-    ASSERT_TRUE(box && stand);
+    ASSERT_TRUE(box);
     EXPECT_TRUE(stand->transform()->IsChildOf(box->transform()));
-    EXPECT_TRUE(board->trophyViewStartFlag);
-    EXPECT_EQ(Trophy(), "AchievementBronze(Clone)");
+    EXPECT_TRUE(stand->startF);
+    EXPECT_EQ(Trophy(), "") << "the opened stage's page has no trophy";
     auto* counter = One<AchievementNumberImage>();
     ASSERT_TRUE(counter && counter->transform()->IsChildOf(box->transform()));
-    EXPECT_EQ(TextOf(counter, "totalNumber"), "3");
+    EXPECT_EQ(TextOf(counter, "totalNumber"), "5");
 
     struct Page {
         bool next;
         const char* trophy;
         const char* number;
     };
-    for (const Page p : {Page{true, "AchievementGold(Clone)", "2"}, Page{true, "AchievementSilver(Clone)", "3"},
-                         Page{true, "AchievementSilver(Clone)", "3"}, Page{false, "AchievementGold(Clone)", "2"},
-                         Page{false, "AchievementBronze(Clone)", "1"}, Page{false, "AchievementBronze(Clone)", "1"}}) {
+    for (const Page p :
+         {Page{true, "AchievementBronze(Clone)", "2"}, Page{true, "AchievementGold(Clone)", "3"}, Page{true, "", "4"},
+          Page{true, "AchievementSilver(Clone)", "5"}, Page{true, "AchievementSilver(Clone)", "5"},
+          Page{false, "", "4"}, Page{false, "AchievementGold(Clone)", "3"},
+          Page{false, "AchievementBronze(Clone)", "2"}, Page{false, "", "1"}}) {
         if (p.next) box->MessageNextButton();
         else box->MessagePreviusButton();
         Step();
         EXPECT_EQ(Trophy(), p.trophy) << "page " << box->nowMessIndex;
         EXPECT_EQ(TextOf(counter, "nowNumber"), p.number);
+        EXPECT_LE(stand->transform()->ChildCount(), 1u) << "one trophy at a time";
     }
-    EXPECT_EQ(stand->transform()->ChildCount(), 1u) << "one trophy at a time";
 }
 
 }  // namespace
