@@ -28,6 +28,7 @@ public:
         return 1;  // discrete steps only
     }
     void getAllContactManifolds(btManifoldArray& manifoldArray) override;
+    btPersistentManifold* Manifold() const { return manifold_; }
 
     // Registered for capsule-box in both orders; the pair keeps the order the
     // dispatcher gives it, as Bullet's own algorithm does.

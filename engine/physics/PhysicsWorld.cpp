@@ -926,6 +926,8 @@ void PhysicsWorld::Impl::WriteBack() {
         for (ColliderNode* n : b->colliders) {
             n->version = n->collider->transform()->Version();
             n->world = pose * n->local;
+            // The narrow phase of the next step places a compound child just so.
+            if (n->childIndex >= 0 && !b->direct) n->placement.Set(pose, n->local, n->world);
             if (n->object && n->objectInWorld) {
                 n->object->setWorldTransform(n->world);
                 n->object->setInterpolationWorldTransform(n->world);

@@ -62,6 +62,7 @@ struct ColliderNode final : TransformWatcher {
     btTransform local = btTransform::getIdentity();  // collider frame in the body frame
     btTransform world = btTransform::getIdentity();  // collider frame in the world
     uint64_t version = 0;                            // transform version last seen
+    ChildPlacement placement;                        // as a compound child, for the narrow phase
 
     void TransformChanged() override;
 };

@@ -7,8 +7,12 @@
 #include <BulletCollision/CollisionShapes/btCompoundShape.h>
 #include <LinearMath/btAabbUtil2.h>
 
+#include <cstdint>
+#include <cstring>
 #include <new>
 
+#include "engine/physics/CapsuleBoxAlgorithm.h"
+#include "engine/physics/PhysicsWorldImpl.h"
 #include "engine/physics/ShapeBounds.h"
 
 namespace engine::detail {
@@ -28,6 +32,34 @@ void SingleChildCompoundAlgorithm::DropChild() {
     child_->~btCollisionAlgorithm();
     m_dispatcher->freeCollisionAlgorithm(child_);
     child_ = nullptr;
+    capsuleChild_ = nullptr;
+}
+
+namespace {
+
+// Whole rows, padding included: a padding mismatch only costs a product.
+bool SameBits(const btTransform& x, const btTransform& y) {
+    using Chunk = uint64_t __attribute__((vector_size(16)));
+    static_assert(sizeof(btTransform) == 4 * sizeof(Chunk));
+    const auto* px = reinterpret_cast<const unsigned char*>(&x);
+    const auto* py = reinterpret_cast<const unsigned char*>(&y);
+    Chunk a0, a1, a2, a3, b0, b1, b2, b3;
+    std::memcpy(&a0, px, 16);
+    std::memcpy(&a1, px + 16, 16);
+    std::memcpy(&a2, px + 32, 16);
+    std::memcpy(&a3, px + 48, 16);
+    std::memcpy(&b0, py, 16);
+    std::memcpy(&b1, py + 16, 16);
+    std::memcpy(&b2, py + 32, 16);
+    std::memcpy(&b3, py + 48, 16);
+    const Chunk d = ((a0 ^ b0) | (a1 ^ b1)) | ((a2 ^ b2) | (a3 ^ b3));
+    return (d[0] | d[1]) == 0;
+}
+
+}  // namespace
+
+bool ChildPlacement::Holds(const btTransform& b, const btTransform& c) const {
+    return valid && SameBits(b, body) && SameBits(c, child);
 }
 
 void SingleChildCompoundAlgorithm::getAllContactManifolds(btManifoldArray& manifoldArray) {
@@ -62,7 +94,13 @@ void SingleChildCompoundAlgorithm::processCollision(const btCollisionObjectWrapp
     if (compound->getNumChildShapes() != 1) return;
 
     // The child's points first follow the bodies as they now stand.
-    if (child_) {
+    if (capsuleChild_) {
+        if (btPersistentManifold* m = capsuleChild_->Manifold(); m && m->getNumContacts()) {
+            resultOut->setPersistentManifold(m);
+            resultOut->refreshContactPoints();
+            resultOut->setPersistentManifold(nullptr);
+        }
+    } else if (child_) {
         manifolds_.resize(0);
         child_->getAllContactManifolds(manifolds_);
         for (int m = 0; m < manifolds_.size(); ++m) {
@@ -81,9 +119,18 @@ void SingleChildCompoundAlgorithm::processCollision(const btCollisionObjectWrapp
     const btScalar threshold = resultOut->m_closestPointDistanceThreshold;
     const btVector3 extend(threshold, threshold, threshold);
 
-    const btTransform childWorld = bodyTrans * childTrans;
-    btVector3 childMin, childMax, otherMin, otherMax;
-    ShapeAabb(childShape, childWorld, childMin, childMax);
+    // The child's place and bounds, shared by all the pairs of its body this step.
+    ChildPlacement scratch;
+    auto* node = static_cast<ColliderNode*>(childShape->getUserPointer());
+    ChildPlacement& placed = node ? node->placement : scratch;
+    if (!placed.Holds(bodyTrans, childTrans)) placed.Set(bodyTrans, childTrans, bodyTrans * childTrans);
+    if (!placed.bounds) {
+        ShapeAabb(childShape, placed.world, placed.lo, placed.hi);
+        placed.bounds = true;
+    }
+    const btTransform& childWorld = placed.world;
+    const btVector3 childMin = placed.lo, childMax = placed.hi;
+    btVector3 otherMin, otherMax;
     ShapeAabb(otherShape, otherWrap->getWorldTransform(), otherMin, otherMax);
 
     // The child's bounds first, then the cull by the compound's own tree (the
@@ -95,8 +142,8 @@ void SingleChildCompoundAlgorithm::processCollision(const btCollisionObjectWrapp
         if (const btDbvt* tree = compound->getDynamicAabbTree()) {
             btVector3 localMin, localMax;
             if (otherShape->getShapeType() == BOX_SHAPE_PROXYTYPE)
-                BoxAabbIn(static_cast<const btBoxShape*>(otherShape), bodyTrans.inverse(),
-                          otherWrap->getWorldTransform(), localMin, localMax);
+                BoxAabbInFrame(static_cast<const btBoxShape*>(otherShape), bodyTrans, otherWrap->getWorldTransform(),
+                               localMin, localMax);
             else otherShape->getAabb(bodyTrans.inverse() * otherWrap->getWorldTransform(), localMin, localMax);
             localMin -= extend;
             localMax += extend;
@@ -115,9 +162,11 @@ void SingleChildCompoundAlgorithm::processCollision(const btCollisionObjectWrapp
         if (closestOnly) {
             algo = m_dispatcher->findAlgorithm(&childWrap, otherWrap, nullptr, BT_CLOSEST_POINT_ALGORITHMS);
         } else {
-            if (!child_)
+            if (!child_) {
                 child_ =
                     m_dispatcher->findAlgorithm(&childWrap, otherWrap, sharedManifold_, BT_CONTACT_POINT_ALGORITHMS);
+                capsuleChild_ = dynamic_cast<CapsuleBoxAlgorithm*>(child_);
+            }
             algo = child_;
         }
         const bool first = resultOut->getBody0Internal() == compoundWrap->getCollisionObject();

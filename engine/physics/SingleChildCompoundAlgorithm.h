@@ -14,6 +14,30 @@
 
 namespace engine::detail {
 
+class CapsuleBoxAlgorithm;
+
+// Where a body's one compound child stands in the world, kept with the child's
+// collider for all the pairs of a step: the body pose and child frame it was
+// worked out from (compared bit for bit), the product, and the child's bounds
+// there once some pair has asked for them. The world's write-back fills in
+// the product it makes anyway.
+struct ChildPlacement {
+    btTransform body, child, world;
+    btVector3 lo, hi;
+    bool valid = false;
+    bool bounds = false;
+
+    // Whether body and child are exactly, bit for bit, what world was made from.
+    bool Holds(const btTransform& b, const btTransform& c) const;
+    void Set(const btTransform& b, const btTransform& c, const btTransform& w) {
+        body = b;
+        child = c;
+        world = w;
+        valid = true;
+        bounds = false;
+    }
+};
+
 class SingleChildCompoundAlgorithm : public btActivatingCollisionAlgorithm {
 public:
     SingleChildCompoundAlgorithm(const btCollisionAlgorithmConstructionInfo& ci,
@@ -41,6 +65,7 @@ private:
     void DropChild();
 
     btCollisionAlgorithm* child_ = nullptr;
+    CapsuleBoxAlgorithm* capsuleChild_ = nullptr;  // child_, when it is the capsule-box pair
     btPersistentManifold* sharedManifold_ = nullptr;
     bool swapped_ = false;
     int revision_ = 0;  // the compound's update revision the child pair was made for
