@@ -5,7 +5,9 @@
 // these frames cost before any behaviour runs) must leave most of that free.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <memory>
 
 #include "engine/backend/headless/HeadlessBackend.h"
@@ -111,6 +113,12 @@ void BM_RoomFrame(benchmark::State& state) {
     Room room(static_cast<int>(state.range(0)));
     for (auto _ : state) room.Frame();
 }
-BENCHMARK(BM_RoomFrame)->Arg(10)->Arg(30)->Arg(100)->Unit(benchmark::kMicrosecond);
+// The enemies' paths change what each frame costs, so a profiler compares runs
+// over the same frames: VORN_ROOM_FRAMES=N measures exactly N of them.
+void RoomArgs(benchmark::internal::Benchmark* b) {
+    b->Arg(10)->Arg(30)->Arg(100)->Unit(benchmark::kMicrosecond);
+    if (const char* n = std::getenv("VORN_ROOM_FRAMES")) b->Iterations(std::max(1, std::atoi(n)));
+}
+BENCHMARK(BM_RoomFrame)->Apply(RoomArgs);
 
 }  // namespace
