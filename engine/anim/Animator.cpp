@@ -100,31 +100,35 @@ void Animator::Rebind() { ResetMachine(); }
 // ---------------------------------------------------------------- parameters
 
 int Animator::Param(const std::string& name, PT type, bool allowTrigger) const {
-    // The owner's name is only for the warnings; a found parameter never copies it.
-    auto owner = [this] { return gameObject() ? gameObject()->name() : std::string(); };
+    if (controller_) {
+        const int i = controller_->FindParameter(name);
+        if (i >= 0) {
+            const PT actual = controller_->Parameters()[static_cast<size_t>(i)].type;
+            if (actual == type || (allowTrigger && actual == PT::Trigger)) return i;
+        }
+    }
+    WarnParam(name, type);
+    return -1;
+}
+
+void Animator::WarnParam(const std::string& name, PT type) const {
+    const std::string who = gameObject() ? gameObject()->name() : std::string();
     if (!controller_) {
-        const std::string who = owner();
         Log::Once(LogLevel::Warning, "anim-idle:" + who + ":" + name,
                   Log::Concat("animator on '", who, "' has no controller; parameter '", name, "' ignored"));
-        return -1;
+        return;
     }
     const int i = controller_->FindParameter(name);
     if (i < 0) {
-        const std::string who = owner();
         Log::Once(
             LogLevel::Warning, "anim-param:" + controllerPath_ + ":" + name,
             Log::Concat("animator on '", who, "': controller '", controllerPath_, "' has no parameter '", name, "'"));
-        return -1;
+        return;
     }
     const PT actual = controller_->Parameters()[static_cast<size_t>(i)].type;
-    if (actual != type && !(allowTrigger && actual == PT::Trigger)) {
-        const std::string who = owner();
-        Log::Once(LogLevel::Warning, "anim-ptype:" + controllerPath_ + ":" + name,
-                  Log::Concat("animator on '", who, "': parameter '", name, "' is a ", ParameterTypeName(actual),
-                              ", not a ", ParameterTypeName(type)));
-        return -1;
-    }
-    return i;
+    Log::Once(LogLevel::Warning, "anim-ptype:" + controllerPath_ + ":" + name,
+              Log::Concat("animator on '", who, "': parameter '", name, "' is a ", ParameterTypeName(actual),
+                          ", not a ", ParameterTypeName(type)));
 }
 
 void Animator::SetTrigger(const std::string& name) {

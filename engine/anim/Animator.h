@@ -92,6 +92,8 @@ private:
     void ResetMachine();
     // Index of a parameter of this type (a trigger too when allowTrigger), or -1 logged once.
     int Param(const std::string& name, AnimatorController::ParameterType type, bool allowTrigger) const;
+    // Why Param found nothing, logged once; out of the way of the lookups that succeed.
+    [[gnu::cold, gnu::noinline]] void WarnParam(const std::string& name, AnimatorController::ParameterType type) const;
     AnimatorStateInfo Info(const Playing& p) const;
     bool Move(Playing& p, float dt, double& prevNormalized);  // false: stop this step
     bool SendEvents(int state, double from, double to, bool inclusive);

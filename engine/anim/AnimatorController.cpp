@@ -369,6 +369,13 @@ int AnimatorController::FindStateByHash(int hash) const {
 }
 
 int AnimatorController::FindParameter(const std::string& name) const {
+    // Game code names parameters every frame; among a few, comparing lengths
+    // first finds one sooner than hashing the name does.
+    if (parameters_.size() <= ScanParameters) {
+        for (size_t i = 0; i < parameters_.size(); ++i)
+            if (parameters_[i].name == name) return static_cast<int>(i);
+        return -1;
+    }
     auto it = parameterByName_.find(name);
     return it == parameterByName_.end() ? -1 : it->second;
 }

@@ -110,6 +110,7 @@ public:
 
 private:
     friend struct AnimatorControllerReader;
+    static constexpr size_t ScanParameters = 24;  // up to this many, FindParameter scans
     std::string path_;
     std::vector<Parameter> parameters_;
     std::vector<State> states_;

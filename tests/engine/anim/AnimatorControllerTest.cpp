@@ -100,3 +100,39 @@ TEST(AnimatorControllerTest, NamesResolveShortOrFullAndDefaultsApply) {
     EXPECT_FLOAT_EQ(open.speed, 0.5f);
     EXPECT_EQ(c->States()[0].transitions, std::vector<int>{0});
 }
+
+// Few parameters are found by a scan, many by the name table: both answer alike.
+TEST(AnimatorControllerTest, ParametersAreFoundByNameHoweverManyThereAre) {
+    for (int count : {1, 5, 24, 25, 40}) {
+        SCOPED_TRACE(count);
+        std::string params;
+        for (int i = 0; i < count; ++i)
+            params += std::string(i ? "," : "") + R"({"name": "P)" + std::to_string(i) + R"(", "type": "bool"})";
+        std::string error;
+        auto c = AnimatorController::Parse("Anim/Many",
+                                           R"({"parameters": [)" + params + R"(], "states": [{"name": "A"}]})", error);
+        ASSERT_NE(c, nullptr) << error;
+        for (int i = 0; i < count; ++i) EXPECT_EQ(c->FindParameter("P" + std::to_string(i)), i);
+        EXPECT_EQ(c->FindParameter("P" + std::to_string(count)), -1);
+        EXPECT_EQ(c->FindParameter("P"), -1);
+        EXPECT_EQ(c->FindParameter(""), -1);
+    }
+}
+
+TEST(AnimatorControllerTest, SettledStatesListTheirExitTimeTransitionsInFileOrder) {
+    std::string error;
+    auto c = AnimatorController::Parse("Anim/Timed", R"({
+        "parameters": [{"name": "Go", "type": "bool"}],
+        "states": [{"name": "A"}, {"name": "B"}],
+        "transitions": [
+          {"from": "A", "to": "B", "conditions": [{"parameter": "Go", "mode": "If"}]},
+          {"from": "A", "to": "B", "hasExitTime": true, "exitTime": 0.5},
+          {"from": "Any State", "to": "A", "conditions": [{"parameter": "Go", "mode": "IfNot"}]},
+          {"from": "A", "to": "B", "conditions": [{"parameter": "Go", "mode": "If"}], "hasExitTime": true}]
+    })",
+                                       error);
+    ASSERT_NE(c, nullptr) << error;
+    EXPECT_EQ(c->States()[0].transitions, (std::vector<int>{0, 1, 3}));
+    EXPECT_EQ(c->States()[0].timedTransitions, (std::vector<int>{1, 3}));
+    EXPECT_TRUE(c->States()[1].timedTransitions.empty());
+}

@@ -379,6 +379,28 @@ TEST_F(AnimatorTest, BadOrMissingControllersLeaveASafeIdleAnimator) {
     EXPECT_TRUE(has("Anim/Nowhere: cannot load animator controller"));
 }
 
+TEST_F(AnimatorTest, ParametersOfAnotherNameOrTypeAreRefusedAndLoggedOnce) {
+    std::vector<std::string> logged;
+    Log::ResetOnce();
+    Log::SetSink([&](LogLevel, std::string_view m) { logged.emplace_back(m); });
+    Animator* a = Make("Anim/Machine");
+    for (int i = 0; i < 2; ++i) {
+        a->SetBool("Walk", true);
+        a->SetFloat("Run", 1.0f);
+        a->SetTrigger("Speed");
+    }
+    EXPECT_FALSE(a->GetBool("Run"));
+    EXPECT_FLOAT_EQ(a->GetFloat("Speed"), 0.25f);
+    a->SetTrigger("Attack");
+    EXPECT_TRUE(a->GetBool("Attack"));  // a bool getter reads triggers too
+    const std::vector<std::string> expected = {
+        "animator on 'Hero': controller 'Anim/Machine' has no parameter 'Walk'",
+        "animator on 'Hero': parameter 'Run' is a bool, not a float",
+        "animator on 'Hero': parameter 'Speed' is a float, not a trigger",
+    };
+    EXPECT_EQ(logged, expected);
+}
+
 TEST_F(AnimatorTest, DisablingResetsTheMachineUnlessAskedToKeepIt) {
     Animator* a = Make("Anim/Machine");
     Animator* kept = Make("Anim/Machine");
