@@ -13,6 +13,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/PhysicsWorldImpl.h"
+#include "engine/physics/SameBits.h"
 #include "engine/physics/SphereCollider.h"
 
 namespace engine {
@@ -867,6 +868,17 @@ void PhysicsWorld::Impl::IntegrateVelocities(float dt) {
     }
 }
 
+Quaternion detail::BodyNode::RotationOf(const btMatrix3x3& basis) {
+    if (!writtenKnown || !SameBits(basis, writtenBasis)) {
+        btQuaternion q;
+        basis.getRotation(q);
+        writtenBasis = basis;
+        writtenRotation = FromBt(q);
+        writtenKnown = true;
+    }
+    return writtenRotation;
+}
+
 void PhysicsWorld::Impl::WriteBack() {
     for (auto& bp : bodies) {
         BodyNode* b = bp.get();
@@ -879,7 +891,7 @@ void PhysicsWorld::Impl::WriteBack() {
             b->preVelocity = body->getLinearVelocity();
             if (b->writeTransform) {
                 const btTransform& pose = body->getWorldTransform();
-                t->SetPositionAndRotation(detail::FromBt(pose.getOrigin()), detail::FromBt(pose.getRotation()));
+                t->SetPositionAndRotation(detail::FromBt(pose.getOrigin()), b->RotationOf(pose.getBasis()));
             }
         } else {
             btTransform pose = body->getWorldTransform();
@@ -919,7 +931,7 @@ void PhysicsWorld::Impl::WriteBack() {
             }
             rb.velocity_ = detail::FromBt(v);
             rb.angularVelocity_ = detail::FromBt(w);
-            t->SetPositionAndRotation(detail::FromBt(pose.getOrigin()), detail::FromBt(pose.getRotation()));
+            t->SetPositionAndRotation(detail::FromBt(pose.getOrigin()), b->RotationOf(pose.getBasis()));
         }
         b->version = t->Version();
         const btTransform& pose = body->getWorldTransform();

@@ -112,6 +112,13 @@ struct BodyNode {
     btVector3 preVelocity{0, 0, 0};  // velocity going into the step, for impact speeds
     btTransform prePose = btTransform::getIdentity();
     bool writeTransform = false;  // a kinematic MovePosition to write back after the step
+    // The rotation last written back and the basis it was read from: most
+    // bodies turn seldom, and reading a quaternion off a basis is not cheap.
+    btMatrix3x3 writtenBasis = btMatrix3x3::getIdentity();
+    Quaternion writtenRotation = math::Identity();
+    bool writtenKnown = false;
+
+    Quaternion RotationOf(const btMatrix3x3& basis);
 };
 
 using PairKey = std::pair<uint64_t, uint64_t>;  // lower id first

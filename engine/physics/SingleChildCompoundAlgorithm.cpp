@@ -7,12 +7,11 @@
 #include <BulletCollision/CollisionShapes/btCompoundShape.h>
 #include <LinearMath/btAabbUtil2.h>
 
-#include <cstdint>
-#include <cstring>
 #include <new>
 
 #include "engine/physics/CapsuleBoxAlgorithm.h"
 #include "engine/physics/PhysicsWorldImpl.h"
+#include "engine/physics/SameBits.h"
 #include "engine/physics/ShapeBounds.h"
 
 namespace engine::detail {
@@ -34,29 +33,6 @@ void SingleChildCompoundAlgorithm::DropChild() {
     child_ = nullptr;
     capsuleChild_ = nullptr;
 }
-
-namespace {
-
-// Whole rows, padding included: a padding mismatch only costs a product.
-bool SameBits(const btTransform& x, const btTransform& y) {
-    using Chunk = uint64_t __attribute__((vector_size(16)));
-    static_assert(sizeof(btTransform) == 4 * sizeof(Chunk));
-    const auto* px = reinterpret_cast<const unsigned char*>(&x);
-    const auto* py = reinterpret_cast<const unsigned char*>(&y);
-    Chunk a0, a1, a2, a3, b0, b1, b2, b3;
-    std::memcpy(&a0, px, 16);
-    std::memcpy(&a1, px + 16, 16);
-    std::memcpy(&a2, px + 32, 16);
-    std::memcpy(&a3, px + 48, 16);
-    std::memcpy(&b0, py, 16);
-    std::memcpy(&b1, py + 16, 16);
-    std::memcpy(&b2, py + 32, 16);
-    std::memcpy(&b3, py + 48, 16);
-    const Chunk d = ((a0 ^ b0) | (a1 ^ b1)) | ((a2 ^ b2) | (a3 ^ b3));
-    return (d[0] | d[1]) == 0;
-}
-
-}  // namespace
 
 bool ChildPlacement::Holds(const btTransform& b, const btTransform& c) const {
     return valid && SameBits(b, body) && SameBits(c, child);

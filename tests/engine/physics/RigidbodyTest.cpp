@@ -160,6 +160,32 @@ TEST_F(RigidbodyTest, FrozenAxesStayExactly) {
     EXPECT_GT(box->transform()->Position().z, 0.1f);
 }
 
+// The step writes back the rotation of the pose it ends in, whether the body
+// kept its rotation for many steps before or code turned it just now.
+TEST_F(RigidbodyTest, TheRotationWrittenBackIsTheOneTheBodyEndsIn) {
+    Floor();
+    auto* frozen = Body(Box("Frozen", {0, 0.5f, 0}, {1, 1, 1}));
+    frozen->constraints = RigidbodyConstraints::FreezeRotation;
+    auto* spun = Body(Box("Spun", {5, 3, 0}, {1, 1, 1}));
+    spun->useGravity = false;
+    Steps(10);
+    const Quaternion still = frozen->transform()->Rotation(), identity = math::Identity();
+    EXPECT_EQ(std::memcmp(&still, &identity, sizeof still), 0);
+    const Quaternion turned = glm::angleAxis(0.5f, Vector3{0, 1, 0});
+    frozen->transform()->SetRotation(turned);
+    spun->SetAngularVelocity({0, 2, 0});
+    for (int i = 1; i <= 10; ++i) {
+        Steps(1);
+        const Quaternion f = frozen->transform()->Rotation();
+        EXPECT_LT(glm::angle(f * glm::inverse(turned)), 1e-5f) << "step " << i;
+        const float angle = glm::angle(spun->transform()->Rotation());
+        EXPECT_NEAR(angle, 0.04f * static_cast<float>(i), 0.002f * static_cast<float>(i)) << "step " << i;
+    }
+    frozen->transform()->SetRotation(math::Identity());
+    Steps(1);
+    EXPECT_LT(glm::angle(frozen->transform()->Rotation()), 1e-5f);
+}
+
 TEST_F(RigidbodyTest, MovingTheTransformTeleportsAndKeepsVelocity) {
     auto* rb = Object("Body", {0, 0, 0})->AddComponent<Rigidbody>();
     rb->useGravity = false;
