@@ -12,7 +12,7 @@ which sees 10 units from the bottom of the screen to the top: a model about
 2.6 units across fills the preview frame. Weapons and armour stand on their
 origin and reach about 3 units up, because the preview lowers them by 1.5.
 A dropped item holds the same model under the drop template's "ItemHolder",
-which shrinks it to a pickup of about 0.8 m.
+which shrinks it to a pickup of about 0.8 m that floats and turns (its animator).
 
 Layer. The models are drawn by the menus' 3D camera, which draws layer 12 only;
 a drop on the floor moves its model to its own layer.

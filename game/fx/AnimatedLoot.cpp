@@ -15,6 +15,16 @@ ENGINE_REGISTER(AnimatedLoot) {
     r.Method("AnimationPlay", &AnimatedLoot::AnimationPlay);
 }
 
+namespace {
+// The phase only shapes how a drop moves, so it is drawn from a stream of its own:
+// the drops of a box never change what the game's random source deals next
+// (floors, enemies, rolls), so a seed plays the same however many drops lie about.
+engine::Pcg32& LookStream() {
+    static engine::Pcg32 stream(0x4C4F4F54u);
+    return stream;
+}
+}  // namespace
+
 void AnimatedLoot::Start() {
     m_Animator = gameObject()->GetComponent<engine::Animator>();
     engine::Animator* a = m_Animator.Get();
@@ -24,7 +34,7 @@ void AnimatedLoot::Start() {
     a->SetBool("scale", scale);
     a->SetBool("rotate", rotate);
     a->SetBool("updown", updown);
-    a->SetFloat("droptype", engine::Random::Range(0.0f, 1.0f));
+    a->SetFloat("droptype", static_cast<float>(LookStream().Next()) / 4294967296.0f);
 }
 
 void AnimatedLoot::AnimationSpeedZero() {

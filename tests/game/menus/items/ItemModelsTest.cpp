@@ -5,8 +5,10 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "engine/anim/Animator.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Math.h"
 #include "engine/core/Transform.h"
@@ -15,6 +17,7 @@
 #include "engine/resources/Resources.h"
 #include "game/data/ItemManeger.h"
 #include "game/flow/GameMaster.h"
+#include "game/fx/AnimatedLoot.h"
 #include "game/fx/EffectManeger.h"
 #include "game/menus/items/ItemMenuItemPreview3DObjectUI.h"
 #include "game/stage/DropItems.h"
@@ -153,6 +156,39 @@ TEST_F(ItemModelsTest, ADropShowsTheItemsModelAsAPickupToTheWorldsCamera) {
         engine::Destroy(drop);
         Step();
     }
+}
+
+TEST_F(ItemModelsTest, ADropFloatsAndTurnsAndHoldsStillWhileItsAnimatorIsFrozen) {
+    engine::GameObject* drop =
+        engine::Instantiate("Prefab/UiItem/DropItems", engine::Vector3{40, 0, 40}, engine::math::Identity());
+    ASSERT_NE(drop, nullptr);
+    drop->GetComponent<DropItems>()->itemID = items->GetItemIDfromitemName("HPポーションLv1");
+    Step(2);
+    auto* loot = drop->GetComponent<AnimatedLoot>();
+    auto* animator = drop->GetComponent<engine::Animator>();
+    ASSERT_TRUE(loot && animator);
+    EXPECT_TRUE(animator->GetBool("drop"));
+    EXPECT_TRUE(animator->GetBool("rotate"));
+    engine::Transform* holder = drop->transform()->Find(DropItems::kHolderName);
+    ASSERT_NE(holder, nullptr);
+    const auto pose = [&] { return std::make_pair(holder->LocalRotation(), holder->LocalPosition().y); };
+    const auto moved = [](const auto& a, const auto& b) {
+        return std::abs(glm::dot(a.first, b.first)) < 0.9999f || std::abs(a.second - b.second) > 1e-4f;
+    };
+    auto before = pose();
+    Run(0.5);
+    EXPECT_TRUE(moved(before, pose())) << "turning and bobbing";
+    // The full inventory's refusal freezes it, and the bounce's end lets it go on.
+    loot->AnimationSpeedZero();
+    before = pose();
+    Run(0.5);
+    EXPECT_FALSE(moved(before, pose())) << "frozen";
+    loot->AnimationPlay();
+    Run(0.5);
+    EXPECT_TRUE(moved(before, pose())) << "going on";
+    // It stays a pickup above the floor while it bobs.
+    EXPECT_GT(holder->Position().y, 0.1f);
+    EXPECT_LT(holder->Position().y, 0.5f);
 }
 
 }  // namespace
