@@ -588,6 +588,9 @@ void PhysicsWorld::Impl::SyncNode(ColliderNode* n) {
         n->bounciness = c->bounciness;
         n->btShape = MakeShape(shape);
         n->btShape->setUserPointer(n);
+        // What the narrow phase kept was worked out from the old shape.
+        n->placement.valid = false;
+        n->worldBounds.valid = false;
         if (n->object) n->object->setCollisionShape(n->btShape.get());
         n->built = true;
         n->needsPlace = true;

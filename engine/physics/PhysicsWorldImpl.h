@@ -63,6 +63,7 @@ struct ColliderNode final : TransformWatcher {
     btTransform world = btTransform::getIdentity();  // collider frame in the world
     uint64_t version = 0;                            // transform version last seen
     ChildPlacement placement;                        // as a compound child, for the narrow phase
+    PlacedBounds worldBounds;                        // as the other shape of a compound pair
 
     void TransformChanged() override;
 };

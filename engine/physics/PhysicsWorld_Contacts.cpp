@@ -11,6 +11,7 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/PhysicsWorldImpl.h"
 #include "engine/physics/SegmentDistance.h"
+#include "engine/physics/ShapeBounds.h"
 
 namespace engine {
 
@@ -122,8 +123,8 @@ bool PhysicsWorld::Impl::Overlaps(const ColliderNode* a, const ColliderNode* b) 
         return SegmentSegmentDistance2(p0, p1, q0, q1) <= (r + rq) * (r + rq);
     }
     btVector3 minA, maxA, minB, maxB;
-    a->btShape->getAabb(a->world, minA, maxA);
-    b->btShape->getAabb(b->world, minB, maxB);
+    detail::ShapeAabb(a->btShape.get(), a->world, minA, maxA);
+    detail::ShapeAabb(b->btShape.get(), b->world, minB, maxB);
     if (!TestAabbAgainstAabb2(minA, maxA, minB, maxB)) return false;
     int quick = BoxBoundsTest(a, minB, maxB);
     if (quick < 0) quick = BoxBoundsTest(b, minA, maxA);
@@ -170,8 +171,8 @@ bool PhysicsWorld::Impl::StillNear(const ColliderNode* a, const ColliderNode* b)
     if (!oa || !ob || !SolidPairAllowed(oa, ob)) return false;
     if (!LayersMeet(1u << a->layer, 1u << b->layer)) return false;
     btVector3 minA, maxA, minB, maxB;
-    a->btShape->getAabb(a->world, minA, maxA);
-    b->btShape->getAabb(b->world, minB, maxB);
+    detail::ShapeAabb(a->btShape.get(), a->world, minA, maxA);
+    detail::ShapeAabb(b->btShape.get(), b->world, minB, maxB);
     const btVector3 keep(kContactKeep, kContactKeep, kContactKeep);
     return TestAabbAgainstAabb2(minA - keep, maxA + keep, minB, maxB);
 }

@@ -107,7 +107,18 @@ void SingleChildCompoundAlgorithm::processCollision(const btCollisionObjectWrapp
     const btTransform& childWorld = placed.world;
     const btVector3 childMin = placed.lo, childMax = placed.hi;
     btVector3 otherMin, otherMax;
-    ShapeAabb(otherShape, otherWrap->getWorldTransform(), otherMin, otherMax);
+    if (auto* otherNode = static_cast<ColliderNode*>(otherShape->getUserPointer())) {
+        PlacedBounds& b = otherNode->worldBounds;
+        if (!b.valid || !SameBits(b.at, otherWrap->getWorldTransform())) {
+            b.at = otherWrap->getWorldTransform();
+            ShapeAabb(otherShape, b.at, b.lo, b.hi);
+            b.valid = true;
+        }
+        otherMin = b.lo;
+        otherMax = b.hi;
+    } else {
+        ShapeAabb(otherShape, otherWrap->getWorldTransform(), otherMin, otherMax);
+    }
 
     // The child's bounds first, then the cull by the compound's own tree (the
     // other's bounds in the compound's frame): the pair needs both, and the

@@ -38,6 +38,14 @@ struct ChildPlacement {
     }
 };
 
+// A shape's world bounds and the frame they were worked out at (compared bit
+// for bit): a floor chip is met by every body that crosses it, and it stays put.
+struct PlacedBounds {
+    btTransform at;
+    btVector3 lo, hi;
+    bool valid = false;
+};
+
 class SingleChildCompoundAlgorithm : public btActivatingCollisionAlgorithm {
 public:
     SingleChildCompoundAlgorithm(const btCollisionAlgorithmConstructionInfo& ci,

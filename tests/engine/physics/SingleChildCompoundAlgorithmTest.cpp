@@ -4,11 +4,13 @@
 // be what the next contacts are worked out from.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <iterator>
 #include <vector>
 
 #include "PhysicsTestUtil.h"
+#include "engine/physics/SingleChildCompoundAlgorithm.h"
 
 using namespace engine;
 using physics_test::PhysicsScene;
@@ -81,6 +83,25 @@ TEST_F(SingleChildCompoundAlgorithmTest, ABodyMovedOffTheChipFallsAndMovedBackSt
     w.body->SetVelocity({0, 0, 0});
     Steps(30);
     EXPECT_NEAR(w.Height(), 0.0f, 0.02f);
+}
+
+// The kept placement holds only for the very bits it was made from: a zero of
+// the other sign or the last bit of a coordinate is another frame.
+TEST(ChildPlacementTest, HoldsForTheSameBitsOnly) {
+    const btTransform body(btQuaternion(btVector3(0, 1, 0), 0.7f), btVector3(3, 0.25f, -2));
+    const btTransform child(btQuaternion::getIdentity(), btVector3(0, 0.55f, 0));
+    detail::ChildPlacement p;
+    EXPECT_FALSE(p.Holds(body, child));
+    p.Set(body, child, body * child);
+    EXPECT_TRUE(p.Holds(body, child));
+    btTransform nudged = body;
+    nudged.getOrigin().setX(std::nextafter(nudged.getOrigin().x(), 10.0f));
+    EXPECT_FALSE(p.Holds(nudged, child));
+    btTransform flipped = child;
+    flipped.getOrigin().setX(-0.0f);
+    EXPECT_FALSE(p.Holds(body, flipped));
+    p.valid = false;
+    EXPECT_FALSE(p.Holds(body, child));
 }
 
 }  // namespace
