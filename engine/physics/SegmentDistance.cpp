@@ -6,18 +6,40 @@
 
 namespace engine::detail {
 
+namespace {
+
+// One axis of a piece: whether its middle lies beyond a face, and the sums
+// the piece's minimum is read from.
+[[gnu::always_inline]] inline void Beyond(btScalar mid, btScalar h, btScalar d, btScalar p0, bool& outside,
+                                          btScalar& bound, btScalar& num, btScalar& den) {
+    bound = 0;
+    outside = false;
+    if (mid > h) bound = h, outside = true;
+    else if (mid < -h) bound = -h, outside = true;
+    if (!outside) return;
+    num += d * (bound - p0);
+    den += d * d;
+}
+
+[[gnu::always_inline]] inline void Crossings(btScalar d, btScalar h, btScalar p0, btScalar* ts, int& n) {
+    if (d == 0) return;
+    for (btScalar bound : {-h, h}) {
+        const btScalar t = (bound - p0) / d;
+        if (t > 0 && t < 1) ts[n++] = t;
+    }
+}
+
+}  // namespace
+
 SegmentBoxClosest ClosestSegmentBox(const btVector3& p0, const btVector3& p1, const btVector3& h) {
     const btVector3 d = p1 - p0;
     btScalar ts[8] = {0, 1};
     int n = 2;
-    for (int i = 0; i < 3; ++i) {
-        if (d[i] == 0) continue;
-        for (btScalar bound : {-h[i], h[i]}) {
-            const btScalar t = (bound - p0[i]) / d[i];
-            if (t > 0 && t < 1) ts[n++] = t;
-        }
-    }
-    for (int i = 1; i < n; ++i)  // at most eight: insertion sort
+    Crossings(d.x(), h.x(), p0.x(), ts, n);
+    Crossings(d.y(), h.y(), p0.y(), ts, n);
+    Crossings(d.z(), h.z(), p0.z(), ts, n);
+    // At most eight: insertion sort. The two ends alone are in order already.
+    for (int i = 1; i < n; ++i)
         for (int j = i; j > 0 && ts[j] < ts[j - 1]; --j) std::swap(ts[j], ts[j - 1]);
     SegmentBoxClosest out;
     out.distance2 = BT_LARGE_FLOAT;
@@ -27,23 +49,26 @@ SegmentBoxClosest ClosestSegmentBox(const btVector3& p0, const btVector3& p1, co
     for (int k = 0; k + 1 < n; ++k) {
         const btScalar ta = ts[k], tb = ts[k + 1];
         const btVector3 mid = p0 + d * ((ta + tb) * btScalar(0.5));
-        btScalar bound[3] = {0, 0, 0};
-        bool outside[3] = {false, false, false};
+        btScalar bx, by, bz;
+        bool ox, oy, oz;
         btScalar num = 0, den = 0;
-        for (int i = 0; i < 3; ++i) {
-            if (mid[i] > h[i]) bound[i] = h[i], outside[i] = true;
-            else if (mid[i] < -h[i]) bound[i] = -h[i], outside[i] = true;
-            if (!outside[i]) continue;
-            num += d[i] * (bound[i] - p0[i]);
-            den += d[i] * d[i];
-        }
+        Beyond(mid.x(), h.x(), d.x(), p0.x(), ox, bx, num, den);
+        Beyond(mid.y(), h.y(), d.y(), p0.y(), oy, by, num, den);
+        Beyond(mid.z(), h.z(), d.z(), p0.z(), oz, bz, num, den);
         const btScalar t = den > 0 ? btClamped(num / den, ta, tb) : ta;
         btScalar f = 0;
-        for (int i = 0; i < 3; ++i)
-            if (outside[i]) {
-                const btScalar e = p0[i] + d[i] * t - bound[i];
-                f += e * e;
-            }
+        if (ox) {
+            const btScalar e = p0.x() + d.x() * t - bx;
+            f += e * e;
+        }
+        if (oy) {
+            const btScalar e = p0.y() + d.y() * t - by;
+            f += e * e;
+        }
+        if (oz) {
+            const btScalar e = p0.z() + d.z() * t - bz;
+            f += e * e;
+        }
         if (f < out.distance2) {
             out.distance2 = f;
             out.t = t;
