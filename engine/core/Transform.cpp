@@ -7,10 +7,6 @@
 
 namespace engine {
 
-namespace {
-uint64_t g_transformClock = 1;
-}
-
 TransformWatcher::~TransformWatcher() { Transform::RemoveWatcher(this); }
 
 Transform::~Transform() {
@@ -56,11 +52,6 @@ void Transform::Listen() {
     for (Transform* t = this; t && !t->listening_; t = t->parent_) t->listening_ = true;
 }
 
-void Transform::Touch() {
-    version_ = ++g_transformClock;
-    if (listening_) TellMoved();
-}
-
 void Transform::TellMoved() {
     if (changeHook_) OnTransformChanged();
     if (watchers_) NotifyWatchers();
@@ -69,11 +60,9 @@ void Transform::TellMoved() {
 }
 
 void Transform::Invalidate() {
-    version_ = ++g_transformClock;
+    version_ = ++clock_;
     if (listening_) NotifyWatchersBelow();
 }
-
-uint64_t Transform::LatestVersion() { return g_transformClock; }
 
 void Transform::CopyFrom(const Transform& o) {
     localPosition_ = o.localPosition_;
@@ -81,22 +70,14 @@ void Transform::CopyFrom(const Transform& o) {
     localScale_ = o.localScale_;
     parent_ = o.parent_;
     children_ = o.children_;
-    version_ = ++g_transformClock;
+    version_ = ++clock_;
     // The watchers follow the object's transform, whichever it is.
     while (TransformWatcher* w = o.watchers_) AddWatcher(w);
     NotifyWatchers();
 }
 
-void Transform::SetLocalPosition(Vector3 p) {
-    localPosition_ = p;
-    Touch();
-}
 void Transform::SetLocalRotation(Quaternion q) {
     localRotation_ = glm::normalize(q);
-    Touch();
-}
-void Transform::SetLocalScale(Vector3 s) {
-    localScale_ = s;
     Touch();
 }
 Vector3 Transform::LocalEulerAngles() const { return math::EulerAngles(localRotation_); }

@@ -39,11 +39,18 @@ public:
     ~Transform() override;
 
     Vector3 LocalPosition() const { return localPosition_; }
-    void SetLocalPosition(Vector3 p);
+    // Inline: a component moving its transform every frame is the commonest write there is.
+    void SetLocalPosition(Vector3 p) {
+        localPosition_ = p;
+        Touch();
+    }
     Quaternion LocalRotation() const { return localRotation_; }
     void SetLocalRotation(Quaternion q);
     Vector3 LocalScale() const { return localScale_; }
-    void SetLocalScale(Vector3 s);
+    void SetLocalScale(Vector3 s) {
+        localScale_ = s;
+        Touch();
+    }
     Vector3 LocalEulerAngles() const;
     void SetLocalEulerAngles(Vector3 degrees);
 
@@ -104,7 +111,7 @@ public:
         return v;
     }
     // The newest version handed out to any transform: unchanged means nothing moved.
-    static uint64_t LatestVersion();
+    static uint64_t LatestVersion() { return clock_; }
 
     // Starts telling `w` about this transform's changes (it stops watching what it watched before).
     void AddWatcher(TransformWatcher* w);
@@ -118,7 +125,10 @@ protected:
 private:
     friend class GameObject;
     friend class World;
-    void Touch();
+    void Touch() {
+        version_ = ++clock_;
+        if (listening_) TellMoved();
+    }
     // The change hooks and watchers of this subtree, parents first, in sibling order.
     void TellMoved();
     void NotifyWatchers();
@@ -137,22 +147,26 @@ private:
     const Matrix4& WorldMatrix(uint64_t& version) const;
     const Quaternion& WorldRotation(uint64_t& version) const;
 
-    // What a move writes and walks, together.
+    // The newest stamp handed out.
+    static inline uint64_t clock_ = 1;
+
+    // What a move writes and reads, together: a move of a transform no one
+    // listens to touches these 24 bytes only.
     uint64_t version_ = 1;  // this transform's own stamp (see Version)
-    TransformWatcher* watchers_ = nullptr;
-    std::vector<Transform*> children_;
-    // Whether this type overrides OnTransformChanged: only a plain transform,
-    // which its object makes itself, is known not to.
-    bool changeHook_ = true;
+    Vector3 localPosition_{0, 0, 0};
     // Whether this transform or one below it has a change hook or a watcher:
     // a move tells only such subtrees. Set on a transform, it is set on its
     // parent too. It stays set after the last listener goes (a quiet subtree
     // walked is only slower, a listener skipped would be wrong).
     bool listening_ = true;
-    Vector3 localPosition_{0, 0, 0};
+    // Whether this type overrides OnTransformChanged: only a plain transform,
+    // which its object makes itself, is known not to.
+    bool changeHook_ = true;
     Quaternion localRotation_{1, 0, 0, 0};
     Vector3 localScale_{1, 1, 1};
     Transform* parent_ = nullptr;
+    TransformWatcher* watchers_ = nullptr;
+    std::vector<Transform*> children_;
 
     // The world pose as last computed, each part tagged with the version it was
     // computed at: a part is good while Version() is unchanged (every change
