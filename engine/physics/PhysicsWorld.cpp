@@ -577,9 +577,15 @@ void PhysicsWorld::Impl::SyncNode(ColliderNode* n) {
     }
     if (moved) n->scale = t->LossyScale();
 
-    const ColliderShape shape = c->Shape(n->scale);
-    if (!n->built || shape != n->shape || c->isTrigger != n->trigger || c->friction != n->friction ||
-        c->bounciness != n->bounciness) {
+    // Every assignment to a setting of our collider classes counts as an edit:
+    // with none since this node last looked and no move, its shape, material
+    // and centre are as built.
+    const uint64_t edits = detail::g_colliderEdits;
+    const bool unedited = !moved && n->seenEdits == edits && n->probeKind != detail::StaticProbe::kOther;
+    n->seenEdits = edits;
+    if (!unedited && (!n->built || c->Shape(n->scale) != n->shape || c->isTrigger != n->trigger ||
+                      c->friction != n->friction || c->bounciness != n->bounciness)) {
+        const ColliderShape shape = c->Shape(n->scale);
         Unplace(n);
         if (n->body) n->body->dirty = true;
         n->shape = shape;
@@ -606,7 +612,7 @@ void PhysicsWorld::Impl::SyncNode(ColliderNode* n) {
             n->needsPlace = true;
         }
     }
-    if (c->center != n->center) {
+    if (!unedited && c->center != n->center) {
         n->center = c->center;
         moved = true;
     }

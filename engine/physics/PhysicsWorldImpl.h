@@ -62,6 +62,7 @@ struct ColliderNode final : TransformWatcher {
     btTransform local = btTransform::getIdentity();  // collider frame in the body frame
     btTransform world = btTransform::getIdentity();  // collider frame in the world
     uint64_t version = 0;                            // transform version last seen
+    uint64_t seenEdits = 0;                          // collider settings edits when last synced
     ChildPlacement placement;                        // as a compound child, for the narrow phase
     PlacedBounds worldBounds;                        // as the other shape of a compound pair
 

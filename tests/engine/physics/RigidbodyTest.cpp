@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <functional>
 #include <vector>
 
 #include "PhysicsTestUtil.h"
@@ -184,6 +185,47 @@ TEST_F(RigidbodyTest, TheRotationWrittenBackIsTheOneTheBodyEndsIn) {
     frozen->transform()->SetRotation(math::Identity());
     Steps(1);
     EXPECT_LT(glm::angle(frozen->transform()->Rotation()), 1e-5f);
+}
+
+// A body's colliders are looked at again only after some collider setting was
+// assigned: each such edit, on a body standing still, shows at the next step.
+TEST_F(RigidbodyTest, SettingsOfABodysCollidersTakeEffectAtTheNextStep) {
+    Floor();
+    GameObject* o = Object("Walker", {0, 0, 0});
+    auto* capsule = o->AddComponent<CapsuleCollider>();
+    capsule->radius = 0.3f;
+    capsule->height = 1.6f;
+    capsule->center = {0, 0.8f, 0};
+    auto* rb = o->AddComponent<Rigidbody>();
+    rb->constraints = RigidbodyConstraints::FreezeRotation;
+    Steps(40);
+    ASSERT_NEAR(o->transform()->Position().y, 0.0f, 0.02f);
+    struct Case {
+        const char* what;
+        std::function<void()> edit;
+        float height;  // where the body comes to rest
+    };
+    const Case cases[] = {
+        {"shorter", [&] { capsule->height = 1.0f; }, -0.3f},
+        {"centre lower",
+         [&] {
+             capsule->center = {0, 0.5f, 0};
+         },
+         0.0f},
+        {"taller", [&] { capsule->height = 1.6f; }, 0.3f},
+        {"wider than tall", [&] { capsule->radius = 0.9f; }, 0.4f},
+        {"centre back",
+         [&] {
+             capsule->center = {0, 0.8f, 0};
+         },
+         0.1f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.edit();
+        Steps(60);
+        EXPECT_NEAR(o->transform()->Position().y, c.height, 0.03f);
+    }
 }
 
 TEST_F(RigidbodyTest, MovingTheTransformTeleportsAndKeepsVelocity) {
