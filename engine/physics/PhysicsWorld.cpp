@@ -43,15 +43,6 @@ namespace {
 constexpr float kMinMass = 1e-7f;
 constexpr float kMinSize = 1e-4f;
 
-// Compound children on ignored layer pairs do not touch, even when the two
-// objects as a whole may (a body can carry colliders on several layers).
-bool ChildPairAllowed(const btCollisionShape* a, const btCollisionShape* b) {
-    const auto* na = static_cast<const ColliderNode*>(a->getUserPointer());
-    const auto* nb = static_cast<const ColliderNode*>(b->getUserPointer());
-    if (!na || !nb) return true;
-    return na->owner->LayersMeet(1u << na->layer, 1u << nb->layer);
-}
-
 // Materials combine as the average, as game tuning expects.
 btScalar AverageFriction(const btCollisionObject* a, const btCollisionObject* b) {
     return (a->getFriction() + b->getFriction()) * btScalar(0.5);
@@ -63,8 +54,8 @@ btScalar AverageRestitution(const btCollisionObject* a, const btCollisionObject*
 void InstallGlobalCallbacks() {
     // Bullet keeps these as globals; ours read everything from the shapes and
     // objects themselves, so several worlds can share them.
-    gCompoundChildShapePairCallback = &ChildPairAllowed;
-    gCompoundCompoundChildShapePairCallback = &ChildPairAllowed;
+    gCompoundChildShapePairCallback = &detail::ChildPairAllowed;
+    gCompoundCompoundChildShapePairCallback = &detail::ChildPairAllowed;
     gCalculateCombinedFrictionCallback = &AverageFriction;
     gCalculateCombinedRestitutionCallback = &AverageRestitution;
 }

@@ -340,3 +340,18 @@ struct PhysicsWorld::Impl {
 };
 
 }  // namespace engine
+
+namespace engine::detail {
+
+// Compound children on ignored layer pairs do not touch, even when the two
+// objects as a whole may (a body can carry colliders on several layers).
+// Installed as Bullet's child pair callback; the compound pairs of every step
+// call it directly.
+inline bool ChildPairAllowed(const btCollisionShape* a, const btCollisionShape* b) {
+    const auto* na = static_cast<const ColliderNode*>(a->getUserPointer());
+    const auto* nb = static_cast<const ColliderNode*>(b->getUserPointer());
+    if (!na || !nb) return true;
+    return na->owner->LayersMeet(1u << na->layer, 1u << nb->layer);
+}
+
+}  // namespace engine::detail

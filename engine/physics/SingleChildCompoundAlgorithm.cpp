@@ -123,8 +123,10 @@ void SingleChildCompoundAlgorithm::processCollision(const btCollisionObjectWrapp
     // The child's bounds first, then the cull by the compound's own tree (the
     // other's bounds in the compound's frame): the pair needs both, and the
     // first is the cheaper one to fail.
+    const btShapePairCallback allowed = gCompoundChildShapePairCallback;
     bool reached = TestAabbAgainstAabb2(childMin - extend, childMax + extend, otherMin, otherMax) &&
-                   (!gCompoundChildShapePairCallback || gCompoundChildShapePairCallback(otherShape, childShape));
+                   (!allowed || (allowed == &ChildPairAllowed ? ChildPairAllowed(otherShape, childShape)
+                                                              : allowed(otherShape, childShape)));
     if (reached) {
         if (const btDbvt* tree = compound->getDynamicAabbTree()) {
             btVector3 localMin, localMax;
