@@ -10,6 +10,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
+#include "engine/physics/BodyCompoundShape.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/PhysicsWorldImpl.h"
@@ -730,7 +731,7 @@ void PhysicsWorld::Impl::RebuildBody(BodyNode* b) {
     const Rigidbody& rb = *b->rb;
 
     // Solid colliders become the compound's children in the order they joined.
-    auto compound = std::make_unique<btCompoundShape>(true, static_cast<int>(b->colliders.size()));
+    auto compound = std::make_unique<detail::BodyCompoundShape>(true, static_cast<int>(b->colliders.size()));
     b->solids.clear();
     b->layers = 0;
     for (ColliderNode* n : b->colliders) {
