@@ -18,6 +18,7 @@
 #include "tools/datacheck/CheckShareSettings.h"
 #include "tools/datacheck/CheckStageData.h"
 #include "tools/datacheck/CheckStageLists.h"
+#include "tools/datacheck/CheckTranslations.h"
 #include "tools/datacheck/CheckTreasureSheets.h"
 #include "tools/datacheck/DataCheck.h"
 

@@ -57,7 +57,7 @@ void StageMakeManeger::PlaceTreasureBox(const StageMapData& map, int x, int y, c
 }
 
 engine::GameObject* StageMakeManeger::MakeTreasureBox(int index, int x, int y) {
-    static const StageMapData kNoMap = StageMapData::FromLines("treasure box", {});
+    static const StageMapData kNoMap;
     const float s = ChipBaseSize;
     const engine::Vector3 offset = engine::Vector3{cellPose_[1], cellPose_[2], cellPose_[3]} * s;
     engine::GameObject* box =
@@ -175,7 +175,7 @@ bool StageMakeManeger::HealPointPopConditionCheck() {
 }
 
 void StageMakeManeger::HealPointSet() {
-    static const StageMapData kNoMap = StageMapData::FromLines("heal point", {});
+    static const StageMapData kNoMap;
     const float s = ChipBaseSize;
     const engine::Vector3 offset = engine::Vector3{cellPose_[1], cellPose_[2], cellPose_[3]} * s;
     MakeChip(cellMap_ ? *cellMap_ : kNoMap, cellNumbers_[0], cellX_, cellY_, PartsPositionCalc(cellX_, cellY_) + offset,
