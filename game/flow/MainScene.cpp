@@ -203,6 +203,7 @@ void BuildMainScene(engine::World& w) {
     AddByName(save, {"SaveManeger", "EquipOptionManeger"});
     auto* equipment = save->AddComponent<EquipItemControll>();
     SetPlayTemplates(*equipment);
+    equipment->SetMenuTemplates();
 
     AddByName(w.CreateGameObject("ItemManeger"), {"ItemManeger"});
     AddByName(w.CreateGameObject("LevelManeger"), {"LevelManeger"});
