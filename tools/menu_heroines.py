@@ -24,6 +24,9 @@ BODY = {"Hips", "LegL", "LegR"}
 HAND_PATH = "Hips/Spine/RightArm/WeaponRightHands"
 WEAPON_DROPS = {"HitBox", "AttackMarker"}
 CONTROLLER = "Animation/HeroineMenuBack"
+# The menu stagings frame a heroine of three quarters of a metre: their cameras
+# stand an arm's length from her, and the area maps hover above her head.
+MENU_SCALE = 0.45
 # The pose numbers the menu stagings ask for (the hub's staging table).
 POSES = [2, 21, 22, 29, 50]
 
@@ -56,6 +59,7 @@ def menu_heroine(n):
     body = [copy.deepcopy(c) for c in play.get("children", []) if c.get("name") in BODY]
     menu = {
         "name": "HeroineMenuBack%d" % n,
+        "transform": {"scale": [MENU_SCALE, MENU_SCALE, MENU_SCALE]},
         "components": [
             {"type": "Animator", "controller": CONTROLLER},
             {"type": "HeroinePose"},
