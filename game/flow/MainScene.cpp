@@ -259,6 +259,7 @@ void BuildMainScene(engine::World& w) {
     hub->translattionManeger = translation;
     hub->stageMakeManegerScript = stage->GetComponent<StageMakeManeger>();
     hub->miniMapManeger = maps;
+    hub->ComboGageObj = engine::Template::Load("UIparameter/ComboGage");
     uiManeger->gameOverFadeBackImage = fadeImage;
 }
 
