@@ -91,24 +91,25 @@ def reveal(name, pos, size, value, font, color):
 def sp_point_board():
     # Centred on the counter's own place (UI/MultipleDigitsSP), so the bonus
     # number's flight from the bonus board ends on the counter.
-    return node("SpPointBoardRoot", rect((0, -70), (1060, 96), (0.5, 1)), [image(PANEL)], [
-        node("SpPointLabel", rect((-485, 0), (80, 60)), [text("SP", 40, "MiddleCenter", GOLD)]),
+    return node("SpPointBoardRoot", rect((0, -50), (1000, 76), (0.5, 1)), [image(PANEL)], [
+        node("SpPointLabel", rect((-460, 0), (70, 56)), [text("SP", 40, "MiddleCenter", GOLD)]),
     ])
 
 
 def level_board():
-    return node("LevelBoard", rect((330, -172), (600, 56), (0, 1)), [image(PANEL)], [
-        node("LevelLabel", rect((-255, 0), (70, 44)), [text("Lv", 34, "MiddleCenter", GOLD)]),
-        node("NowLevelText", rect((-160, 0), (120, 48)), [text("1", 36, "MiddleLeft", CREAM)]),
-        node("ExpSpPointGaugeBack", rect((85, 0), (400, 18)), [image([0.16, 0.15, 0.26, 1])]),
-        node("ExpSpPointGaugeImage", rect((85, 0), (400, 18)), [image(SOUL, filled=True)]),
+    # Narrow and at the left edge, clear of the middle of a small window.
+    return node("LevelBoard", rect((180, -172), (300, 44), (0, 1)), [image(PANEL)], [
+        node("LevelLabel", rect((-115, 0), (60, 40)), [text("Lv", 30, "MiddleCenter", GOLD)]),
+        node("NowLevelText", rect((-50, 0), (80, 40)), [text("1", 30, "MiddleLeft", CREAM)]),
+        node("ExpSpPointGaugeBack", rect((65, 0), (160, 14)), [image([0.16, 0.15, 0.26, 1])]),
+        node("ExpSpPointGaugeImage", rect((65, 0), (160, 14)), [image(SOUL, filled=True)]),
     ])
 
 
 def sp_bonus_board():
     # The number's place is where each gain puts it back: (242, 157) from the
     # board's lower left; the captions reveal below it. Folded until a gain.
-    board = node("SpBounusBoard", rect((0, -250), (640, 200), (0.5, 1)), [image([0.12, 0.09, 0.2, 0.9])], [
+    board = node("SpBounusBoard", rect((0, -200), (640, 200), (0.5, 1)), [image([0.12, 0.09, 0.2, 0.9])], [
         digits("MultipleDigitsSpBounusNumText", (242, 157), (440, 60), 44, (0, 0), (0.5, 0.5)),
         reveal("GetPoint1Text", (150, 55), (140, 56), "SP", 38, GOLD),
         reveal("GetPoint2Text", (320, 55), (200, 56), "BONUS", 38, GOLD),
@@ -119,8 +120,8 @@ def sp_bonus_board():
 
 
 def option_board():
-    return node("EquipOptionInformationBoard", rect((-270, 60), (480, 230), (1, 0.5)), [], [
-        node("EquipOptionInformationText", rect((0, 0), (480, 230)),
+    return node("EquipOptionInformationBoard", rect((-230, 60), (400, 230), (1, 0.5)), [], [
+        node("EquipOptionInformationText", rect((0, 0), (400, 230)),
              [text("", 28, "UpperRight", CREAM)]),
     ])
 
@@ -151,7 +152,7 @@ def main():
     # The SP counter keeps its template placement on the canvas: the board's.
     with open(COUNTER, encoding="utf-8") as f:
         counter = json.load(f)
-    counter["rect"] = rect((0, -70), counter["rect"]["sizeDelta"], (0.5, 1))
+    counter["rect"] = rect((0, -50), counter["rect"]["sizeDelta"], (0.5, 1))
     dump(COUNTER, counter)
 
 
