@@ -1,5 +1,7 @@
 #include <benchmark/benchmark.h>
 
+#include <vector>
+
 #include "engine/core/Engine.h"
 
 namespace {
@@ -41,3 +43,21 @@ static void BM_FindObjectsOfType(benchmark::State& state) {
     benchmark::DoNotOptimize(found);
 }
 BENCHMARK(BM_FindObjectsOfType)->Unit(benchmark::kMicrosecond);
+
+// A frame of a world of 10,000 objects in which a few short-lived ones come
+// and go, as hit sparks do: the destroy pass costs what it destroys, not what
+// the world holds.
+static void BM_FrameDestroyingAFewAmong10k(benchmark::State& state) {
+    engine::Engine e;
+    engine::World& w = e.world();
+    for (int i = 0; i < 10000; ++i) w.CreateGameObject("chip");
+    std::vector<engine::GameObject*> sparks;
+    e.Step(1.0f / 60);
+    for (auto _ : state) {
+        for (engine::GameObject* s : sparks) w.Destroy(s);
+        sparks.clear();
+        for (int i = 0; i < 4; ++i) sparks.push_back(w.CreateGameObject("spark"));
+        e.Step(1.0f / 60);
+    }
+}
+BENCHMARK(BM_FrameDestroyingAFewAmong10k)->Unit(benchmark::kMicrosecond);

@@ -140,6 +140,10 @@ private:
     std::vector<std::unique_ptr<Component>> components_;
     World* world_;
     uint64_t serial_ = 0;  // creation order in its world
+    // Places in its world's object list and in its name's and tag's lists.
+    size_t objectSlot_ = 0;
+    size_t nameSlot_ = 0;
+    size_t tagSlot_ = 0;
     std::string name_;
     std::string tag_ = "Untagged";
 };

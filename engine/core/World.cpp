@@ -1,8 +1,6 @@
 #include "engine/core/World.h"
 
 #include <algorithm>
-#include <string_view>
-#include <unordered_set>
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -11,11 +9,6 @@ namespace engine {
 
 namespace {
 bool IsTransform(const Component* c) { return dynamic_cast<const Transform*>(c) != nullptr; }
-
-void EraseOne(std::vector<GameObject*>& v, GameObject* o) {
-    auto it = std::find(v.begin(), v.end(), o);
-    if (it != v.end()) v.erase(it);
-}
 }  // namespace
 
 World::World(Engine* engine) : engine_(engine) {}
@@ -25,6 +18,7 @@ World::~World() { Clear(false); }
 GameObject* World::CreateGameObject(const std::string& name, Transform* parent) {
     objects_.push_back(std::make_unique<GameObject>(*this, name));
     GameObject* o = objects_.back().get();
+    o->objectSlot_ = objects_.size() - 1;
     o->serial_ = ++nextObjectSerial_;
     IndexComponent(o->transform_);
     IndexName(o);
@@ -77,10 +71,11 @@ void World::RebuildTypeIndex() {
         list->holes = 0;
     }
     for (const auto& o : objects_)
-        for (const auto& c : o->components_) {
-            c->typeList_ = UINT32_MAX;
-            if (!c->destroyed_) IndexComponent(c.get());
-        }
+        if (o)
+            for (const auto& c : o->components_) {
+                c->typeList_ = UINT32_MAX;
+                if (!c->destroyed_) IndexComponent(c.get());
+            }
 }
 
 void World::ForEachOfType(std::type_index wanted, bool (*matches)(Component*), bool includeInactive,
@@ -107,42 +102,64 @@ bool World::Before(const Component* a, const Component* b) {
 
 void World::SortByPlace(std::vector<Component*>& v) { std::sort(v.begin(), v.end(), &World::Before); }
 
-void World::IndexName(GameObject* o) { byName_[o->name_].push_back(o); }
-void World::UnindexName(GameObject* o, const std::string& oldName) {
-    auto it = byName_.find(oldName);
-    if (it == byName_.end()) return;
-    EraseOne(it->second, o);
-    if (it->second.empty()) byName_.erase(it);
+void World::AddToIndex(ObjectIndexMap& index, const std::string& key, GameObject* o, size_t GameObject::*slot) {
+    ObjectIndex& list = index[key];
+    o->*slot = list.items.size();
+    list.items.push_back(o);
 }
-void World::IndexTag(GameObject* o) { byTag_[o->tag_].push_back(o); }
+
+void World::RemoveFromIndex(ObjectIndexMap& index, const std::string& key, GameObject* o, size_t GameObject::*slot) {
+    auto it = index.find(key);
+    if (it == index.end()) return;
+    ObjectIndex& list = it->second;
+    const size_t at = o->*slot;
+    if (at >= list.items.size() || list.items[at] != o) return;
+    list.items[at] = nullptr;
+    ++list.holes;
+    if (list.holes == list.items.size()) {
+        index.erase(it);
+    } else if (list.holes > 16 && list.holes * 2 > list.items.size()) {
+        size_t w = 0;
+        for (GameObject* x : list.items)
+            if (x) {
+                x->*slot = w;
+                list.items[w++] = x;
+            }
+        list.items.resize(w);
+        list.holes = 0;
+    }
+}
+
+void World::IndexName(GameObject* o) { AddToIndex(byName_, o->name_, o, &GameObject::nameSlot_); }
+void World::UnindexName(GameObject* o, const std::string& oldName) {
+    RemoveFromIndex(byName_, oldName, o, &GameObject::nameSlot_);
+}
+void World::IndexTag(GameObject* o) { AddToIndex(byTag_, o->tag_, o, &GameObject::tagSlot_); }
 void World::UnindexTag(GameObject* o, const std::string& oldTag) {
-    auto it = byTag_.find(oldTag);
-    if (it == byTag_.end()) return;
-    EraseOne(it->second, o);
-    if (it->second.empty()) byTag_.erase(it);
+    RemoveFromIndex(byTag_, oldTag, o, &GameObject::tagSlot_);
 }
 
 GameObject* World::Find(const std::string& name) const {
     auto it = byName_.find(name);
     if (it == byName_.end()) return nullptr;
-    for (GameObject* o : it->second)
-        if (!o->destroyed_ && o->activeInHierarchy()) return o;
+    for (GameObject* o : it->second.items)
+        if (o && !o->destroyed_ && o->activeInHierarchy()) return o;
     return nullptr;
 }
 
 GameObject* World::FindIncludingInactive(const std::string& name) const {
     auto it = byName_.find(name);
     if (it == byName_.end()) return nullptr;
-    for (GameObject* o : it->second)
-        if (!o->destroyed_) return o;
+    for (GameObject* o : it->second.items)
+        if (o && !o->destroyed_) return o;
     return nullptr;
 }
 
 GameObject* World::FindWithTag(const std::string& tag) const {
     auto it = byTag_.find(tag);
     if (it == byTag_.end()) return nullptr;
-    for (GameObject* o : it->second)
-        if (!o->destroyed_ && o->activeInHierarchy()) return o;
+    for (GameObject* o : it->second.items)
+        if (o && !o->destroyed_ && o->activeInHierarchy()) return o;
     return nullptr;
 }
 
@@ -150,8 +167,8 @@ std::vector<GameObject*> World::FindGameObjectsWithTag(const std::string& tag) c
     std::vector<GameObject*> out;
     auto it = byTag_.find(tag);
     if (it == byTag_.end()) return out;
-    for (GameObject* o : it->second)
-        if (!o->destroyed_ && o->activeInHierarchy()) out.push_back(o);
+    for (GameObject* o : it->second.items)
+        if (o && !o->destroyed_ && o->activeInHierarchy()) out.push_back(o);
     return out;
 }
 
@@ -353,24 +370,10 @@ void World::DestroyNow(GameObject* obj) {
 
 void World::SweepDestroyed() {
     if (doomed_.empty() || destroyBatch_ > 0) return;
-    // The name and tag lists of what went, each walked once.
-    std::unordered_set<std::string_view> names, tags;
     for (GameObject* o : doomed_) {
-        names.insert(o->name_);
-        tags.insert(o->tag_);
+        UnindexName(o, o->name_);
+        UnindexTag(o, o->tag_);
     }
-    auto sweep = [](std::unordered_map<std::string, std::vector<GameObject*>>& index,
-                    const std::unordered_set<std::string_view>& keys) {
-        for (std::string_view k : keys) {
-            auto it = index.find(std::string(k));
-            if (it == index.end()) continue;
-            auto& v = it->second;
-            v.erase(std::remove_if(v.begin(), v.end(), [](const GameObject* o) { return o->destroyed_; }), v.end());
-            if (v.empty()) index.erase(it);
-        }
-    };
-    sweep(byName_, names);
-    sweep(byTag_, tags);
     if (!pendingStart_.empty())
         pendingStart_.erase(std::remove_if(pendingStart_.begin(), pendingStart_.end(),
                                            [](const Component* c) { return c->gameObject_->destroyed_; }),
@@ -378,17 +381,32 @@ void World::SweepDestroyed() {
     persistent_.erase(std::remove_if(persistent_.begin(), persistent_.end(),
                                      [](const std::shared_ptr<detail::Handle>& h) { return !h->object; }),
                       persistent_.end());
-    // Creation order stays for the living; the rest is freed together.
+    // Freed together, in creation order; the living keep theirs.
+    std::sort(doomed_.begin(), doomed_.end(),
+              [](const GameObject* a, const GameObject* b) { return a->serial_ < b->serial_; });
     std::vector<std::unique_ptr<GameObject>> freed;
     freed.reserve(doomed_.size());
-    size_t w = 0;
-    for (size_t r = 0; r < objects_.size(); ++r) {
-        if (objects_[r]->destroyed_) freed.push_back(std::move(objects_[r]));
-        else objects_[w++] = std::move(objects_[r]);
+    for (GameObject* o : doomed_) {
+        std::unique_ptr<GameObject>& slot = objects_[o->objectSlot_];
+        if (slot.get() != o) continue;
+        freed.push_back(std::move(slot));
+        ++objectHoles_;
     }
-    objects_.resize(w);
+    if (objectHoles_ > 32 && objectHoles_ * 2 > objects_.size()) CloseObjectHoles();
     doomed_.clear();
     freed.clear();
+}
+
+void World::CloseObjectHoles() const {
+    size_t w = 0;
+    for (size_t r = 0; r < objects_.size(); ++r) {
+        if (!objects_[r]) continue;
+        objects_[r]->objectSlot_ = w;
+        if (w != r) objects_[w] = std::move(objects_[r]);
+        ++w;
+    }
+    objects_.resize(w);
+    objectHoles_ = 0;
 }
 
 bool World::HookListsSparse() const {
@@ -428,17 +446,20 @@ bool World::IsPersistent(const GameObject* obj) const {
 
 void World::BroadcastApplicationPause(bool paused) {
     for (size_t i = 0; i < objects_.size(); ++i)
-        for (const auto& c : objects_[i]->components_)
-            if (!c->destroyed_ && c->awoken_) c->OnApplicationPause(paused);
+        if (objects_[i])
+            for (const auto& c : objects_[i]->components_)
+                if (!c->destroyed_ && c->awoken_) c->OnApplicationPause(paused);
 }
 
 void World::BroadcastApplicationQuit() {
     for (size_t i = 0; i < objects_.size(); ++i)
-        for (const auto& c : objects_[i]->components_)
-            if (!c->destroyed_ && c->awoken_) c->OnApplicationQuit();
+        if (objects_[i])
+            for (const auto& c : objects_[i]->components_)
+                if (!c->destroyed_ && c->awoken_) c->OnApplicationQuit();
 }
 
 void World::Clear(bool keepPersistent) {
+    if (objectHoles_) CloseObjectHoles();
     std::vector<GameObject*> doomed;
     for (const auto& o : objects_)
         if (!o->destroyed_ && !(keepPersistent && IsPersistent(o.get()))) doomed.push_back(o.get());
@@ -468,8 +489,11 @@ void World::Clear(bool keepPersistent) {
     }
     std::vector<std::unique_ptr<GameObject>> freed;
     std::vector<std::unique_ptr<GameObject>> kept;
-    for (auto& o : objects_) (o->destroyed_ ? freed : kept).push_back(std::move(o));
+    for (auto& o : objects_)
+        if (o) (o->destroyed_ ? freed : kept).push_back(std::move(o));
     objects_ = std::move(kept);
+    objectHoles_ = 0;
+    for (size_t i = 0; i < objects_.size(); ++i) objects_[i]->objectSlot_ = i;
     doomed_.clear();  // freed with the rest
     RebuildTypeIndex();
     // Kept roots lose links into the freed part of the tree.

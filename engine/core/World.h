@@ -100,7 +100,12 @@ public:
         for (Component* c : found) out.push_back(static_cast<T*>(c));
         return out;
     }
-    const std::vector<std::unique_ptr<GameObject>>& Objects() const { return objects_; }
+    // Every object, in creation order (those destroyed this frame until the
+    // frame's end).
+    const std::vector<std::unique_ptr<GameObject>>& Objects() const {
+        if (objectHoles_) CloseObjectHoles();
+        return objects_;
+    }
 
     // The list of components of kind T (under the name Tag, when one kind has several lists).
     template <typename T, typename Tag = T>
@@ -115,7 +120,7 @@ public:
         auto it = lists_.find(typeid(Tag));
         return it == lists_.end() ? none : static_cast<const ComponentList<T>&>(*it->second).Items();
     }
-    size_t ObjectCount() const { return objects_.size(); }
+    size_t ObjectCount() const { return objects_.size() - objectHoles_; }
 
     // Destroys at the end of the frame once `delay` seconds of scaled time have
     // passed. The first request for an object wins; later ones are ignored.
@@ -145,6 +150,15 @@ private:
     friend class Component;
     friend class Transform;
 
+    // Objects under one name or tag, in the order they took it; a null is a
+    // place left by one that went, closed up once the gaps outnumber the rest.
+    struct ObjectIndex {
+        std::vector<GameObject*> items;
+        size_t holes = 0;
+    };
+    using ObjectIndexMap = std::unordered_map<std::string, ObjectIndex>;
+    static void AddToIndex(ObjectIndexMap& index, const std::string& key, GameObject* o, size_t GameObject::*slot);
+    static void RemoveFromIndex(ObjectIndexMap& index, const std::string& key, GameObject* o, size_t GameObject::*slot);
     void IndexName(GameObject* o);
     void UnindexName(GameObject* o, const std::string& oldName);
     void IndexTag(GameObject* o);
@@ -177,9 +191,14 @@ private:
     void RunHook(Call call);
 
     Engine* engine_;
-    std::vector<std::unique_ptr<GameObject>> objects_;
-    std::unordered_map<std::string, std::vector<GameObject*>> byName_;
-    std::unordered_map<std::string, std::vector<GameObject*>> byTag_;
+    // In creation order; an object freed leaves a null place until the gaps
+    // outnumber the living (or someone asks for the list), so freeing costs
+    // what was freed, not what is left.
+    mutable std::vector<std::unique_ptr<GameObject>> objects_;
+    mutable size_t objectHoles_ = 0;
+    void CloseObjectHoles() const;
+    ObjectIndexMap byName_;
+    ObjectIndexMap byTag_;
     // Per hook: the started components that override it, in start order. A
     // component leaving makes a hole that the end-of-frame sweep closes.
     std::array<std::vector<Component*>, detail::kFrameHookCount> hookLists_;

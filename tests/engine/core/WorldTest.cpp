@@ -3,6 +3,8 @@
 // thousands of objects leaves the indexes, references and lists as one destroy would.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -117,6 +119,77 @@ TEST_F(WorldTest, ThousandsDestroyedInOneFrameLeaveNothingBehind) {
     EXPECT_NE(world().Find("Doomed"), nullptr);
     Frame();
     EXPECT_EQ(g_calls.back(), "n:U");
+}
+
+// Destroys a few at a time, frame after frame, so that the places they leave
+// are sometimes kept open and sometimes closed up, with renames in between:
+// the object list, counts and name and tag lookups always answer as lists of
+// the living would (objects in creation order, a name's or tag's in the order
+// they took it).
+TEST_F(WorldTest, ObjectsDestroyedAFewAtATimeLeaveListsCountsAndLookupsRight) {
+    std::vector<GameObject*> live;
+    std::map<std::string, std::vector<GameObject*>> named;  // in the order they took the name
+    std::vector<GameObject*> tagged;                        // tagged "Three", in tagging order
+    auto forget = [](std::vector<GameObject*>& v, GameObject* o) {
+        v.erase(std::remove(v.begin(), v.end(), o), v.end());
+    };
+    auto make = [&](const std::string& name, bool three) {
+        GameObject* o = world().CreateGameObject(name);
+        o->AddComponent<Quiet>();
+        named[name].push_back(o);
+        if (three) {
+            o->SetTag("Three");
+            tagged.push_back(o);
+        }
+        return o;
+    };
+    for (int i = 0; i < 300; ++i) live.push_back(make(i % 2 ? "odd" : "even", i % 3 == 0));
+    for (int round = 0; round < 40; ++round) {
+        SCOPED_TRACE(round);
+        std::vector<GameObject*> kept;
+        for (size_t i = 0; i < live.size(); ++i) {
+            if (i % 3 == static_cast<size_t>(round % 3)) {
+                world().Destroy(live[i]);
+                forget(named[live[i]->name()], live[i]);
+                forget(tagged, live[i]);
+            } else {
+                kept.push_back(live[i]);
+            }
+        }
+        kept.push_back(make(round % 2 ? "odd" : "even", true));
+        if (kept.size() > 4) {
+            GameObject* r = kept[kept.size() / 2];
+            const std::string to = r->name() == "odd" ? "even" : "odd";
+            forget(named[r->name()], r);
+            r->SetName(to);
+            named[to].push_back(r);
+        }
+        Frame();
+        live = kept;
+
+        EXPECT_EQ(world().ObjectCount(), live.size());
+        std::vector<GameObject*> listed;
+        for (const auto& o : world().Objects()) {
+            ASSERT_NE(o, nullptr);
+            listed.push_back(o.get());
+        }
+        EXPECT_EQ(listed, live);
+        std::vector<GameObject*> found;
+        for (Quiet* q : world().FindObjectsOfType<Quiet>(true)) found.push_back(q->gameObject());
+        EXPECT_EQ(found, live);
+        EXPECT_EQ(world().FindGameObjectsWithTag("Three"), tagged);
+        EXPECT_EQ(world().FindWithTag("Three"), tagged.empty() ? nullptr : tagged.front());
+        for (const char* name : {"odd", "even"})
+            EXPECT_EQ(world().Find(name), named[name].empty() ? nullptr : named[name].front()) << name;
+    }
+    for (GameObject* o : live) world().Destroy(o);
+    Frame();
+    EXPECT_EQ(world().ObjectCount(), 0u);
+    EXPECT_TRUE(world().Objects().empty());
+    EXPECT_EQ(world().Find("odd"), nullptr);
+    EXPECT_EQ(world().FindWithTag("Three"), nullptr);
+    EXPECT_NE(world().CreateGameObject("odd"), nullptr);
+    EXPECT_EQ(world().ObjectCount(), 1u);
 }
 
 // Tears down another object at once from its own OnDestroy.
