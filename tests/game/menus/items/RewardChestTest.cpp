@@ -1,6 +1,6 @@
 // The 3D chest of the result's reward boxes on the shipped template: placed by
 // the box screen's part line, it glides to its pose in front of the UI camera
-// and its animator opens the chest as the rewards are taken.
+// and its animator swings the lid open as the rewards are taken.
 #include <gtest/gtest.h>
 
 #include "engine/anim/Animator.h"
@@ -56,6 +56,12 @@ TEST_F(RewardChestTest, TheChestGlidesToItsPoseAndOpens) {
     ASSERT_TRUE(anim);
     EXPECT_TRUE(anim->GetBool("openchest"));
     EXPECT_TRUE(anim->GetCurrentAnimatorStateInfo().IsName("Open"));
+    // The lid has swung up off the box about its back edge.
+    engine::Transform* lid = chest->transform()->Find("LidHinge/Lid");
+    ASSERT_NE(lid, nullptr);
+    const engine::Vector3 inChest = chest->transform()->InverseTransformPoint(lid->Position());
+    EXPECT_GT(inChest.y, 1.2f);
+    EXPECT_LT(inChest.z, -0.3f);
 }
 
 }  // namespace
