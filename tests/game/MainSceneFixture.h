@@ -15,6 +15,8 @@
 #include "engine/resources/Resources.h"
 #include "engine/resources/Template.h"
 #include "engine/core/GameObject.h"
+#include "game/data/ItemManeger.h"
+#include "game/data/SaveManeger.h"
 #include "game/flow/GameMaster.h"
 #include "game/ui/UIManeger.h"
 #include "tests/game/TestSupport.h"
@@ -92,6 +94,26 @@ protected:
     RunSettings options;
     std::unique_ptr<engine::Engine> engine;
     std::vector<std::string> events;
+};
+
+// The real main scene at its top menu, with the managers that menu tests use.
+class TopMenuTest : public MainSceneTest {
+protected:
+    void SetUp() override {
+        MainSceneTest::SetUp();
+        if (HasFatalFailure()) return;
+        Boot();
+        ASSERT_TRUE(ReachTopMenu());
+        hub = On<GameMaster>("GameMaster");
+        ui = On<UIManeger>("UIManeger");
+        save = On<SaveManeger>("SaveManeger");
+        items = On<ItemManeger>("ItemManeger");
+        ASSERT_TRUE(hub && ui && save && items);
+    }
+    GameMaster* hub = nullptr;
+    UIManeger* ui = nullptr;
+    SaveManeger* save = nullptr;
+    ItemManeger* items = nullptr;
 };
 
 }  // namespace gametest

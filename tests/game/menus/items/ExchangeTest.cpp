@@ -14,16 +14,11 @@
 
 namespace {
 
-class ExchangeTest : public gametest::MainSceneTest {
+class ExchangeTest : public gametest::TopMenuTest {
 protected:
     void SetUp() override {
-        MainSceneTest::SetUp();
-        Boot();
-        ASSERT_TRUE(ReachTopMenu());
-        hub = On<GameMaster>("GameMaster");
-        ui = On<UIManeger>("UIManeger");
-        items = On<ItemManeger>("ItemManeger");
-        ASSERT_TRUE(hub && ui && items);
+        TopMenuTest::SetUp();
+        if (HasFatalFailure()) return;
         for (int i = 0; i < 3; ++i) coin[i] = items->GetItemIDfromitemName(kCoins[i]);
     }
     void Coins(int ones, int fives, int tens) {
@@ -46,9 +41,6 @@ protected:
         return o ? o->GetComponent<ExchangesItemCountSelectMenu>() : nullptr;
     }
     static constexpr const char* kCoins[3] = {"1SC(ソウルコイン)", "5SC(ソウルコイン)", "10SC(ソウルコイン)"};
-    GameMaster* hub = nullptr;
-    UIManeger* ui = nullptr;
-    ItemManeger* items = nullptr;
     std::array<int, 3> coin{};
 };
 

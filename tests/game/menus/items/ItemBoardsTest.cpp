@@ -19,18 +19,8 @@
 
 namespace {
 
-class ItemBoardsTest : public gametest::MainSceneTest {
+class ItemBoardsTest : public gametest::TopMenuTest {
 protected:
-    void SetUp() override {
-        MainSceneTest::SetUp();
-        Boot();
-        ASSERT_TRUE(ReachTopMenu());
-        hub = On<GameMaster>("GameMaster");
-        ui = On<UIManeger>("UIManeger");
-        save = On<SaveManeger>("SaveManeger");
-        items = On<ItemManeger>("ItemManeger");
-        ASSERT_TRUE(hub && ui && save && items);
-    }
     template <typename T>
     T* Part(const char* name) {
         engine::GameObject* o = engine::Find(name);
@@ -41,10 +31,6 @@ protected:
             if (icon->itemID == id) return icon->IconButtonPush(), true;
         return false;
     }
-    GameMaster* hub = nullptr;
-    UIManeger* ui = nullptr;
-    SaveManeger* save = nullptr;
-    ItemManeger* items = nullptr;
 };
 
 TEST_F(ItemBoardsTest, BoardsFollowTheSelection) {

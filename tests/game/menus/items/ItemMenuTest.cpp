@@ -16,18 +16,8 @@
 
 namespace {
 
-class ItemMenuTest : public gametest::MainSceneTest {
+class ItemMenuTest : public gametest::TopMenuTest {
 protected:
-    void SetUp() override {
-        MainSceneTest::SetUp();
-        Boot();
-        ASSERT_TRUE(ReachTopMenu());
-        hub = On<GameMaster>("GameMaster");
-        ui = On<UIManeger>("UIManeger");
-        save = On<SaveManeger>("SaveManeger");
-        items = On<ItemManeger>("ItemManeger");
-        ASSERT_TRUE(hub && ui && save && items);
-    }
     // Three weapons and two armours, whatever the new game gave.
     void ThreeWeaponsTwoArmours() {
         save->weaponEquipList.resize(1);
@@ -48,10 +38,6 @@ protected:
         auto icons = list ? list->Icons() : std::vector<IconButton*>{};
         return i < icons.size() ? icons[i] : nullptr;
     }
-    GameMaster* hub = nullptr;
-    UIManeger* ui = nullptr;
-    SaveManeger* save = nullptr;
-    ItemManeger* items = nullptr;
 };
 
 TEST_F(ItemMenuTest, TagsListTheirItemsMarkTheEquippedAndRememberPositions) {

@@ -46,21 +46,7 @@ engine::Camera* CameraOn(const char* name) {
     return o ? o->GetComponent<engine::Camera>() : nullptr;
 }
 
-class ItemModelsTest : public gametest::MainSceneTest {
-protected:
-    void SetUp() override {
-        MainSceneTest::SetUp();
-        Boot();
-        ASSERT_TRUE(ReachTopMenu());
-        hub = On<GameMaster>("GameMaster");
-        ui = On<UIManeger>("UIManeger");
-        items = On<ItemManeger>("ItemManeger");
-        ASSERT_TRUE(hub && ui && items);
-    }
-    GameMaster* hub = nullptr;
-    UIManeger* ui = nullptr;
-    ItemManeger* items = nullptr;
-};
+class ItemModelsTest : public gametest::TopMenuTest {};
 
 TEST_F(ItemModelsTest, EveryItemHasAModelForTheMenusCameraThatFitsThePreviewFrame) {
     const int count = static_cast<int>(items->itemAllDataSheet.size());

@@ -124,16 +124,11 @@ TEST(SynthesisRules, RegenerationLevelShareByGrade) {
 
 // --- On the main scene -------------------------------------------------------------------------------
 
-class SynthesisWorkshopTest : public gametest::MainSceneTest {
+class SynthesisWorkshopTest : public gametest::TopMenuTest {
 protected:
     void SetUp() override {
-        MainSceneTest::SetUp();
-        Boot();
-        ASSERT_TRUE(ReachTopMenu());
-        hub = On<GameMaster>("GameMaster");
-        ui = On<UIManeger>("UIManeger");
-        save = On<SaveManeger>("SaveManeger");
-        items = On<ItemManeger>("ItemManeger");
+        TopMenuTest::SetUp();
+        if (HasFatalFailure()) return;
         board = hub->gameMasterBaclCoardScript.Get();
         ASSERT_TRUE(hub && ui && save && items && board);
         Step(30);  // the top menu's own sequences settle
@@ -169,10 +164,6 @@ protected:
     }
     static bool Red(IconButtonWorkShop* icon) { return icon->IconImage()->color() == engine::Color{1, 0, 0, 1}; }
 
-    GameMaster* hub = nullptr;
-    UIManeger* ui = nullptr;
-    SaveManeger* save = nullptr;
-    ItemManeger* items = nullptr;
     BlackBoard* board = nullptr;
 };
 
