@@ -293,7 +293,7 @@ void GameMaster::MenuBackStage(const MenuBackStaging& staging) {
         engine::Tween::Rotate(heroine->transform(), lean ? kLeanRotation : engine::Vector3{0, 0, 0}, kStagingTime);
     }
     if (engine::GameObject* weapon = HeroineMenuBackSytheObj.Get()) {
-        engine::Vector3 position, rotation;
+        engine::Vector3 position{0, 0, 0}, rotation{0, 0, 0};
         MenuBackWeaponPose(staging.weapon, position, rotation);
         weapon->transform()->SetLocalPosition(position);
         weapon->transform()->SetLocalRotation(engine::math::Euler(rotation));
