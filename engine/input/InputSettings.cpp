@@ -79,7 +79,8 @@ bool ReadBool(const json& j, const char* key, bool& out, std::string& err) {
 }
 
 bool ParseAxis(const json& j, AxisBinding& a, std::string& err) {
-    if (!j.is_object() || !j.contains("name") || !j["name"].is_string()) {
+    if (!j.is_object() || !j.contains("name") || !j["name"].is_string() ||
+        j["name"].get_ref<const std::string&>().empty()) {
         err = "an axis needs a \"name\"";
         return false;
     }
@@ -112,7 +113,8 @@ bool ParseAxis(const json& j, AxisBinding& a, std::string& err) {
 }
 
 bool ParseButton(const json& j, ButtonBinding& b, std::string& err) {
-    if (!j.is_object() || !j.contains("name") || !j["name"].is_string()) {
+    if (!j.is_object() || !j.contains("name") || !j["name"].is_string() ||
+        j["name"].get_ref<const std::string&>().empty()) {
         err = "a button needs a \"name\"";
         return false;
     }

@@ -183,6 +183,18 @@ TEST(InputSettingsTest, FileEntriesReplaceDefaultsAndBadOnesAreLogged) {
     EXPECT_NE(broken.FindButton("Submit"), nullptr);
 }
 
+TEST(InputSettingsTest, AnEntryWithAnEmptyNameIsRefused) {
+    std::vector<std::string> errors;
+    const auto s = InputSettings::Parse(R"({"axes": [{"name": "", "positive": ["L"]}],
+                                          "buttons": [{"name": "", "keys": ["K"]}]})",
+                                        "settings/input.json", &errors);
+    EXPECT_EQ(s.FindAxis(""), nullptr);
+    EXPECT_EQ(s.FindButton(""), nullptr);
+    ASSERT_EQ(errors.size(), 2u);
+    EXPECT_NE(errors[0].find("an axis needs a \"name\""), std::string::npos) << errors[0];
+    EXPECT_NE(errors[1].find("a button needs a \"name\""), std::string::npos) << errors[1];
+}
+
 TEST(InputSettingsTest, ShippedBindingsMatchTheBuiltInOnes) {
     std::ifstream in(std::string(VORN_DEFAULT_ASSETS) + "/settings/input.json");
     ASSERT_TRUE(in) << "assets/settings/input.json is missing";
